@@ -1,0 +1,4 @@
+// The analysis pipeline, run after every board change.
+#pragma once
+
+void bunseki();

@@ -1,0 +1,5 @@
+#include "analysis/mure.h"
+
+MureRec Mure[MURE_MAX];
+i32 mureMax;
+i8 mureValid[160];

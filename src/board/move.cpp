@@ -1,0 +1,284 @@
+#include "board/move.h"
+#include "analysis/bunseki.h"
+#include "display/display.h"
+#include "game/game.h"
+
+namespace {
+
+// The record that collects the captures of the move being played: the game
+// record, or the look-ahead stack while a test move is on the board.
+KifuRec* captureRecord() { return sakiyomi_F ? sakiyomiPtr : kifuPtr; }
+
+int edgeAki(int x, int y) {
+    int a = 4;
+    if (x == 1 || x == banSize) a--;
+    if (y == 1 || y == banSize) a--;
+    return a;
+}
+
+} // namespace
+
+void te_utu(int x, int y, int c) {
+    // The record has room for 500 moves; the game session ends the game there,
+    // and nothing may ever write past the table.
+    if (tesuu >= TESUU_MAX) return;
+    tesuu++;
+    kifuPtr = &kifu[tesuu];
+    kifuLen = tesuu;
+    KifuRec* rec = kifuPtr;
+    rec->toriKazu = 0;
+    rec->toriX[1] = 0;
+    const bool pass = (x == 0 || y == 0);
+    int n = 0;
+    if (!pass) {
+        Ban[x][y].ziHyouzi = 0;
+        Ban[x][y].iro = static_cast<i8>(c);
+        n = tori_syori(x, y, c);
+        ban_kousin(x, y, c, 1);
+    }
+    rec->x = pass ? 0 : x;
+    rec->y = pass ? 0 : y;
+    rec->iro = c;
+    rec->toriKazu = n;
+    if (!pass) {
+        komaBMPput();
+        hyouziOUT();
+    }
+    if (gameMode >= 1 && gameMode <= 4) teban = 3 - teban;
+    textout(3 - c);
+}
+
+int tori_syori(int x, int y, int c) {
+    int total = 0;
+    for (int d = 0; d < 4; d++) {
+        const BanRec& n = Ban[x + dirX[d]][y + dirY[d]];
+        // G_aki still describes the position before this stone: a string with
+        // one liberty had it here.  A string removed in an earlier direction
+        // is empty by now.
+        if (n.iro == 3 - c && Grup[n.grupNo].G_aki == 1) total += grup_toru(n.grupNo);
+    }
+    return total;
+}
+
+int grup_toru(int g) {
+    GrupRec& r = Grup[g];
+    const int k = r.G_iro;
+    KifuRec* rec = captureRecord();
+    for (int i = 1; i <= r.G_kazu; i++) {
+        const int px = r.G_isiX[i], py = r.G_isiY[i];
+        agehama[3 - k]++;
+        BanRec& p = Ban[px][py];
+        p.iro = 0;
+        if (sakiyomi_F == 0) {
+            p.ziHyouzi = 0;
+            p.isiHyouzi = 0;
+        }
+        for (int d = 0; d < 8; d++) {
+            BanRec& q = Ban[px + dirX[d]][py + dirY[d]];
+            q.mawari_iroC8--;
+            q.mawari_iroC[k]--;
+            if (d < 4) {
+                q.yosumi_iroC4--;
+                q.yosumi_iroC[k]--;
+                q.aki++;
+            }
+        }
+        const int t = ++rec->toriKazu;
+        rec->toriX[t] = px;
+        rec->toriY[t] = py;
+        rec->toriX[t + 1] = 0;
+        if (sakiyomi_F == 0) {
+            akiBMPput(px, py);
+            if (zihyouziMode == 1 || zihyouziMode == 11) isiBMPput(px, py, k + 21);
+        }
+    }
+    return r.G_kazu;
+}
+
+void ban_kousin(int x, int y, int c, int flag) {
+    seki_F_reset();
+    mawari_kousin(x, y, c, flag ? +1 : -1);
+    Ban[x][y].zi = 0;
+    aki_keisan(x, y);
+    for (int d = 0; d < 4; d++) Ban[x + dirX[d]][y + dirY[d]].aki += flag ? -1 : +1;
+    grup_set();
+    bunseki();
+}
+
+void ban_zenkousin() {
+    seki_F_reset();
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++) {
+            BanRec& b = Ban[x][y];
+            int aki = edgeAki(x, y);
+            int y4 = 0, y1 = 0, y2 = 0, m8 = 0, m1 = 0, m2 = 0;
+            for (int d = 0; d < 8; d++) {
+                const int c = Ban[x + dirX[d]][y + dirY[d]].iro;
+                if (c != 1 && c != 2) continue;
+                m8++;
+                (c == 1 ? m1 : m2)++;
+                if (d < 4) {
+                    y4++;
+                    (c == 1 ? y1 : y2)++;
+                    aki--;
+                }
+            }
+            b.aki = static_cast<i8>(aki);
+            b.yosumi_iroC4 = static_cast<i8>(y4);
+            b.yosumi_iroC[1] = static_cast<i8>(y1);
+            b.yosumi_iroC[2] = static_cast<i8>(y2);
+            b.mawari_iroC8 = static_cast<i8>(m8);
+            b.mawari_iroC[1] = static_cast<i8>(m1);
+            b.mawari_iroC[2] = static_cast<i8>(m2);
+        }
+    grup_set();
+    bunseki();
+}
+
+void mawari_kousin(int x, int y, int c, int delta) {
+    for (int d = 0; d < 8; d++) {
+        BanRec& q = Ban[x + dirX[d]][y + dirY[d]];
+        q.mawari_iroC8 += delta;
+        q.mawari_iroC[c] += delta;
+        if (d < 4) {
+            q.yosumi_iroC4 += delta;
+            q.yosumi_iroC[c] += delta;
+        }
+    }
+}
+
+void aki_keisan(int x, int y) { Ban[x][y].aki = static_cast<i8>(edgeAki(x, y) - Ban[x][y].yosumi_iroC4); }
+
+void seki_F_reset() {
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++) Ban[x][y].seki_F = 0;
+}
+
+void grup_set() {
+    grupNo_set();
+    for (int y = 1; y <= banSize; y++)
+        for (int x = 1; x <= banSize; x++) Grup[Ban[x][y].grupNo].G_iro = Ban[x][y].iro;
+    grup_aki_set();
+    for (int g = 0; g <= grupMax; g++) {
+        grupValid[g] = 0;
+        Grup[g].G_kazu = 0;
+        Grup[g].G_akiGkazu = 0;
+    }
+    for (int y = 1; y <= banSize; y++)
+        for (int x = 1; x <= banSize; x++) {
+            if (Ban[x][y].iro == 0)
+                for (int d = 0; d < 4; d++) akiG_set(x, y, d);
+            const int g = Ban[x][y].grupNo;
+            GrupRec& r = Grup[g];
+            const int k = ++r.G_kazu;
+            r.G_isiX[k] = x;
+            r.G_isiY[k] = y;
+            grupValid[g] = 1;
+        }
+}
+
+void grupNo_set() {
+    grupMax = 1;
+    for (int y = 1; y <= banSize; y++)
+        for (int x = 1; x <= banSize; x++) {
+            BanRec& p = Ban[x][y];
+            if (x == 1 && y == 1) {
+                p.grupNo = grupMax++;
+                continue;
+            }
+            const BanRec& up = Ban[x][y - 1];
+            const BanRec& left = Ban[x - 1][y];
+            bool fromAbove = false;
+            if (p.iro == up.iro && y > 1) {
+                p.grupNo = up.grupNo;
+                fromAbove = true;
+            }
+            if (p.iro == left.iro && x > 1) {
+                if (!fromAbove) {
+                    p.grupNo = left.grupNo;
+                } else if (left.grupNo != p.grupNo) {
+                    // Two regions meet here: the one on the left takes this
+                    // point's number; its old number stays unused.
+                    const int from = left.grupNo, to = p.grupNo;
+                    for (int yy = 1; yy <= y; yy++) {
+                        const int xEnd = (yy == y) ? x - 1 : banSize;
+                        for (int xx = 1; xx <= xEnd; xx++)
+                            if (Ban[xx][yy].grupNo == from) Ban[xx][yy].grupNo = to;
+                    }
+                }
+            }
+            if (p.iro != up.iro && p.iro != left.iro) p.grupNo = grupMax++;
+        }
+}
+
+void grup_aki_set() {
+    for (int g = 0; g < GRUP_MAX; g++) {
+        Grup[g].G_aki = 0;
+        Grup[g].G_akiGkazu = 0;
+    }
+    for (int y = 1; y <= banSize; y++)
+        for (int x = 1; x <= banSize; x++) {
+            if (Ban[x][y].iro != 0) continue;
+            int no[4];
+            for (int d = 0; d < 4; d++) no[d] = Ban[x + dirX[d]][y + dirY[d]].grupNo;
+            for (int d = 0; d < 4; d++) {
+                const int c = Ban[x + dirX[d]][y + dirY[d]].iro;
+                if (c != 1 && c != 2) continue;
+                bool later = false;
+                for (int e = d + 1; e < 4; e++) later |= (no[e] == no[d]);
+                if (later) continue;
+                GrupRec& r = Grup[no[d]];
+                const int k = ++r.G_aki;
+                r.G_akiX[k] = x;
+                r.G_akiY[k] = y;
+            }
+        }
+}
+
+void akiG_set(int x, int y, int d) {
+    const BanRec& n = Ban[x + dirX[d]][y + dirY[d]];
+    if (n.iro != 1 && n.iro != 2) return;
+    GrupRec& r = Grup[n.grupNo];
+    const int e = Ban[x][y].grupNo;
+    for (int i = 1; i <= r.G_akiGkazu; i++)
+        if (r.G_akiGNo[i] == e) return;
+    r.G_akiGNo[++r.G_akiGkazu] = e;
+}
+
+void te_modosu(KifuRec* rec, int paint, int analyse) {
+    const int x = rec->x, y = rec->y, k = rec->iro;
+    if (x == 0 || y == 0) return; // a pass changes nothing on the board
+    if (paint) akiBMPput(x, y);
+    Ban[x][y].iro = 0;
+    for (int i = 1; i <= rec->toriKazu; i++) {
+        const int px = rec->toriX[i], py = rec->toriY[i];
+        Ban[px][py].isiHyouzi = 0;
+        agehama[k]--;
+        if (paint && sakiyomi_F == 0) isiBMPput(px, py, 3 - k);
+        Ban[px][py].iro = static_cast<i8>(3 - k);
+        mawari_kousin(px, py, 3 - k, +1);
+        aki_keisan(px, py);
+        for (int d = 0; d < 4; d++) Ban[px + dirX[d]][py + dirY[d]].aki--;
+    }
+    if (analyse) ban_kousin(x, y, k, 0);
+}
+
+void te_susumu(KifuRec* rec, int paint, int analyse) {
+    const int x = rec->x, y = rec->y, k = rec->iro;
+    if (x == 0 || y == 0) return; // a pass changes nothing on the board
+    Ban[x][y].iro = static_cast<i8>(k);
+    for (int i = 1; i <= rec->toriKazu; i++) {
+        const int px = rec->toriX[i], py = rec->toriY[i];
+        Ban[px][py].isiHyouzi = 0;
+        agehama[k]++;
+        if (paint && sakiyomi_F == 0) {
+            akiBMPput(px, py);
+            if (zihyouziMode == 1 || zihyouziMode == 11) isiBMPput(px, py, 3 - k + 21);
+        }
+        Ban[px][py].iro = 0;
+        mawari_kousin(px, py, 3 - k, -1);
+        aki_keisan(px, py);
+        for (int d = 0; d < 4; d++) Ban[px + dirX[d]][py + dirY[d]].aki++;
+    }
+    if (analyse) ban_kousin(x, y, k, 1);
+}

@@ -1,0 +1,4 @@
+// The status panel.
+#include "display/display.h"
+
+void textout(int) {}

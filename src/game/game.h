@@ -1,0 +1,38 @@
+// The game in play: modes, players, flags, stored dialog choices, layout.
+#pragma once
+#include "board/ban.h"
+
+extern i32 gameMode; // 0 none, 1-4 play, 10 editing, 50 record replay
+extern i32 playerKind[3];
+extern i32 playerLevel[3];
+extern i32 sente;
+extern i32 nyuuryoku_F;
+extern i32 syuukyoku_F;
+extern i32 teisi_F;
+extern i8 saisei_F;
+extern i8 saisei_houkou;
+extern i32 hosiX[4], hosiY[4];
+extern char kuro_name[21]; // Shift-JIS, at most 20 bytes
+extern char siro_name[21];
+
+// Choices kept between dialogs.
+extern i32 kuroSel, siroSel, banSel, teaiSel;
+extern i32 kuroSente_F, siroSente_F;
+
+// Layout of the board in the main window's client area.
+extern i32 banLeft, banTop, masuHaba, banHaba;
+
+int taikyoku_kaisi(int keizoku);
+void taikyoku_flag_reset();
+void taikyoku_settei(int keizoku);
+void layout_set();
+void ban_reset();
+void kifu_reset();
+void aki_set();
+void okiisi_set();
+void com_utu();
+void pass_syori();
+int hito_utu(long position);
+int click_ban(long position);
+void matta();
+void tick(); // one timer tick of the main window

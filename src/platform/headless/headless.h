@@ -1,0 +1,32 @@
+// Test-side controls of the headless backend: the log of everything drawn or
+// shown, and scripted answers for message boxes, dialogs and file dialogs.
+#pragma once
+#include "platform/platform.h"
+#include <functional>
+#include <string>
+#include <vector>
+
+// Every call that draws or shows something appends one line here.
+std::vector<std::string>& headless_log();
+void headless_clear_log();
+// Lines of the log that start with prefix.
+std::vector<std::string> headless_log_lines(const std::string& prefix);
+
+// Answers message boxes; the default answers 1 (OK) at once.
+void headless_on_message_box(std::function<int(const char* text, const char* caption, int icon)> f);
+// Runs inside a modal dialog after its initialisation; it may select list
+// items, type into edits, check radios and press buttons (pf_press_button).
+// The dialog ends when the procedure calls pf_end_dialog; if the script
+// returns without that, the dialog is cancelled with code 2.
+void headless_on_dialog(std::function<void(PWnd dlg, int resourceId)> f);
+// Answers file dialogs: return true and fill path to choose a file.
+void headless_on_file_dialog(std::function<bool(int save, const char* title, std::string& path)> f);
+// Makes a dialog's control send its click or selection change to the procedure.
+void headless_press(PWnd dlg, int id);
+void headless_select(PWnd dlg, int id, int index);
+// Delivers one timer tick to every window with a running timer.
+void headless_tick();
+// Sends the queued paint messages (windows invalidated since the last call).
+void headless_flush_paints();
+// Forgets every window, class, timer and script (for a fresh test).
+void headless_reset();

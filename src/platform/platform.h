@@ -1,0 +1,169 @@
+// Our small window-system layer.  The window and display code talk only to
+// this; two backends implement it: platform/qt (the real window system) and
+// platform/headless (no window: tools and unit tests).
+//
+// Texts handed to these calls are UTF-8.  Handles are small positive integers;
+// 0 stands for "none".
+#pragma once
+#include <cstdint>
+
+typedef intptr_t PParam;
+typedef int PWnd;
+typedef int PDC;
+typedef int PFont;
+
+// Messages delivered to window and dialog procedures.
+enum PMessage {
+    PM_CREATE = 1,
+    PM_DESTROY,
+    PM_PAINT,
+    PM_TIMER,       // wParam: timer id
+    PM_LBUTTONDOWN, // lParam: x in the low 16 bits, y in the high 16 bits
+    PM_COMMAND,     // wParam: id in the low 16 bits, notification in the high 16 bits
+    PM_CLOSE,
+    PM_INITDIALOG,
+};
+
+// Notification codes in the high word of PM_COMMAND's wParam.
+enum { PN_CLICKED = 0, PN_SELCHANGE = 1 };
+
+typedef PParam (*PWndProc)(PWnd w, int msg, PParam wParam, PParam lParam);
+
+// Window styles.
+enum {
+    PWS_CHILD = 1 << 0,
+    PWS_DLGFRAME = 1 << 1,
+    PWS_CAPTION = 1 << 2,
+    PWS_SYSMENU = 1 << 3,
+    PWS_THICKFRAME = 1 << 4,
+    PWS_MINIMIZEBOX = 1 << 5,
+};
+
+// Class backgrounds.
+enum { PBRUSH_BLACK = 0, PBRUSH_WHITE = 1 };
+
+// A menu resource: a flat table.  PMENU_POPUP opens a popup (nested popups
+// allowed), PMENU_END closes the innermost one, PMENU_DONE ends the table.
+enum { PMENU_ITEM = 1, PMENU_SEPARATOR, PMENU_POPUP, PMENU_END, PMENU_DONE };
+struct PMenuItem {
+    int kind;
+    const char* text; // with '&' before the mnemonic
+    int id;
+};
+
+struct PRect {
+    int left, top, right, bottom;
+};
+
+// ---- window classes and windows
+int pf_register_class(const char* name, PWndProc proc, int iconId, int background,
+                      const PMenuItem* menu);
+// Creates a window of a registered class and sends it PM_CREATE before returning.
+// A child window (PWS_CHILD) is placed in its parent's client area.
+PWnd pf_create_window(const char* className, const char* title, int style, int x, int y, int w,
+                      int h, PWnd parent);
+PWnd pf_create_button(PWnd parent, int id, const char* text, int x, int y, int w, int h);
+void pf_destroy_window(PWnd w);
+void pf_show_window(PWnd w, int show);
+int pf_is_visible(PWnd w);
+void pf_update_window(PWnd w); // delivers a pending paint now
+void pf_invalidate(PWnd w, int erase);
+void pf_get_window_rect(PWnd w, PRect* r);
+void pf_get_desktop_rect(PRect* r);
+void pf_move_window(PWnd w, int x, int y); // keeps the size, shows the window
+PParam pf_send_message(PWnd w, int msg, PParam wParam, PParam lParam);
+PParam pf_def_window_proc(PWnd w, int msg, PParam wParam, PParam lParam);
+const char* pf_window_title(PWnd w);
+
+// ---- message loop, timer, exit
+int pf_message_loop(); // returns the quit code
+void pf_post_quit(int code);
+int pf_set_timer(PWnd w, int id, int periodMs); // 0 on failure
+void pf_kill_timer(PWnd w, int id);
+[[noreturn]] void pf_exit(int code);
+
+// ---- message boxes
+enum { PMB_INFORMATION = 0, PMB_WARNING = 1, PMB_EXCLAMATION = 2 };
+int pf_message_box(PWnd owner, const char* text, const char* caption, int icon);
+
+// ---- modal dialogs from resource tables in dialog units
+enum {
+    PCTL_DEFPUSHBUTTON = 1,
+    PCTL_PUSHBUTTON,
+    PCTL_LISTBOX,
+    PCTL_EDIT,
+    PCTL_RADIO, // automatic radio button; PDS_GROUP starts a new group
+    PCTL_STATIC,
+    PCTL_ICON,
+};
+enum {
+    PDS_CENTER = 1 << 0,
+    PDS_NOTIFY = 1 << 1,
+    PDS_BORDER = 1 << 2,
+    PDS_VSCROLL = 1 << 3,
+    PDS_HSCROLL = 1 << 4,
+    PDS_AUTOHSCROLL = 1 << 5,
+    PDS_GROUP = 1 << 6,
+};
+struct PDlgItem {
+    int id; // -1 for statics without an id
+    int kind;
+    int style;
+    int x, y, w, h;
+    const char* text;
+};
+struct PDlgTemplate {
+    int resourceId;
+    const char* caption;
+    const char* face;
+    int pointSize;
+    int w, h;
+    const PDlgItem* items;
+    int itemCount;
+};
+// Runs the dialog modally (the procedure gets PM_INITDIALOG, then PM_COMMAND
+// for button clicks and list selection changes).  Returns the code given to
+// pf_end_dialog, or -1 when the dialog cannot be shown.
+int pf_dialog_box(const PDlgTemplate* t, PWnd owner, PWndProc proc);
+void pf_end_dialog(PWnd dlg, int code);
+PWnd pf_dlg_item(PWnd dlg, int id); // 0 when the dialog has no such control
+void pf_list_insert(PWnd list, int pos, const char* text);
+void pf_list_set_sel(PWnd list, int index);
+int pf_list_get_sel(PWnd list); // -1 when nothing is selected
+void pf_set_text(PWnd w, const char* text);
+int pf_get_text(PWnd w, char* buf, int cap); // UTF-8, always terminated; returns the length
+void pf_set_check(PWnd w, int checked);
+int pf_get_check(PWnd w);
+
+// ---- file dialogs
+struct PFileFilter {
+    const char* label;   // "棋譜ファイル (*.kf1)"
+    const char* pattern; // "*.kf1"
+};
+enum { PFD_MUST_EXIST = 1 << 0, PFD_OVERWRITE_PROMPT = 1 << 1 };
+// Returns 1 and the chosen path (the system's bytes) when a file was chosen,
+// 0 when cancelled.
+int pf_file_dialog(PWnd owner, int save, const PFileFilter* filters, int filterCount,
+                   const char* title, const char* defaultExt, const char* initialName, int flags,
+                   char* path, int cap);
+
+// ---- drawing
+PDC pf_begin_paint(PWnd w);
+void pf_end_paint(PWnd w, PDC dc);
+PDC pf_get_dc(PWnd w);
+void pf_release_dc(PWnd w, PDC dc);
+// Draws the source rectangle of an image file stretched onto the destination
+// rectangle.  Returns 0 when the file cannot be read.
+int pf_draw_image(PDC dc, const char* path, int sx, int sy, int sw, int sh, int dx, int dy,
+                  int dw, int dh);
+PFont pf_create_font(int height, int weight, const char* face);
+void pf_select_font(PDC dc, PFont f);
+void pf_delete_font(PFont f);
+enum { PBK_TRANSPARENT = 1, PBK_OPAQUE = 2 };
+void pf_set_text_color(PDC dc, uint32_t rgb); // 0xRRGGBB
+void pf_set_bk_color(PDC dc, uint32_t rgb);
+void pf_set_bk_mode(PDC dc, int mode);
+void pf_text_out(PDC dc, int x, int y, const char* text);
+
+// Folder of the running program (for its data files), with a trailing '/'.
+const char* pf_program_dir();

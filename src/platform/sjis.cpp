@@ -1,0 +1,62 @@
+#include "platform/sjis.h"
+#include <cerrno>
+#include <cstring>
+#include <iconv.h>
+
+namespace {
+
+bool sjis_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc); }
+
+size_t convert(const char* from, const char* to, const char* in, char* out, size_t cap) {
+    if (cap == 0) return 0;
+    out[0] = 0;
+    iconv_t cd = iconv_open(to, from);
+    if (cd == (iconv_t)-1) return 0;
+    char* src = const_cast<char*>(in);
+    size_t srcLeft = std::strlen(in);
+    char* dst = out;
+    size_t dstLeft = cap - 1;
+    while (srcLeft > 0) {
+        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != (size_t)-1) break;
+        if (errno == E2BIG) break;
+        // Invalid or unconvertible input: drop one byte (one character for UTF-8).
+        size_t skip = 1;
+        if (std::strcmp(from, "UTF-8") == 0) {
+            unsigned char c = static_cast<unsigned char>(*src);
+            skip = c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc0 ? 2 : 1;
+        } else if (sjis_lead(static_cast<unsigned char>(*src)) && srcLeft > 1) {
+            skip = 2;
+        }
+        if (skip > srcLeft) skip = srcLeft;
+        src += skip;
+        srcLeft -= skip;
+    }
+    iconv_close(cd);
+    *dst = 0;
+    return static_cast<size_t>(dst - out);
+}
+
+} // namespace
+
+size_t sjis_fit(const char* s, size_t maxBytes) {
+    size_t i = 0;
+    while (s[i]) {
+        size_t n = sjis_lead(static_cast<unsigned char>(s[i])) && s[i + 1] ? 2 : 1;
+        if (i + n > maxBytes) break;
+        i += n;
+    }
+    return i;
+}
+
+size_t sjis_to_utf8(const char* in, char* out, size_t cap) {
+    return convert("CP932", "UTF-8", in, out, cap);
+}
+
+size_t utf8_to_sjis(const char* in, char* out, size_t maxBytes) {
+    char buf[1024];
+    convert("UTF-8", "CP932", in, buf, sizeof buf);
+    size_t n = sjis_fit(buf, maxBytes);
+    std::memcpy(out, buf, n);
+    out[n] = 0;
+    return n;
+}

@@ -1,0 +1,14 @@
+// Conversion between the Shift-JIS of data and the UTF-8 of the screen.
+#pragma once
+#include <cstddef>
+
+// Converts Shift-JIS to UTF-8 into out (always terminated).  Bytes that are no
+// Shift-JIS are passed over.  Returns the length written.
+size_t sjis_to_utf8(const char* in, char* out, size_t cap);
+// Converts UTF-8 to Shift-JIS, keeping at most maxBytes bytes and never cutting
+// a double-byte character; characters with no Shift-JIS form are dropped.
+// out needs room for maxBytes + 1.  Returns the length written.
+size_t utf8_to_sjis(const char* in, char* out, size_t maxBytes);
+// Length of the longest prefix of a Shift-JIS text that fits in maxBytes
+// without cutting a double-byte character.
+size_t sjis_fit(const char* s, size_t maxBytes);
