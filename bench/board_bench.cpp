@@ -8,7 +8,9 @@
 namespace {
 
 // A 19-line middle game with about 150 stones.
-void middleGame19() { random_position(19, 170, 7); }
+void middleGame19() {
+    random_position(19, 170, 7);
+}
 
 void BM_te_utu_te_modosu_19(benchmark::State& state) {
     middleGame19();

@@ -266,8 +266,9 @@ TEST_F(Board, SeededStressOfMovesAndTakeBacks) {
                 captured += kifuPtr->toriKazu;
             }
             char why[200];
-            ASSERT_TRUE(ban_check(why, sizeof why)) << "size " << size << " step " << step << ": "
-                                                    << why << "\n" << board_diagram();
+            ASSERT_TRUE(ban_check(why, sizeof why))
+                << "size " << size << " step " << step << ": " << why << "\n"
+                << board_diagram();
         }
         EXPECT_GT(captured, 0);
         // Stepping back to the start gives the empty board, stepping forward

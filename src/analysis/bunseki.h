@@ -2,3 +2,5 @@
 #pragma once
 
 void bunseki();
+void dame_set();
+void ziKazu_set();

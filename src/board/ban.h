@@ -110,4 +110,6 @@ extern const i32 keimaX[8], keimaY[8];
 extern const i32 ogeimaX[8], ogeimaY[8];
 
 // Slot number of a record pointer in the game record.
-inline int kifuSlot(const KifuRec* r) { return static_cast<int>(r - kifu); }
+inline int kifuSlot(const KifuRec* r) {
+    return static_cast<int>(r - kifu);
+}

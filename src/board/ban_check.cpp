@@ -15,7 +15,9 @@ int fail(char* why, int cap, const char* fmt, ...) {
     return 0;
 }
 
-bool isStone(int c) { return c == 1 || c == 2; }
+bool isStone(int c) {
+    return c == 1 || c == 2;
+}
 
 } // namespace
 
@@ -46,7 +48,8 @@ int ban_check(char* why, int cap) {
                 return fail(why, cap, "yosumi counts at (%d,%d)", x, y);
             if (b.mawari_iroC8 != m8 || b.mawari_iroC[1] != mc[1] || b.mawari_iroC[2] != mc[2])
                 return fail(why, cap, "mawari counts at (%d,%d)", x, y);
-            if (b.aki != aki) return fail(why, cap, "aki at (%d,%d) is %d, want %d", x, y, b.aki, aki);
+            if (b.aki != aki)
+                return fail(why, cap, "aki at (%d,%d) is %d, want %d", x, y, b.aki, aki);
         }
     // Regions: every point's number is in use and of its colour, numbers are
     // connected components, and every record in use lists exactly its points.

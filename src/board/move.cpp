@@ -7,7 +7,9 @@ namespace {
 
 // The record that collects the captures of the move being played: the game
 // record, or the look-ahead stack while a test move is on the board.
-KifuRec* captureRecord() { return sakiyomi_F ? sakiyomiPtr : kifuPtr; }
+KifuRec* captureRecord() {
+    return sakiyomi_F ? sakiyomiPtr : kifuPtr;
+}
 
 int edgeAki(int x, int y) {
     int a = 4;
@@ -147,7 +149,9 @@ void mawari_kousin(int x, int y, int c, int delta) {
     }
 }
 
-void aki_keisan(int x, int y) { Ban[x][y].aki = static_cast<i8>(edgeAki(x, y) - Ban[x][y].yosumi_iroC4); }
+void aki_keisan(int x, int y) {
+    Ban[x][y].aki = static_cast<i8>(edgeAki(x, y) - Ban[x][y].yosumi_iroC4);
+}
 
 void seki_F_reset() {
     for (int x = 1; x <= banSize; x++)

@@ -1,3 +1,5 @@
 #include "engine/ladder.h"
 
-int sityou_yomi(int, int, int, int, int) { return 0; }
+int sityou_yomi(int, int, int, int, int) {
+    return 0;
+}

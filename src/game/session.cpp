@@ -22,10 +22,17 @@ i32 banLeft = 220, banTop = 21, masuHaba = 21, banHaba = 378;
 
 void layout_set() {
     switch (banSize) {
-    case 19: banLeft = 220, banTop = 21, masuHaba = 21; break;
-    case 13: banLeft = 220, banTop = 25, masuHaba = 30; break;
-    case 9: banLeft = 230, banTop = 30, masuHaba = 40; break;
-    default: return;
+    case 19:
+        banLeft = 220, banTop = 21, masuHaba = 21;
+        break;
+    case 13:
+        banLeft = 220, banTop = 25, masuHaba = 30;
+        break;
+    case 9:
+        banLeft = 230, banTop = 30, masuHaba = 40;
+        break;
+    default:
+        return;
     }
     banHaba = (banSize - 1) * masuHaba;
 }

@@ -154,8 +154,8 @@ PDC pf_get_dc(PWnd w);
 void pf_release_dc(PWnd w, PDC dc);
 // Draws the source rectangle of an image file stretched onto the destination
 // rectangle.  Returns 0 when the file cannot be read.
-int pf_draw_image(PDC dc, const char* path, int sx, int sy, int sw, int sh, int dx, int dy,
-                  int dw, int dh);
+int pf_draw_image(PDC dc, const char* path, int sx, int sy, int sw, int sh, int dx, int dy, int dw,
+                  int dh);
 PFont pf_create_font(int height, int weight, const char* face);
 void pf_select_font(PDC dc, PFont f);
 void pf_delete_font(PFont f);

@@ -30,9 +30,12 @@ void set_position(int size, const std::string& text) {
         for (int x = 1; x <= size; x++) {
             const char ch = r[x - 1];
             int c = 0;
-            if (ch == 'X' || ch == 'x' || ch == '#') c = 1;
-            else if (ch == 'O' || ch == 'o') c = 2;
-            else if (ch != '.' && ch != '+' && ch != '-') throw std::invalid_argument("cell");
+            if (ch == 'X' || ch == 'x' || ch == '#')
+                c = 1;
+            else if (ch == 'O' || ch == 'o')
+                c = 2;
+            else if (ch != '.' && ch != '+' && ch != '-')
+                throw std::invalid_argument("cell");
             Ban[x][y].iro = Ban[x][y].iro_banmen = static_cast<i8>(c);
         }
     }
@@ -71,8 +74,12 @@ struct BoardSnapshot {
     i32 tesuu, kifuLen, teban, agehama[3], ziKazu[3], siniKazu[3], hyouka;
 };
 
-Snapshot::Snapshot() : s(new BoardSnapshot) { std::memset(s, 0, sizeof *s); }
-Snapshot::~Snapshot() { delete s; }
+Snapshot::Snapshot() : s(new BoardSnapshot) {
+    std::memset(s, 0, sizeof *s);
+}
+Snapshot::~Snapshot() {
+    delete s;
+}
 
 void Snapshot::take() {
     s->banSize = banSize;
@@ -92,10 +99,13 @@ void Snapshot::take() {
         o.G_mekazu = r.G_mekazu;
         o.G_aiteGkazu = r.G_aiteGkazu;
         o.G_mureNo = r.G_mureNo;
-        for (int i = 1; i <= r.G_aki && i < GLIST; i++) o.G_akiX[i] = r.G_akiX[i], o.G_akiY[i] = r.G_akiY[i];
-        for (int i = 1; i <= r.G_kazu && i < GLIST; i++) o.G_isiX[i] = r.G_isiX[i], o.G_isiY[i] = r.G_isiY[i];
+        for (int i = 1; i <= r.G_aki && i < GLIST; i++)
+            o.G_akiX[i] = r.G_akiX[i], o.G_akiY[i] = r.G_akiY[i];
+        for (int i = 1; i <= r.G_kazu && i < GLIST; i++)
+            o.G_isiX[i] = r.G_isiX[i], o.G_isiY[i] = r.G_isiY[i];
         for (int i = 1; i <= r.G_akiGkazu && i < GLIST; i++) o.G_akiGNo[i] = r.G_akiGNo[i];
-        for (int i = 1; i <= r.G_zikazu && i < GLIST; i++) o.G_ziX[i] = r.G_ziX[i], o.G_ziY[i] = r.G_ziY[i];
+        for (int i = 1; i <= r.G_zikazu && i < GLIST; i++)
+            o.G_ziX[i] = r.G_ziX[i], o.G_ziY[i] = r.G_ziY[i];
         for (int i = 1; i <= r.G_aiteGkazu && i < GLIST; i++) o.G_aiteGNo[i] = r.G_aiteGNo[i];
     }
     // Flags past grupMax are left over from earlier rebuilds.
@@ -108,7 +118,8 @@ void Snapshot::take() {
         const KifuRec& r = kifu[i];
         KifuRec& o = s->kifu[i];
         o.x = r.x, o.y = r.y, o.iro = r.iro, o.toriKazu = r.toriKazu;
-        for (int k = 1; k <= r.toriKazu && k < TORI_MAX; k++) o.toriX[k] = r.toriX[k], o.toriY[k] = r.toriY[k];
+        for (int k = 1; k <= r.toriKazu && k < TORI_MAX; k++)
+            o.toriX[k] = r.toriX[k], o.toriY[k] = r.toriY[k];
     }
     s->kifuSlot = kifuSlot(kifuPtr);
     s->tesuu = tesuu, s->kifuLen = kifuLen, s->teban = teban;
@@ -141,7 +152,8 @@ std::string Snapshot::diff(const Snapshot& other) const {
             return buf;
         }
     if (a.kifuSlot != b.kifuSlot) return "kifuPtr differs";
-    if (a.tesuu != b.tesuu || a.kifuLen != b.kifuLen || a.teban != b.teban) return "counters differ";
+    if (a.tesuu != b.tesuu || a.kifuLen != b.kifuLen || a.teban != b.teban)
+        return "counters differ";
     if (std::memcmp(a.agehama, b.agehama, sizeof a.agehama) != 0) return "agehama differs";
     if (std::memcmp(a.ziKazu, b.ziKazu, sizeof a.ziKazu) != 0 ||
         std::memcmp(a.siniKazu, b.siniKazu, sizeof a.siniKazu) != 0 || a.hyouka != b.hyouka)
@@ -149,7 +161,9 @@ std::string Snapshot::diff(const Snapshot& other) const {
     return "";
 }
 
-int Snapshot::savedTeban() const { return s->teban; }
+int Snapshot::savedTeban() const {
+    return s->teban;
+}
 
 #include <random>
 
@@ -172,7 +186,8 @@ void random_position(int size, int moves, unsigned seed) {
                      (n.iro == c && Grup[n.grupNo].G_aki >= 2);
             }
             // Keep own eyes open so the position looks like a game.
-            if (ok && Ban[x][y].yosumi_iroC[c] + (4 - Ban[x][y].aki - Ban[x][y].yosumi_iroC4) == 4 &&
+            if (ok &&
+                Ban[x][y].yosumi_iroC[c] + (4 - Ban[x][y].aki - Ban[x][y].yosumi_iroC4) == 4 &&
                 Ban[x][y].yosumi_iroC[c] > 0 && Ban[x][y].aki == 0)
                 ok = false;
             if (ok) px = x, py = y;

@@ -69,7 +69,9 @@ Window* win(PWnd w) {
 
 // Dialog controls are addressed by handles that encode the dialog and index.
 constexpr int CTRL_BASE = 1 << 20;
-PWnd ctrlHandle(PWnd dlg, int index) { return CTRL_BASE + dlg * 256 + index; }
+PWnd ctrlHandle(PWnd dlg, int index) {
+    return CTRL_BASE + dlg * 256 + index;
+}
 Control* ctrl(PWnd h) {
     if (h < CTRL_BASE) return nullptr;
     Window* d = win((h - CTRL_BASE) / 256);
@@ -77,21 +79,33 @@ Control* ctrl(PWnd h) {
     if (!d || i >= static_cast<int>(d->controls.size())) return nullptr;
     return &d->controls[i];
 }
-PWnd ctrlDialog(PWnd h) { return (h - CTRL_BASE) / 256; }
+PWnd ctrlDialog(PWnd h) {
+    return (h - CTRL_BASE) / 256;
+}
 
 } // namespace
 
-std::vector<std::string>& headless_log() { return g_log; }
-void headless_clear_log() { g_log.clear(); }
+std::vector<std::string>& headless_log() {
+    return g_log;
+}
+void headless_clear_log() {
+    g_log.clear();
+}
 std::vector<std::string> headless_log_lines(const std::string& prefix) {
     std::vector<std::string> out;
     for (const auto& l : g_log)
         if (l.compare(0, prefix.size(), prefix) == 0) out.push_back(l);
     return out;
 }
-void headless_on_message_box(std::function<int(const char*, const char*, int)> f) { g_box = std::move(f); }
-void headless_on_dialog(std::function<void(PWnd, int)> f) { g_dialog = std::move(f); }
-void headless_on_file_dialog(std::function<bool(int, const char*, std::string&)> f) { g_file = std::move(f); }
+void headless_on_message_box(std::function<int(const char*, const char*, int)> f) {
+    g_box = std::move(f);
+}
+void headless_on_dialog(std::function<void(PWnd, int)> f) {
+    g_dialog = std::move(f);
+}
+void headless_on_file_dialog(std::function<bool(int, const char*, std::string&)> f) {
+    g_file = std::move(f);
+}
 
 void headless_reset() {
     g_windows.assign(1, Window{});
@@ -181,8 +195,8 @@ PWnd pf_create_button(PWnd parent, int id, const char* text, int x, int y, int w
     nw.buttonId = id;
     g_windows.push_back(nw);
     const PWnd handle = static_cast<PWnd>(g_windows.size() - 1);
-    logf("button %d parent %d id %d \"%s\" %d %d %d %d", handle, parent, id, nw.title.c_str(), x,
-         y, w, h);
+    logf("button %d parent %d id %d \"%s\" %d %d %d %d", handle, parent, id, nw.title.c_str(), x, y,
+         w, h);
     return handle;
 }
 
@@ -220,11 +234,15 @@ void pf_invalidate(PWnd w, int erase) {
 }
 
 void pf_get_window_rect(PWnd w, PRect* r) {
-    if (Window* p = win(w)) *r = p->rect;
-    else *r = PRect{0, 0, 0, 0};
+    if (Window* p = win(w))
+        *r = p->rect;
+    else
+        *r = PRect{0, 0, 0, 0};
 }
 
-void pf_get_desktop_rect(PRect* r) { *r = PRect{0, 0, 1920, 1080}; }
+void pf_get_desktop_rect(PRect* r) {
+    *r = PRect{0, 0, 1920, 1080};
+}
 
 void pf_move_window(PWnd w, int x, int y) {
     if (Window* p = win(w)) {
@@ -348,15 +366,19 @@ int pf_list_get_sel(PWnd list) {
 }
 
 void pf_set_text(PWnd w, const char* text) {
-    if (Control* c = ctrl(w)) c->text = text ? text : "";
-    else if (Window* p = win(w)) p->title = text ? text : "";
+    if (Control* c = ctrl(w))
+        c->text = text ? text : "";
+    else if (Window* p = win(w))
+        p->title = text ? text : "";
 }
 
 int pf_get_text(PWnd w, char* buf, int cap) {
     if (cap <= 0) return 0;
     std::string s;
-    if (Control* c = ctrl(w)) s = c->text;
-    else if (Window* p = win(w)) s = p->title;
+    if (Control* c = ctrl(w))
+        s = c->text;
+    else if (Window* p = win(w))
+        s = p->title;
     size_t n = s.size() < static_cast<size_t>(cap - 1) ? s.size() : static_cast<size_t>(cap - 1);
     std::memcpy(buf, s.data(), n);
     buf[n] = 0;
@@ -391,8 +413,12 @@ PDC pf_begin_paint(PWnd w) {
     logf("begin-paint %d", w);
     return g_nextDc++;
 }
-void pf_end_paint(PWnd w, PDC) { logf("end-paint %d", w); }
-PDC pf_get_dc(PWnd) { return g_nextDc++; }
+void pf_end_paint(PWnd w, PDC) {
+    logf("end-paint %d", w);
+}
+PDC pf_get_dc(PWnd) {
+    return g_nextDc++;
+}
 void pf_release_dc(PWnd, PDC) {}
 
 int pf_draw_image(PDC, const char* path, int sx, int sy, int sw, int sh, int dx, int dy, int dw,
@@ -400,8 +426,8 @@ int pf_draw_image(PDC, const char* path, int sx, int sy, int sw, int sh, int dx,
     struct stat st;
     if (!path || stat(path, &st) != 0) return 0;
     const char* base = std::strrchr(path, '/');
-    logf("image %s %d %d %d %d -> %d %d %d %d", base ? base + 1 : path, sx, sy, sw, sh, dx, dy,
-         dw, dh);
+    logf("image %s %d %d %d %d -> %d %d %d %d", base ? base + 1 : path, sx, sy, sw, sh, dx, dy, dw,
+         dh);
     return 1;
 }
 
@@ -409,12 +435,22 @@ PFont pf_create_font(int height, int weight, const char* face) {
     logf("font %d %d %d %s", g_nextFont, height, weight, face ? face : "");
     return g_nextFont++;
 }
-void pf_select_font(PDC, PFont f) { logf("select-font %d", f); }
+void pf_select_font(PDC, PFont f) {
+    logf("select-font %d", f);
+}
 void pf_delete_font(PFont) {}
-void pf_set_text_color(PDC, uint32_t rgb) { logf("text-color %06x", rgb); }
-void pf_set_bk_color(PDC, uint32_t rgb) { logf("bk-color %06x", rgb); }
-void pf_set_bk_mode(PDC, int mode) { logf("bk-mode %d", mode); }
-void pf_text_out(PDC, int x, int y, const char* text) { logf("text %d %d %s", x, y, text ? text : ""); }
+void pf_set_text_color(PDC, uint32_t rgb) {
+    logf("text-color %06x", rgb);
+}
+void pf_set_bk_color(PDC, uint32_t rgb) {
+    logf("bk-color %06x", rgb);
+}
+void pf_set_bk_mode(PDC, int mode) {
+    logf("bk-mode %d", mode);
+}
+void pf_text_out(PDC, int x, int y, const char* text) {
+    logf("text %d %d %s", x, y, text ? text : "");
+}
 
 const char* pf_program_dir() {
     static char dir[4096];

@@ -1,0 +1,147 @@
+#include "board/legality.h"
+#include "engine/ladder.h"
+
+namespace {
+
+inline const BanRec& nb(int x, int y, int d) {
+    return Ban[x + dirX[d]][y + dirY[d]];
+}
+
+} // namespace
+
+int utu_kanou(int x, int y, int c) {
+    kou_F = 0;
+    if (!ban_naka(x, y, 1)) return 0;
+    if (Ban[x][y].iro != 0) return 0;
+    if (Ban[x][y].aki != 0) return 1;
+    if (kou_check(x, y, c)) {
+        kou_F = 1;
+        return 0;
+    }
+    for (int d = 0; d < 4; d++) {
+        const BanRec& n = nb(x, y, d);
+        if (n.iro == 3 - c && Grup[n.grupNo].G_aki == 1) return 1;
+        if (n.iro == c && Grup[n.grupNo].G_aki >= 2) return 1;
+    }
+    return 0;
+}
+
+int kou_check(int x, int y, int c) {
+    // Always the real record, also while a test move is on the board.
+    const KifuRec& r = *kifuPtr;
+    if (r.toriKazu != 1 || r.iro != 3 - c || r.toriX[1] != x || r.toriY[1] != y) return 0;
+    // A real ko only: the retake would capture exactly the one stone that was
+    // just played.  Taking back a larger string (a snapback) is legal.
+    int stones = 0;
+    bool lastMove = false;
+    int seen[4], k = 0;
+    for (int d = 0; d < 4; d++) {
+        const BanRec& n = nb(x, y, d);
+        if (n.iro != 3 - c || Grup[n.grupNo].G_aki != 1) continue;
+        bool dup = false;
+        for (int j = 0; j < k; j++) dup |= seen[j] == n.grupNo;
+        if (dup) continue;
+        seen[k++] = n.grupNo;
+        stones += Grup[n.grupNo].G_kazu;
+        lastMove |= x + dirX[d] == r.x && y + dirY[d] == r.y;
+    }
+    return stones == 1 && lastMove ? 1 : 0;
+}
+
+int ban_naka(int x, int y, int m) {
+    const int hi = banSize - (m - 1);
+    return m <= x && x <= hi && m <= y && y <= hi ? 1 : 0;
+}
+
+int sen_ue(int x, int y, int m) {
+    const int far = banSize - (m - 1);
+    return x == m || y == m || x == far || y == far ? 1 : 0;
+}
+
+int sumi_check(int x, int y) {
+    return (x == 1 || x == banSize) && (y == 1 || y == banSize) ? 1 : 0;
+}
+
+int tonariG_kazu(int x, int y, int c) {
+    int seen[4], k = 0;
+    for (int d = 0; d < 4; d++) {
+        const BanRec& n = nb(x, y, d);
+        if (n.iro != c) continue;
+        bool dup = false;
+        for (int j = 0; j < k; j++) dup |= seen[j] == n.grupNo;
+        if (!dup) seen[k++] = n.grupNo;
+    }
+    return k;
+}
+
+int tonari_aki_ijou(int x, int y, int n, int c) {
+    for (int d = 0; d < 4; d++) {
+        const BanRec& q = nb(x, y, d);
+        if (q.iro == c && Grup[q.grupNo].G_aki >= n) return 1;
+    }
+    return 0;
+}
+
+int tonari_aki_ika(int x, int y, int n, int c) {
+    for (int d = 0; d < 4; d++) {
+        const BanRec& q = nb(x, y, d);
+        if (q.iro == c && Grup[q.grupNo].G_aki <= n) return 1;
+    }
+    return 0;
+}
+
+int atari_ten(int x, int y, int c) {
+    if (!utu_kanou(x, y, c)) return 1;
+    if (Ban[x][y].aki > 1) return 0;
+    for (int d = 0; d < 4; d++) {
+        const BanRec& q = nb(x, y, d);
+        if (q.iro == 3 - c && Grup[q.grupNo].G_aki == 1) return 0;
+        if (q.iro == c && Grup[q.grupNo].G_aki >= 3) return 0;
+    }
+    return 1;
+}
+
+int jisatu_ten(int x, int y, int c) {
+    if (Ban[x][y].aki != 0) return 0;
+    for (int d = 0; d < 4; d++) {
+        const BanRec& q = nb(x, y, d);
+        if (q.iro == 3 - c && Grup[q.grupNo].G_aki < 2) return 0;
+        if (q.iro == c) return 0;
+    }
+    return 1;
+}
+
+int aki_atari_kazu(int g) {
+    const GrupRec& r = Grup[g];
+    int n = 0;
+    for (int i = 1; i <= r.G_aki; i++) n += atari_ten(r.G_akiX[i], r.G_akiY[i], 3 - r.G_iro);
+    return n;
+}
+
+int tonari_tuyoi(int x, int y, int c, int minAki, int minZi, int minMe, int minKazu) {
+    for (int d = 0; d < 4; d++) {
+        const BanRec& q = nb(x, y, d);
+        if (q.iro != c) continue;
+        const GrupRec& r = Grup[q.grupNo];
+        if (r.G_aki >= minAki && r.G_zikazu >= minZi && r.G_mekazu >= minMe && r.G_kazu >= minKazu)
+            return 1;
+    }
+    return 0;
+}
+
+int atari_tonari(int x, int y, int c) {
+    for (int d = 0; d < 4; d++) {
+        const int ex = x + dirX[d], ey = y + dirY[d];
+        if (Ban[ex][ey].iro != 0) continue;
+        for (int e = 0; e < 4; e++) {
+            const BanRec& q = nb(ex, ey, e);
+            if (q.iro == c && Grup[q.grupNo].G_aki == 1) return 1;
+        }
+    }
+    return 0;
+}
+
+int kiken_ten(int x, int y, int c) {
+    if (!utu_kanou(x, y, c)) return 1;
+    return sityou_yomi(teX, teY, x, y, c) ? 1 : 0;
+}
