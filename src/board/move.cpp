@@ -170,7 +170,8 @@ void grup_set() {
     }
     for (int y = 1; y <= banSize; y++)
         for (int x = 1; x <= banSize; x++) {
-            if (Ban[x][y].iro == 0)
+            // akiG_set notes only stone neighbours; skip points without any.
+            if (Ban[x][y].iro == 0 && Ban[x][y].yosumi_iroC4 != 0)
                 for (int d = 0; d < 4; d++) akiG_set(x, y, d);
             const int g = Ban[x][y].grupNo;
             GrupRec& r = Grup[g];
@@ -182,11 +183,22 @@ void grup_set() {
 }
 
 void grupNo_set() {
+    // When two regions meet, every point already numbered with the left
+    // number takes the current point's number.  Instead of renumbering those
+    // points at once, the merged number is noted in `alias` and resolved when
+    // read, and once more for every point at the end: the numbers come out
+    // exactly as with the immediate renumbering.
+    static i32 alias[GRUP_MAX];
+    auto find = [](i32 g) {
+        while (alias[g] != g) g = alias[g];
+        return g;
+    };
     grupMax = 1;
     for (int y = 1; y <= banSize; y++)
         for (int x = 1; x <= banSize; x++) {
             BanRec& p = Ban[x][y];
             if (x == 1 && y == 1) {
+                alias[grupMax] = grupMax;
                 p.grupNo = grupMax++;
                 continue;
             }
@@ -194,35 +206,36 @@ void grupNo_set() {
             const BanRec& left = Ban[x - 1][y];
             bool fromAbove = false;
             if (p.iro == up.iro && y > 1) {
-                p.grupNo = up.grupNo;
+                p.grupNo = find(up.grupNo);
                 fromAbove = true;
             }
             if (p.iro == left.iro && x > 1) {
-                if (!fromAbove) {
-                    p.grupNo = left.grupNo;
-                } else if (left.grupNo != p.grupNo) {
-                    // Two regions meet here: the one on the left takes this
-                    // point's number; its old number stays unused.
-                    const int from = left.grupNo, to = p.grupNo;
-                    for (int yy = 1; yy <= y; yy++) {
-                        const int xEnd = (yy == y) ? x - 1 : banSize;
-                        for (int xx = 1; xx <= xEnd; xx++)
-                            if (Ban[xx][yy].grupNo == from) Ban[xx][yy].grupNo = to;
-                    }
-                }
+                const i32 l = find(left.grupNo);
+                if (!fromAbove)
+                    p.grupNo = l;
+                else if (l != p.grupNo)
+                    alias[l] = p.grupNo;
             }
-            if (p.iro != up.iro && p.iro != left.iro) p.grupNo = grupMax++;
+            if (p.iro != up.iro && p.iro != left.iro) {
+                alias[grupMax] = grupMax;
+                p.grupNo = grupMax++;
+            }
         }
+    for (int y = 1; y <= banSize; y++)
+        for (int x = 1; x <= banSize; x++) Ban[x][y].grupNo = find(Ban[x][y].grupNo);
 }
 
 void grup_aki_set() {
-    for (int g = 0; g < GRUP_MAX; g++) {
+    // Records past grupMax describe no region and are never read, so only the
+    // numbers handed out by this numbering (and record 0) need clearing.
+    for (int g = 0; g <= grupMax; g++) {
         Grup[g].G_aki = 0;
         Grup[g].G_akiGkazu = 0;
     }
     for (int y = 1; y <= banSize; y++)
         for (int x = 1; x <= banSize; x++) {
-            if (Ban[x][y].iro != 0) continue;
+            const BanRec& p = Ban[x][y];
+            if (p.iro != 0 || p.yosumi_iroC4 == 0) continue; // no string touches it
             int no[4];
             for (int d = 0; d < 4; d++) no[d] = Ban[x + dirX[d]][y + dirY[d]].grupNo;
             for (int d = 0; d < 4; d++) {
