@@ -12,6 +12,9 @@ extern i32 teisi_F;
 extern i8 saisei_F;
 extern i8 saisei_houkou;
 extern i32 hosiX[4], hosiY[4];
+// 1 once the record is full (move 500): the game stays ended, even after a
+// take-back, until a game is started or continued.  Cleared by kifu_reset.
+extern i32 jougen_F;
 extern char kuro_name[21]; // Shift-JIS, at most 20 bytes
 extern char siro_name[21];
 
@@ -36,3 +39,13 @@ int hito_utu(long position);
 int click_ban(long position);
 void matta();
 void tick(); // one timer tick of the main window
+// A left click on the main window's client area (position as delivered:
+// x in the low 16 bits, y in the high 16 bits).  Taken only while
+// nyuuryoku_F = 1 and syuukyoku_F = 0; plays the click or, in position
+// editing, hands it to hensyu_click.
+void ban_click(long position);
+void com_teisi(); // "ストップ": the computer players stop, replay stops
+// Ends the game because the record is full, with the message.
+void jougen_syuukyoku();
+// Position editing: a click puts down or removes a stone.
+void hensyu_click(long position);

@@ -1,6 +1,10 @@
-// Game state, board reset and the record position.
+// Game state, setting up a new or continued game, board reset and the record
+// position.
 #include "game/game.h"
 #include "analysis/mure.h"
+#include "board/move.h"
+#include "display/display.h"
+#include "platform/platform.h"
 
 i32 gameMode;
 i32 playerKind[3];
@@ -12,6 +16,7 @@ i32 teisi_F;
 i8 saisei_F;
 i8 saisei_houkou;
 i32 hosiX[4], hosiY[4];
+i32 jougen_F;
 char kuro_name[21];
 char siro_name[21];
 
@@ -19,6 +24,83 @@ i32 kuroSel = 0, siroSel = 0, banSel = 2, teaiSel = 0;
 i32 kuroSente_F = 1, siroSente_F = 0;
 
 i32 banLeft = 220, banTop = 21, masuHaba = 21, banHaba = 378;
+
+int taikyoku_kaisi(int keizoku) {
+    taikyoku_flag_reset();
+    taikyoku_settei(keizoku);
+    layout_set();
+    if (keizoku == 0) {
+        ban_reset();
+        okiisi_set();
+        pf_invalidate(hWndMain, 1);
+    } else {
+        // The board and the record stay; the first move played cuts the
+        // record after the current move.
+        syuukyoku_F = 0;
+    }
+    jougen_F = 0;
+    ban_zenkousin();
+    textout(teban);
+    if (kuroSel == 0 && siroSel == 0) gameMode = 1;
+    if (kuroSel == 0 && siroSel != 0) gameMode = 2;
+    if (kuroSel != 0 && siroSel == 0) gameMode = 3;
+    if (kuroSel != 0 || siroSel != 0) teisi_F = 0;
+    if (kuroSel != 0 && siroSel != 0) {
+        gameMode = 4;
+        nyuuryoku_F = 0;
+    }
+    // A continued game whose record is full cannot go on.
+    if (tesuu >= TESUU_MAX) jougen_syuukyoku();
+    return 1;
+}
+
+void taikyoku_flag_reset() {
+    teisi_F = 1;
+    playerKind[1] = playerKind[2] = 0;
+    nyuuryoku_F = 1;
+    saisei_F = 0;
+}
+
+void taikyoku_settei(int keizoku) {
+    if (kuroSel != 0) {
+        playerLevel[1] = kuroSel;
+        playerKind[1] = 1;
+    }
+    if (siroSel != 0) {
+        playerLevel[2] = siroSel;
+        playerKind[2] = 1;
+    }
+    sente = 1;
+    komi = 0;
+    if (teaiSel == 0) komi = 55;
+    if (teaiSel > 1) sente = 2;
+    if (keizoku == 1 && siroSente_F == 1) sente = 2;
+    teban = sente;
+    if (keizoku == 0) {
+        if (banSel == 0) banSize = 9;
+        if (banSel == 1) banSize = 13;
+        if (banSel == 2) banSize = 19;
+    }
+}
+
+static void okiisi(int x, int y) {
+    Ban[x][y].iro = Ban[x][y].iro_banmen = 1;
+}
+
+void okiisi_set() {
+    // A 9-line board takes no handicap stones: the choice changes only komi
+    // and the first player.
+    if (banSize <= 9) return;
+    const int f = banSize - 3;
+    const int m = banSize / 2 + 1;
+    const int n = teaiSel;
+    if (n >= 2) okiisi(f, 4), okiisi(4, f);
+    if (n >= 3) okiisi(4, 4);
+    if (n >= 4) okiisi(f, f);
+    if (n == 5 || n == 7 || n == 9) okiisi(m, m);
+    if (n >= 6) okiisi(4, m), okiisi(f, m);
+    if (n >= 8) okiisi(m, 4), okiisi(m, f);
+}
 
 void layout_set() {
     switch (banSize) {
@@ -102,6 +184,7 @@ void kifu_reset() {
     hosiY[0] = 4, hosiY[1] = 4, hosiY[2] = n - 3, hosiY[3] = n - 3;
     grupMax = 1;
     syuukyoku_F = 0;
+    jougen_F = 0;
     kifu[0].x = 0;
     kifu[0].y = 0;
 }

@@ -1,0 +1,4 @@
+// Position editing.
+#include "game/game.h"
+
+void hensyu_click(long) {}
