@@ -83,7 +83,7 @@ void pf_kill_timer(PWnd w, int id);
 [[noreturn]] void pf_exit(int code);
 
 // ---- message boxes
-enum { PMB_INFORMATION = 0, PMB_WARNING = 1, PMB_EXCLAMATION = 2 };
+enum { PMB_INFORMATION = 0, PMB_WARNING = 1, PMB_EXCLAMATION = 2, PMB_NONE = 3 };
 int pf_message_box(PWnd owner, const char* text, const char* caption, int icon);
 
 // ---- modal dialogs from resource tables in dialog units
@@ -164,6 +164,10 @@ void pf_set_text_color(PDC dc, uint32_t rgb); // 0xRRGGBB
 void pf_set_bk_color(PDC dc, uint32_t rgb);
 void pf_set_bk_mode(PDC dc, int mode);
 void pf_text_out(PDC dc, int x, int y, const char* text);
+
+// Sets the backend up before any other call (the Qt backend makes the
+// application object when there is none yet).
+void pf_init(int* argc, char** argv);
 
 // Folder of the running program (for its data files), with a trailing '/'.
 const char* pf_program_dir();

@@ -452,6 +452,8 @@ void pf_text_out(PDC, int x, int y, const char* text) {
     logf("text %d %d %s", x, y, text ? text : "");
 }
 
+void pf_init(int*, char**) {}
+
 const char* pf_program_dir() {
     static char dir[4096];
     if (!dir[0]) {

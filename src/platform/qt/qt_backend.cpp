@@ -1,0 +1,1091 @@
+// The Qt backend of our window-system layer.
+//
+// Every window's client area is backed by an image: drawing calls draw into
+// it and schedule a widget update, and Qt's paint events only copy it.  An
+// invalidate posts an event that later sends PM_PAINT from the event loop,
+// never from inside Qt's paint event, so a message box or an exit inside a
+// paint handler is safe.  Timer ticks are posted events too, which lets them
+// arrive inside the nested loops of dialogs and message boxes, even while
+// the handler of an earlier tick still waits in such a box.
+#include "platform/qt/qt_backend.h"
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+enum WinKind { W_TOP = 1, W_CHILD, W_BUTTON, W_DIALOG, W_CONTROL };
+
+class ClientArea;
+
+struct TimerRec {
+    QTimer* timer = nullptr;
+    bool pending = false; // a tick is posted and not yet delivered
+};
+
+struct Win {
+    bool alive = false;
+    int kind = 0;
+    std::string cls;
+    std::string title;
+    PWndProc proc = nullptr;
+    PWnd parent = 0;
+    int style = 0;
+    QPointer<QWidget> widget;
+    QPointer<ClientArea> client;
+    QImage image;
+    QColor background = Qt::white;
+    bool invalid = false;
+    bool erase = false;
+    bool paintPosted = false;
+    int paints = 0;
+    std::map<int, TimerRec> timers;
+    // dialogs
+    int endCode = -1;
+    bool ended = false;
+    // dialog controls and push buttons
+    int ctlId = 0;
+    int ctlKind = 0;
+    PWnd dialog = 0;
+    QButtonGroup* group = nullptr;
+};
+
+struct ClassInfo {
+    PWndProc proc = nullptr;
+    int icon = 0;
+    int background = PBRUSH_WHITE;
+    const PMenuItem* menu = nullptr;
+};
+
+struct Dc {
+    bool alive = false;
+    PWnd wnd = 0;
+    PFont font = 0;
+    uint32_t text = 0x000000;
+    uint32_t bk = 0xffffff;
+    int bkMode = PBK_OPAQUE;
+};
+
+std::vector<Win> g_wins(1); // handle 0 is "none"
+std::map<std::string, ClassInfo> g_classes;
+std::vector<Dc> g_dcs(1);
+std::vector<QFont> g_fonts(1);
+std::vector<bool> g_fontAlive(1, false);
+bool g_quitPosted = false;
+int g_quitCode = 0;
+
+Win* win(PWnd w) {
+    if (w <= 0 || w >= static_cast<int>(g_wins.size()) || !g_wins[w].alive) return nullptr;
+    return &g_wins[w];
+}
+
+PWnd newHandle() {
+    g_wins.emplace_back();
+    g_wins.back().alive = true;
+    return static_cast<PWnd>(g_wins.size() - 1);
+}
+
+QColor rgbColor(uint32_t rgb) {
+    return QColor((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
+}
+
+// ---- posted events: paint, timer tick, menu command
+
+const QEvent::Type kPaintEvent = static_cast<QEvent::Type>(QEvent::User + 101);
+const QEvent::Type kTimerEvent = static_cast<QEvent::Type>(QEvent::User + 102);
+const QEvent::Type kCommandEvent = static_cast<QEvent::Type>(QEvent::User + 103);
+
+struct PfEvent : QEvent {
+    PfEvent(QEvent::Type t, PWnd w, int a) : QEvent(t), wnd(w), arg(a) {}
+    PWnd wnd;
+    int arg;
+};
+
+void deliverPaint(PWnd w);
+
+class Dispatcher : public QObject {
+  public:
+    bool event(QEvent* e) override {
+        if (e->type() == kPaintEvent) {
+            const PWnd w = static_cast<PfEvent*>(e)->wnd;
+            if (Win* p = win(w)) p->paintPosted = false;
+            deliverPaint(w);
+            return true;
+        }
+        if (e->type() == kTimerEvent) {
+            auto* pe = static_cast<PfEvent*>(e);
+            Win* p = win(pe->wnd);
+            if (!p) return true;
+            auto it = p->timers.find(pe->arg);
+            if (it == p->timers.end()) return true;
+            it->second.pending = false;
+            if (p->proc) p->proc(pe->wnd, PM_TIMER, pe->arg, 0);
+            return true;
+        }
+        if (e->type() == kCommandEvent) {
+            auto* pe = static_cast<PfEvent*>(e);
+            Win* p = win(pe->wnd);
+            if (p && p->proc) p->proc(pe->wnd, PM_COMMAND, pe->arg & 0xffff, 0);
+            return true;
+        }
+        return QObject::event(e);
+    }
+};
+
+Dispatcher* dispatcher() {
+    static Dispatcher* d = new Dispatcher;
+    return d;
+}
+
+void post(QEvent::Type t, PWnd w, int arg) {
+    QCoreApplication::postEvent(dispatcher(), new PfEvent(t, w, arg));
+}
+
+// ---- fonts
+
+QString resolveFace(const char* face) {
+    QString f = QString::fromUtf8(face ? face : "");
+    // The faces the program asks for, with the free faces that stand in for them.
+    static const char* const faces[][3] = {
+        {"ＭＳ 明朝", "MS Mincho", "IPAMincho"},
+        {"ＭＳ Ｐ明朝", "MS PMincho", "IPAPMincho"},
+        {"ＭＳ ゴシック", "MS Gothic", "IPAGothic"},
+        {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic"},
+    };
+    static const QStringList families = QFontDatabase::families();
+    for (const auto& row : faces) {
+        if (f != QString::fromUtf8(row[0])) continue;
+        if (families.contains(f)) return f;
+        if (families.contains(QString::fromLatin1(row[1]))) return QString::fromLatin1(row[1]);
+        return QString::fromLatin1(row[2]);
+    }
+    return f;
+}
+
+// A font from a height in the window system's sense: negative is the
+// character height, positive the cell height (ascent plus descent).
+QFont makeFont(int height, int weight, const char* face) {
+    QFont f(resolveFace(face));
+    int px = height < 0 ? -height : height;
+    if (px == 0) px = 16;
+    if (height > 0) {
+        QFont probe(f);
+        probe.setPixelSize(100);
+        const qreal cell = QFontMetricsF(probe).height();
+        if (cell > 0) px = qMax(1, qRound(height * 100.0 / cell));
+    }
+    f.setPixelSize(px);
+    if (weight > 0) f.setWeight(static_cast<QFont::Weight>(qBound(100, weight, 900)));
+    return f;
+}
+
+// ---- window icon
+
+QIcon programIcon() {
+    static QIcon icon;
+    if (!icon.isNull()) return icon;
+    const char* names[] = {"igo.png", "IGO.ICO", "igo.ico", "ICON.BMP"};
+    for (const char* n : names) {
+        QImage img(QString::fromLocal8Bit(pf_program_dir()) + QString::fromLatin1(n));
+        if (!img.isNull()) {
+            icon = QIcon(QPixmap::fromImage(img));
+            return icon;
+        }
+    }
+    // No icon file: a small board with a black and a white stone.
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(QColor(0xdc, 0xb0, 0x5c));
+    QPainter p(&img);
+    p.setPen(QColor(0x40, 0x30, 0x10));
+    for (int i = 4; i < 32; i += 8) {
+        p.drawLine(i, 4, i, 28);
+        p.drawLine(4, i, 28, i);
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(12, 12), 6.5, 6.5);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(20, 20), 6.5, 6.5);
+    p.end();
+    icon = QIcon(QPixmap::fromImage(img));
+    return icon;
+}
+
+// ---- the widgets
+
+class ClientArea : public QWidget {
+  public:
+    ClientArea(PWnd h, QWidget* parent) : QWidget(parent), handle(h) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    PWnd handle;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        Win* w = win(handle);
+        if (!w) return;
+        p.fillRect(e->rect(), w->background);
+        p.drawImage(e->rect().topLeft(), w->image, e->rect());
+    }
+    void resizeEvent(QResizeEvent*) override {
+        // The whole client area is repainted after a change of size.
+        if (win(handle)) pf_invalidate(handle, 1);
+    }
+    void showEvent(QShowEvent*) override {
+        Win* w = win(handle);
+        if (w && w->invalid && !w->paintPosted) {
+            w->paintPosted = true;
+            post(kPaintEvent, handle, 0);
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) return;
+        Win* w = win(handle);
+        if (!w || !w->proc) return;
+        const QPoint pt = e->position().toPoint();
+        const PParam lp = (pt.x() & 0xffff) | ((pt.y() & 0xffff) << 16);
+        w->proc(handle, PM_LBUTTONDOWN, 0, lp);
+    }
+};
+
+class TopWindow : public QMainWindow {
+  public:
+    explicit TopWindow(PWnd h) : handle(h) {}
+    PWnd handle;
+
+  protected:
+    void closeEvent(QCloseEvent* e) override {
+        // The window procedure decides; the default one destroys the window.
+        e->ignore();
+        if (Win* w = win(handle))
+            if (w->proc) w->proc(handle, PM_CLOSE, 0, 0);
+    }
+};
+
+class DialogWindow : public QDialog {
+  public:
+    DialogWindow(PWnd h, QWidget* parent) : QDialog(parent), handle(h) {}
+    PWnd handle;
+    void reject() override {
+        // Escape and the close box ask the procedure with the cancel command.
+        Win* w = win(handle);
+        if (w && w->proc && !w->ended) w->proc(handle, PM_COMMAND, 2 | (PN_CLICKED << 16), 0);
+    }
+};
+
+// Makes sure the image covers the client area; it only grows, so what was
+// drawn survives a shrink and a grow until the next repaint.
+QImage& imageOf(Win* w) {
+    QSize want = w->client ? w->client->size() : QSize(1, 1);
+    want = want.expandedTo(w->image.size()).expandedTo(QSize(1, 1));
+    if (w->image.size() != want) {
+        QImage img(want, QImage::Format_RGB32);
+        img.fill(w->background);
+        if (!w->image.isNull()) {
+            QPainter p(&img);
+            p.drawImage(0, 0, w->image);
+        }
+        w->image = img;
+    }
+    return w->image;
+}
+
+void deliverPaint(PWnd h) {
+    Win* w = win(h);
+    if (!w || !w->invalid) return;
+    w->invalid = false;
+    if (w->erase) {
+        imageOf(w).fill(w->background);
+        w->erase = false;
+        if (w->client) w->client->update();
+    }
+    w->paints++;
+    if (w->proc) w->proc(h, PM_PAINT, 0, 0);
+}
+
+QWidget* parentClient(PWnd parent) {
+    Win* p = win(parent);
+    if (!p) return nullptr;
+    if (p->client) return p->client;
+    return p->widget;
+}
+
+void buildMenu(QMenuBar* bar, PWnd h, const PMenuItem* items) {
+    std::vector<QMenu*> stack;
+    for (const PMenuItem* it = items; it->kind != PMENU_DONE; it++) {
+        const QString text = QString::fromUtf8(it->text ? it->text : "");
+        QMenu* top = stack.empty() ? nullptr : stack.back();
+        switch (it->kind) {
+        case PMENU_POPUP:
+            stack.push_back(top ? top->addMenu(text) : bar->addMenu(text));
+            break;
+        case PMENU_END:
+            if (!stack.empty()) stack.pop_back();
+            break;
+        case PMENU_SEPARATOR:
+            if (top) top->addSeparator();
+            break;
+        case PMENU_ITEM: {
+            QAction* a = top ? top->addAction(text) : bar->addAction(text);
+            const int id = it->id;
+            // Posted, as the window system delivers menu commands: the
+            // command runs after the menu has closed.
+            QObject::connect(a, &QAction::triggered, [h, id]() { post(kCommandEvent, h, id); });
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void sendCommand(PWnd target, int id, int code, PWnd from) {
+    if (Win* p = win(target))
+        if (p->proc) p->proc(target, PM_COMMAND, (id & 0xffff) | (code << 16), from);
+}
+
+Win* control(PWnd h) {
+    Win* c = win(h);
+    return c && c->kind == W_CONTROL ? c : nullptr;
+}
+
+void copyText(const QByteArray& utf8, char* buf, int cap) {
+    int n = qMin(static_cast<int>(utf8.size()), cap - 1);
+    // Never end inside a multi-byte character.
+    while (n > 0 && n < utf8.size() && (static_cast<unsigned char>(utf8[n]) & 0xc0) == 0x80) n--;
+    std::memcpy(buf, utf8.constData(), static_cast<size_t>(n));
+    buf[n] = 0;
+}
+
+Dc* dcOf(PDC dc) {
+    if (dc <= 0 || dc >= static_cast<int>(g_dcs.size()) || !g_dcs[dc].alive) return nullptr;
+    return &g_dcs[dc];
+}
+
+PDC newDc(PWnd w) {
+    if (!win(w)) return 0;
+    Dc d;
+    d.alive = true;
+    d.wnd = w;
+    g_dcs.push_back(d);
+    return static_cast<PDC>(g_dcs.size() - 1);
+}
+
+QFont dcFont(const Dc* d) {
+    if (d->font > 0 && d->font < static_cast<int>(g_fonts.size()) && g_fontAlive[d->font])
+        return g_fonts[d->font];
+    return QApplication::font();
+}
+
+struct CachedImage {
+    qint64 mtime = 0;
+    qint64 size = 0;
+    QImage image;
+};
+
+} // namespace
+
+// ---- test access
+
+QWidget* qt_widget(PWnd w) {
+    Win* p = win(w);
+    return p ? p->widget.data() : nullptr;
+}
+QWidget* qt_client(PWnd w) {
+    Win* p = win(w);
+    return p ? static_cast<QWidget*>(p->client.data()) : nullptr;
+}
+QImage qt_client_image(PWnd w) {
+    Win* p = win(w);
+    if (!p || !p->client) return QImage();
+    return imageOf(p).copy(QRect(QPoint(0, 0), p->client->size()));
+}
+PWnd qt_handle(const QWidget* widget) {
+    for (size_t i = 1; i < g_wins.size(); i++)
+        if (g_wins[i].alive && (g_wins[i].widget == widget || g_wins[i].client == widget))
+            return static_cast<PWnd>(i);
+    return 0;
+}
+int qt_paint_count(PWnd w) {
+    Win* p = win(w);
+    return p ? p->paints : 0;
+}
+
+QFont qt_font(PFont f) {
+    if (f > 0 && f < static_cast<int>(g_fonts.size()) && g_fontAlive[f]) return g_fonts[f];
+    return QApplication::font();
+}
+
+// ---- set-up
+
+void pf_init(int* argc, char** argv) {
+    if (!QApplication::instance()) {
+        static int count = argc ? *argc : 0;
+        new QApplication(count, argv);
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+    QFont f(resolveFace("ＭＳ Ｐゴシック"));
+    f.setPixelSize(12);
+    QApplication::setFont(f);
+}
+
+// ---- window classes and windows
+
+int pf_register_class(const char* name, PWndProc proc, int iconId, int background,
+                      const PMenuItem* menu) {
+    if (!name || !proc) return 0;
+    ClassInfo c;
+    c.proc = proc;
+    c.icon = iconId;
+    c.background = background;
+    c.menu = menu;
+    g_classes[name] = c;
+    return static_cast<int>(g_classes.size());
+}
+
+PWnd pf_create_window(const char* className, const char* title, int style, int x, int y, int w,
+                      int h, PWnd parent) {
+    auto it = g_classes.find(className ? className : "");
+    if (it == g_classes.end()) return 0;
+    const ClassInfo ci = it->second;
+    const bool child = (style & PWS_CHILD) != 0;
+    QWidget* parentWidget = child ? parentClient(parent) : nullptr;
+    if (child && !parentWidget) return 0;
+
+    const PWnd hnd = newHandle();
+    Win& nw = g_wins[hnd];
+    nw.kind = child ? W_CHILD : W_TOP;
+    nw.cls = className;
+    nw.title = title ? title : "";
+    nw.proc = ci.proc;
+    nw.parent = parent;
+    nw.style = style;
+    nw.background = ci.background == PBRUSH_BLACK ? QColor(Qt::black) : QColor(Qt::white);
+
+    if (child) {
+        auto* frame = new QFrame(parentWidget);
+        frame->setGeometry(x, y, w, h);
+        int border = 0;
+        if (style & PWS_DLGFRAME) {
+            frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            frame->setLineWidth(3);
+            border = 3;
+        }
+        auto* client = new ClientArea(hnd, frame);
+        client->setGeometry(border, border, qMax(0, w - 2 * border), qMax(0, h - 2 * border));
+        frame->hide();
+        g_wins[hnd].widget = frame;
+        g_wins[hnd].client = client;
+    } else {
+        auto* top = new TopWindow(hnd);
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+        if (style & PWS_CAPTION) flags |= Qt::WindowTitleHint;
+        if (style & PWS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style & PWS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+        top->setWindowFlags(flags);
+        top->setWindowTitle(QString::fromUtf8(g_wins[hnd].title.c_str()));
+        top->setWindowIcon(programIcon());
+        if (ci.menu) buildMenu(top->menuBar(), hnd, ci.menu);
+        auto* client = new ClientArea(hnd, top);
+        top->setCentralWidget(client);
+        top->move(x, y);
+        top->resize(w, h);
+        if (!(style & PWS_THICKFRAME)) top->setFixedSize(w, h);
+        g_wins[hnd].widget = top;
+        g_wins[hnd].client = client;
+    }
+    // A new window has everything to paint.
+    g_wins[hnd].invalid = true;
+    g_wins[hnd].erase = true;
+    if (ci.proc) ci.proc(hnd, PM_CREATE, 0, 0);
+    return hnd;
+}
+
+PWnd pf_create_button(PWnd parent, int id, const char* text, int x, int y, int w, int h) {
+    QWidget* parentWidget = parentClient(parent);
+    if (!parentWidget) return 0;
+    const PWnd hnd = newHandle();
+    Win& nw = g_wins[hnd];
+    nw.kind = W_BUTTON;
+    nw.cls = "BUTTON";
+    nw.title = text ? text : "";
+    nw.parent = parent;
+    nw.ctlId = id;
+    auto* b = new QPushButton(QString::fromUtf8(nw.title.c_str()), parentWidget);
+    b->setGeometry(x, y, w, h);
+    b->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(b, &QPushButton::clicked,
+                     [parent, id, hnd]() { sendCommand(parent, id, PN_CLICKED, hnd); });
+    b->show();
+    g_wins[hnd].widget = b;
+    return hnd;
+}
+
+void pf_destroy_window(PWnd w) {
+    Win* p = win(w);
+    if (!p) return;
+    if (p->proc) p->proc(w, PM_DESTROY, 0, 0);
+    for (size_t i = 1; i < g_wins.size(); i++)
+        if (g_wins[i].alive && g_wins[i].parent == w && g_wins[i].kind != W_DIALOG)
+            pf_destroy_window(static_cast<PWnd>(i));
+    p = win(w);
+    if (!p) return;
+    for (auto& t : p->timers) delete t.second.timer;
+    p->timers.clear();
+    p->alive = false;
+    if (p->widget) {
+        p->widget->hide();
+        p->widget->deleteLater();
+    }
+}
+
+void pf_show_window(PWnd w, int show) {
+    Win* p = win(w);
+    if (!p || !p->widget) return;
+    const bool was = !p->widget->isHidden();
+    p->widget->setVisible(show != 0);
+    // A window that appears has everything to paint.
+    if (show && !was && p->client) pf_invalidate(w, 1);
+}
+
+int pf_is_visible(PWnd w) {
+    Win* p = win(w);
+    return p && p->widget && p->widget->isVisible() ? 1 : 0;
+}
+
+void pf_update_window(PWnd w) {
+    deliverPaint(w);
+}
+
+void pf_invalidate(PWnd w, int erase) {
+    Win* p = win(w);
+    if (!p || !p->client) return;
+    p->invalid = true;
+    if (erase) p->erase = true;
+    if (!p->paintPosted) {
+        p->paintPosted = true;
+        post(kPaintEvent, w, 0);
+    }
+}
+
+void pf_get_window_rect(PWnd w, PRect* r) {
+    *r = PRect{0, 0, 0, 0};
+    Win* p = win(w);
+    if (!p || !p->widget) return;
+    QRect g;
+    if (p->widget->isWindow())
+        g = p->widget->frameGeometry();
+    else
+        g = QRect(p->widget->mapToGlobal(QPoint(0, 0)), p->widget->size());
+    *r = PRect{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+}
+
+void pf_get_desktop_rect(PRect* r) {
+    QScreen* s = QGuiApplication::primaryScreen();
+    const QRect g = s ? s->geometry() : QRect(0, 0, 1024, 768);
+    *r = PRect{g.x(), g.y(), g.x() + g.width(), g.y() + g.height()};
+}
+
+void pf_move_window(PWnd w, int x, int y) {
+    Win* p = win(w);
+    if (!p || !p->widget) return;
+    p->widget->move(x, y);
+    // A dialog is shown by its own modal loop.
+    if (p->kind != W_DIALOG) pf_show_window(w, 1);
+}
+
+PParam pf_send_message(PWnd w, int msg, PParam wParam, PParam lParam) {
+    Win* p = win(w);
+    if (!p || !p->proc) return 0;
+    return p->proc(w, msg, wParam, lParam);
+}
+
+PParam pf_def_window_proc(PWnd w, int msg, PParam, PParam) {
+    if (msg == PM_CLOSE) pf_destroy_window(w);
+    return 0;
+}
+
+const char* pf_window_title(PWnd w) {
+    Win* p = win(w);
+    return p ? p->title.c_str() : "";
+}
+
+// ---- message loop, timer, exit
+
+int pf_message_loop() {
+    if (g_quitPosted) return g_quitCode;
+    return QApplication::exec();
+}
+
+void pf_post_quit(int code) {
+    g_quitPosted = true;
+    g_quitCode = code;
+    QCoreApplication::exit(code);
+}
+
+int pf_set_timer(PWnd w, int id, int periodMs) {
+    Win* p = win(w);
+    if (!p || periodMs < 0) return 0;
+    TimerRec& t = p->timers[id];
+    if (!t.timer) {
+        t.timer = new QTimer(dispatcher());
+        QObject::connect(t.timer, &QTimer::timeout, [w, id]() {
+            // Ticks never queue up: at most one is waiting to be delivered.
+            Win* q = win(w);
+            if (!q) return;
+            auto it = q->timers.find(id);
+            if (it == q->timers.end() || it->second.pending) return;
+            it->second.pending = true;
+            post(kTimerEvent, w, id);
+        });
+    }
+    t.timer->start(periodMs);
+    return 1;
+}
+
+void pf_kill_timer(PWnd w, int id) {
+    Win* p = win(w);
+    if (!p) return;
+    auto it = p->timers.find(id);
+    if (it == p->timers.end()) return;
+    delete it->second.timer;
+    p->timers.erase(it);
+}
+
+void pf_exit(int code) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+}
+
+// ---- message boxes
+
+int pf_message_box(PWnd owner, const char* text, const char* caption, int icon) {
+    QMessageBox::Icon qi = QMessageBox::NoIcon;
+    if (icon == PMB_INFORMATION) qi = QMessageBox::Information;
+    if (icon == PMB_WARNING || icon == PMB_EXCLAMATION) qi = QMessageBox::Warning;
+    QMessageBox box(qi, QString::fromUtf8(caption ? caption : ""),
+                    QString::fromUtf8(text ? text : ""), QMessageBox::Ok, qt_widget(owner));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return 1;
+}
+
+// ---- modal dialogs
+
+int pf_dialog_box(const PDlgTemplate* t, PWnd owner, PWndProc proc) {
+    if (!t || !proc || (t->itemCount > 0 && !t->items)) return -1;
+    QWidget* parent = nullptr;
+    if (Win* o = win(owner))
+        parent = o->widget && o->widget->isWindow() ? o->widget.data() : nullptr;
+
+    const PWnd dlg = newHandle();
+    {
+        Win& d = g_wins[dlg];
+        d.kind = W_DIALOG;
+        d.cls = "#dialog";
+        d.title = t->caption ? t->caption : "";
+        d.proc = proc;
+        d.parent = owner;
+    }
+    auto* box = new DialogWindow(dlg, parent);
+    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    box->setWindowTitle(QString::fromUtf8(g_wins[dlg].title.c_str()));
+    box->setWindowIcon(programIcon());
+    g_wins[dlg].widget = box;
+
+    // Dialog units from the dialog font: a quarter of the average character
+    // width across, an eighth of the character height down.
+    QFont font(resolveFace(t->face));
+    font.setPixelSize(qMax(1, (t->pointSize * 96 + 36) / 72));
+    box->setFont(font);
+    const QFontMetrics fm(font);
+    const int baseX = (fm.horizontalAdvance(
+                           QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                           26 +
+                       1) /
+                      2;
+    const int baseY = fm.height();
+    auto ux = [baseX](int v) { return (v * baseX + 2) / 4; };
+    auto uy = [baseY](int v) { return (v * baseY + 4) / 8; };
+    box->setFixedSize(ux(t->w), uy(t->h));
+
+    QButtonGroup* group = nullptr;
+    int prevKind = 0;
+    for (int i = 0; i < t->itemCount; i++) {
+        const PDlgItem& it = t->items[i];
+        const QString text = QString::fromUtf8(it.text ? it.text : "");
+        const QRect rc(ux(it.x), uy(it.y), ux(it.w), uy(it.h));
+        const PWnd hc = newHandle();
+        g_wins[hc].kind = W_CONTROL;
+        g_wins[hc].cls = "#control";
+        g_wins[hc].ctlId = it.id;
+        g_wins[hc].ctlKind = it.kind;
+        g_wins[hc].dialog = dlg;
+        g_wins[hc].parent = dlg;
+        g_wins[hc].title = it.text ? it.text : "";
+        const int id = it.id;
+        QWidget* wdg = nullptr;
+        switch (it.kind) {
+        case PCTL_DEFPUSHBUTTON:
+        case PCTL_PUSHBUTTON: {
+            auto* b = new QPushButton(text, box);
+            b->setDefault(it.kind == PCTL_DEFPUSHBUTTON);
+            b->setAutoDefault(it.kind == PCTL_DEFPUSHBUTTON);
+            QObject::connect(b, &QPushButton::clicked,
+                             [dlg, id, hc]() { sendCommand(dlg, id, PN_CLICKED, hc); });
+            wdg = b;
+            break;
+        }
+        case PCTL_LISTBOX: {
+            auto* l = new QListWidget(box);
+            l->setSelectionMode(QAbstractItemView::SingleSelection);
+            l->setVerticalScrollBarPolicy((it.style & PDS_VSCROLL) ? Qt::ScrollBarAsNeeded
+                                                                   : Qt::ScrollBarAlwaysOff);
+            l->setHorizontalScrollBarPolicy((it.style & PDS_HSCROLL) ? Qt::ScrollBarAsNeeded
+                                                                     : Qt::ScrollBarAlwaysOff);
+            if (!(it.style & PDS_BORDER)) l->setFrameShape(QFrame::NoFrame);
+            if (it.style & PDS_NOTIFY)
+                QObject::connect(l, &QListWidget::itemSelectionChanged,
+                                 [dlg, id, hc]() { sendCommand(dlg, id, PN_SELCHANGE, hc); });
+            wdg = l;
+            break;
+        }
+        case PCTL_EDIT: {
+            auto* e = new QLineEdit(text, box);
+            e->setFrame((it.style & PDS_BORDER) != 0);
+            wdg = e;
+            break;
+        }
+        case PCTL_RADIO: {
+            auto* r = new QRadioButton(text, box);
+            if (!group || (it.style & PDS_GROUP) || prevKind != PCTL_RADIO) {
+                group = new QButtonGroup(box);
+                group->setExclusive(true);
+            }
+            group->addButton(r);
+            g_wins[hc].group = group;
+            QObject::connect(r, &QRadioButton::clicked,
+                             [dlg, id, hc]() { sendCommand(dlg, id, PN_CLICKED, hc); });
+            wdg = r;
+            break;
+        }
+        case PCTL_ICON: {
+            auto* l = new QLabel(box);
+            l->setPixmap(programIcon().pixmap(32, 32));
+            wdg = l;
+            break;
+        }
+        case PCTL_STATIC:
+        default: {
+            auto* l = new QLabel(text, box);
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignTop |
+                            ((it.style & PDS_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft));
+            wdg = l;
+            break;
+        }
+        }
+        if (it.kind == PCTL_ICON)
+            wdg->setGeometry(rc.x(), rc.y(), 32, 32);
+        else
+            wdg->setGeometry(rc);
+        g_wins[hc].widget = wdg;
+        prevKind = it.kind;
+    }
+
+    proc(dlg, PM_INITDIALOG, 0, 0);
+    if (win(dlg) && !g_wins[dlg].ended) box->exec();
+    const int code = g_wins[dlg].endCode >= 0 ? g_wins[dlg].endCode : 2;
+    for (size_t i = 1; i < g_wins.size(); i++)
+        if (g_wins[i].alive && g_wins[i].kind == W_CONTROL && g_wins[i].dialog == dlg)
+            g_wins[i].alive = false;
+    g_wins[dlg].alive = false;
+    delete box;
+    return code;
+}
+
+void pf_end_dialog(PWnd dlg, int code) {
+    Win* d = win(dlg);
+    if (!d || d->kind != W_DIALOG || d->ended) return;
+    d->ended = true;
+    d->endCode = code;
+    if (auto* box = qobject_cast<QDialog*>(d->widget.data())) box->done(code);
+}
+
+PWnd pf_dlg_item(PWnd dlg, int id) {
+    if (!win(dlg)) return 0;
+    for (size_t i = 1; i < g_wins.size(); i++)
+        if (g_wins[i].alive && g_wins[i].kind == W_CONTROL && g_wins[i].dialog == dlg &&
+            g_wins[i].ctlId == id)
+            return static_cast<PWnd>(i);
+    return 0;
+}
+
+void pf_list_insert(PWnd list, int pos, const char* text) {
+    Win* c = control(list);
+    auto* l = c ? qobject_cast<QListWidget*>(c->widget.data()) : nullptr;
+    if (!l) return;
+    if (pos < 0 || pos > l->count()) pos = l->count();
+    const QSignalBlocker block(l);
+    l->insertItem(pos, QString::fromUtf8(text ? text : ""));
+}
+
+void pf_list_set_sel(PWnd list, int index) {
+    Win* c = control(list);
+    auto* l = c ? qobject_cast<QListWidget*>(c->widget.data()) : nullptr;
+    if (!l) return;
+    // Setting the selection from the program sends no notification.
+    const QSignalBlocker block(l);
+    if (index >= 0 && index < l->count()) {
+        l->setCurrentRow(index);
+    } else {
+        l->clearSelection();
+        l->setCurrentRow(-1);
+    }
+}
+
+int pf_list_get_sel(PWnd list) {
+    Win* c = control(list);
+    auto* l = c ? qobject_cast<QListWidget*>(c->widget.data()) : nullptr;
+    if (!l) return -1;
+    const auto sel = l->selectedItems();
+    return sel.isEmpty() ? -1 : l->row(sel.front());
+}
+
+void pf_set_text(PWnd w, const char* text) {
+    Win* p = win(w);
+    if (!p) return;
+    p->title = text ? text : "";
+    const QString s = QString::fromUtf8(p->title.c_str());
+    QWidget* wdg = p->widget;
+    if (auto* e = qobject_cast<QLineEdit*>(wdg))
+        e->setText(s);
+    else if (auto* l = qobject_cast<QLabel*>(wdg))
+        l->setText(s);
+    else if (auto* b = qobject_cast<QAbstractButton*>(wdg))
+        b->setText(s);
+    else if (wdg && wdg->isWindow())
+        wdg->setWindowTitle(s);
+}
+
+int pf_get_text(PWnd w, char* buf, int cap) {
+    if (!buf || cap <= 0) return 0;
+    buf[0] = 0;
+    Win* p = win(w);
+    if (!p) return 0;
+    QByteArray utf8;
+    if (auto* e = qobject_cast<QLineEdit*>(p->widget.data()))
+        utf8 = e->text().toUtf8();
+    else
+        utf8 = QByteArray(p->title.c_str());
+    copyText(utf8, buf, cap);
+    return static_cast<int>(std::strlen(buf));
+}
+
+void pf_set_check(PWnd w, int checked) {
+    Win* c = control(w);
+    auto* b = c ? qobject_cast<QAbstractButton*>(c->widget.data()) : nullptr;
+    if (!b) return;
+    if (!checked && c->group && c->group->exclusive()) {
+        // An exclusive group refuses to clear its checked button.
+        c->group->setExclusive(false);
+        b->setChecked(false);
+        c->group->setExclusive(true);
+        return;
+    }
+    b->setChecked(checked != 0);
+}
+
+int pf_get_check(PWnd w) {
+    Win* c = control(w);
+    auto* b = c ? qobject_cast<QAbstractButton*>(c->widget.data()) : nullptr;
+    return b && b->isChecked() ? 1 : 0;
+}
+
+// ---- file dialogs
+
+int pf_file_dialog(PWnd owner, int save, const PFileFilter* filters, int filterCount,
+                   const char* title, const char* defaultExt, const char* initialName, int flags,
+                   char* path, int cap) {
+    if (!path || cap <= 0) return 0;
+    QWidget* parent = qt_widget(owner);
+    QFileDialog fd(parent && parent->isWindow() ? parent : nullptr,
+                   QString::fromUtf8(title ? title : ""));
+    fd.setOption(QFileDialog::DontUseNativeDialog);
+    QStringList names;
+    for (int i = 0; filters && i < filterCount; i++) {
+        QString label = QString::fromUtf8(filters[i].label ? filters[i].label : "");
+        const QString pattern = QString::fromUtf8(filters[i].pattern ? filters[i].pattern : "*");
+        // The dialog takes the patterns from the parentheses of a filter.
+        if (!label.contains(QLatin1Char('(')))
+            label += QStringLiteral(" (") + pattern + ")";
+        else if (!label.contains(pattern))
+            label = label + QStringLiteral(" (") + pattern + ")";
+        names << label;
+    }
+    if (!names.isEmpty()) fd.setNameFilters(names);
+    if (save) {
+        fd.setAcceptMode(QFileDialog::AcceptSave);
+        fd.setFileMode(QFileDialog::AnyFile);
+        if (!(flags & PFD_OVERWRITE_PROMPT)) fd.setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        fd.setAcceptMode(QFileDialog::AcceptOpen);
+        fd.setFileMode((flags & PFD_MUST_EXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    }
+    if (defaultExt && *defaultExt) {
+        const char* ext = defaultExt[0] == '.' ? defaultExt + 1 : defaultExt;
+        fd.setDefaultSuffix(QString::fromUtf8(ext));
+    }
+    if (initialName && *initialName) fd.selectFile(QString::fromLocal8Bit(initialName));
+    if (fd.exec() != QDialog::Accepted) return 0;
+    const QStringList files = fd.selectedFiles();
+    if (files.isEmpty()) return 0;
+    const QByteArray bytes = QFile::encodeName(files.front());
+    if (bytes.size() >= cap) return 0; // a path that does not fit is no path
+    std::memcpy(path, bytes.constData(), static_cast<size_t>(bytes.size()));
+    path[bytes.size()] = 0;
+    return 1;
+}
+
+// ---- drawing
+
+PDC pf_begin_paint(PWnd w) {
+    return newDc(w);
+}
+
+void pf_end_paint(PWnd, PDC dc) {
+    if (Dc* d = dcOf(dc)) d->alive = false;
+}
+
+PDC pf_get_dc(PWnd w) {
+    return newDc(w);
+}
+
+void pf_release_dc(PWnd, PDC dc) {
+    if (Dc* d = dcOf(dc)) d->alive = false;
+}
+
+int pf_draw_image(PDC dc, const char* path, int sx, int sy, int sw, int sh, int dx, int dy, int dw,
+                  int dh) {
+    if (!path || !*path) return 0;
+    struct stat st;
+    if (stat(path, &st) != 0) return 0;
+    // Decoded pictures are kept by path and refreshed when the file changes.
+    static QHash<QByteArray, CachedImage> cache;
+    const QByteArray key(path);
+    auto it = cache.find(key);
+    if (it == cache.end() || it->mtime != static_cast<qint64>(st.st_mtime) ||
+        it->size != static_cast<qint64>(st.st_size)) {
+        CachedImage c;
+        c.mtime = static_cast<qint64>(st.st_mtime);
+        c.size = static_cast<qint64>(st.st_size);
+        c.image = QImage(QString::fromLocal8Bit(path));
+        if (c.image.isNull()) {
+            cache.remove(key);
+            return 0;
+        }
+        it = cache.insert(key, c);
+    }
+    Dc* d = dcOf(dc);
+    Win* w = d ? win(d->wnd) : nullptr;
+    if (!w) return 1;
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return 1;
+    QImage& img = imageOf(w);
+    {
+        QPainter p(&img);
+        p.drawImage(QRect(dx, dy, dw, dh), it->image, QRect(sx, sy, sw, sh));
+    }
+    if (w->client) w->client->update(QRect(dx, dy, dw, dh));
+    return 1;
+}
+
+PFont pf_create_font(int height, int weight, const char* face) {
+    g_fonts.push_back(makeFont(height, weight, face));
+    g_fontAlive.push_back(true);
+    return static_cast<PFont>(g_fonts.size() - 1);
+}
+
+void pf_select_font(PDC dc, PFont f) {
+    if (Dc* d = dcOf(dc)) d->font = f;
+}
+
+void pf_delete_font(PFont f) {
+    if (f > 0 && f < static_cast<int>(g_fonts.size())) g_fontAlive[f] = false;
+}
+
+void pf_set_text_color(PDC dc, uint32_t rgb) {
+    if (Dc* d = dcOf(dc)) d->text = rgb;
+}
+
+void pf_set_bk_color(PDC dc, uint32_t rgb) {
+    if (Dc* d = dcOf(dc)) d->bk = rgb;
+}
+
+void pf_set_bk_mode(PDC dc, int mode) {
+    if (Dc* d = dcOf(dc)) d->bkMode = mode;
+}
+
+void pf_text_out(PDC dc, int x, int y, const char* text) {
+    Dc* d = dcOf(dc);
+    Win* w = d ? win(d->wnd) : nullptr;
+    if (!w || !text) return;
+    const QString s = QString::fromUtf8(text);
+    const QFont f = dcFont(d);
+    const QFontMetrics fm(f);
+    const QRect box(x, y, fm.horizontalAdvance(s), fm.height());
+    QImage& img = imageOf(w);
+    {
+        QPainter p(&img);
+        if (d->bkMode == PBK_OPAQUE) p.fillRect(box, rgbColor(d->bk));
+        p.setFont(f);
+        p.setPen(rgbColor(d->text));
+        p.drawText(QPoint(x, y + fm.ascent()), s);
+    }
+    if (w->client) w->client->update(box.adjusted(-2, -2, 2, 2));
+}
+
+const char* pf_program_dir() {
+    static char dir[4096];
+    if (!dir[0]) {
+        ssize_t n = readlink("/proc/self/exe", dir, sizeof dir - 1);
+        if (n <= 0) return "./";
+        dir[n] = 0;
+        char* slash = std::strrchr(dir, '/');
+        if (slash) slash[1] = 0;
+    }
+    return dir;
+}
