@@ -47,5 +47,12 @@ void ban_click(long position);
 void com_teisi(); // "ストップ": the computer players stop, replay stops
 // Ends the game because the record is full, with the message.
 void jougen_syuukyoku();
-// Position editing: a click puts down or removes a stone.
+
+// Position editing.
+void hensyu_kaisi(int c); // "黒石配置" (1) and "白石配置" (2)
+void hensyu_zenkesi();    // "全ての石を消す"
 void hensyu_click(long position);
+void syokiban_copy();
+
+// End-of-game judgement: lifts dead stones, scores, paints the result.
+void syuukyoku_hantei();

@@ -1,6 +1,30 @@
 // Record stepping, replay and the record and position files.
 #pragma once
 #include "board/ban.h"
+#include "platform/platform.h"
+
+// Path chosen in the last file dialog.
+extern char fileName[260];
+
+// File dialogs: mode 1 save, 2 open.  1 when a file was chosen (in fileName).
+int kifuFileDlg(PWnd hWnd, int mode);
+int banFileDlg(PWnd hWnd, int mode);
+// kind 1 position file, 2 game record.  1 when the file was written or
+// loaded; on any failure a message is shown and nothing in memory changes.
+int fileSave(PWnd hWnd, int kind);
+int fileLoad(PWnd hWnd, int kind);
+
+// The file menu commands, each from its dialog to its repaint.  A cancelled
+// dialog or a file that cannot be read or written changes nothing.
+void kifuHozon(PWnd hWnd); // save the record
+void banHozon(PWnd hWnd);  // save the position
+// Loads a record into replay mode; 1 when loaded (the caller then shows the
+// replay control in place of the other two).
+int kifuYomikomi(PWnd hWnd);
+void banYomikomi(PWnd hWnd); // load a position
 
 // One step through the record: direction 1 forward, 0 back.
 void kifuSaisei(int direction, int paint, int analyse);
+void kifuItte(int direction); // one step, in replay mode only
+void kifuSaigo();             // to the last move, then rebuild and repaint
+void kifuSyote();             // back to the first move

@@ -1,0 +1,206 @@
+// Record (.kf1, and the older .kif read only) and position (.ban) files,
+// their file dialogs and the four file menu commands.
+#include "board/move.h"
+#include "display/display.h"
+#include "game/game.h"
+#include "records/records.h"
+#include "records/yomi.h"
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+
+char fileName[260];
+
+namespace {
+
+const char* const MSG_CAPTION = "メッセージ";
+
+void not_found(PWnd hWnd) {
+    pf_message_box(hWnd, "ファイルが見つかりません", MSG_CAPTION, PMB_EXCLAMATION);
+}
+
+int file_dialog(PWnd hWnd, int mode, const PFileFilter* filters, int count, const char* pattern,
+                const char* ext) {
+    if (mode != 1 && mode != 2) return 0;
+    std::snprintf(fileName, sizeof fileName, "%s", pattern);
+    // A save may name a new file, and asks before it replaces one.
+    const int flags = mode == 1 ? PFD_OVERWRITE_PROMPT : PFD_MUST_EXIST;
+    return pf_file_dialog(hWnd, mode == 1, filters, count, "ファイル", ext, pattern, flags,
+                          fileName, sizeof fileName)
+               ? 1
+               : 0;
+}
+
+// Layout of a record file by the extension of its name (the part after the
+// last dot of the last path component), in either case.
+int kifu_layout(const char* path) {
+    const char* base = std::strrchr(path, '/');
+    base = base ? base + 1 : path;
+    const char* dot = std::strrchr(base, '.');
+    if (!dot) return -1;
+    if (strcasecmp(dot, ".kf1") == 0) return YOMI_KF1;
+    if (strcasecmp(dot, ".kif") == 0) return YOMI_KIF;
+    return -1;
+}
+
+// Reads fileName whole into yomiBuf and checks it; says what is wrong when it
+// cannot be loaded.  Nothing of the game changes here.
+int file_yomi(PWnd hWnd, int kind) {
+    int layout = YOMI_BAN;
+    if (kind == 2) {
+        layout = kifu_layout(fileName);
+        if (layout < 0) {
+            pf_message_box(hWnd,
+                           "ファイルを読み込めません。\n"
+                           "棋譜ファイルの名前が .kf1 でも .kif でも終わっていません。",
+                           MSG_CAPTION, PMB_EXCLAMATION);
+            return 0;
+        }
+    } else if (kind != 1) {
+        return 0;
+    }
+    FILE* f = std::fopen(fileName, "rb");
+    if (!f) {
+        not_found(hWnd);
+        return 0;
+    }
+    const int ok = yomi_file(f, layout);
+    std::fclose(f);
+    if (!ok) {
+        pf_message_box(hWnd, yomiBuf.msg, MSG_CAPTION, PMB_EXCLAMATION);
+        return 0;
+    }
+    if (kind == 2 && yomiBuf.stopLine) {
+        char msg[200];
+        std::snprintf(msg, sizeof msg,
+                      "%d行目で盤面が終わっています。\n開始局面だけを読み込みました（着手なし）。",
+                      yomiBuf.stopLine);
+        pf_message_box(hWnd, msg, MSG_CAPTION, PMB_EXCLAMATION);
+    }
+    for (int i = 0; i < yomiBuf.zeroMoves; i++)
+        pf_message_box(hWnd, "0", MSG_CAPTION, PMB_EXCLAMATION);
+    return 1;
+}
+
+// Puts a checked file into the game: the board size, the board (as the
+// current and the start position) and, for a record, the names, komi and moves.
+void file_apply(int kind) {
+    const YomiBuf& b = yomiBuf;
+    banSize = b.banSize;
+    for (int x = 0; x <= banSize + 1; x++)
+        for (int y = 0; y <= banSize + 1; y++) Ban[x][y].iro = Ban[x][y].iro_banmen = b.iro[x][y];
+    if (kind != 2) return;
+    std::memcpy(kuro_name, b.kuro_name, sizeof kuro_name);
+    std::memcpy(siro_name, b.siro_name, sizeof siro_name);
+    kifuLen = b.kifuLen;
+    if (b.layout == YOMI_KF1) komi = b.komi;
+    for (int n = 1; n <= kifuLen; n++) kifu[n] = b.kifu[n];
+    kifuPtr = &kifu[1];
+}
+
+void put_board(FILE* f, bool start) {
+    for (int x = 0; x <= banSize + 1; x++) {
+        for (int y = 0; y <= banSize + 1; y++)
+            std::fprintf(f, "%2d", start ? Ban[x][y].iro_banmen : Ban[x][y].iro);
+        std::fputs("\r\n", f);
+    }
+}
+
+} // namespace
+
+int kifuFileDlg(PWnd hWnd, int mode) {
+    static const PFileFilter filters[] = {{"棋譜ファイル (*.kf1)", "*.kf1"},
+                                          {"前バージョンファイル (*.kif)", "*.kif"}};
+    return file_dialog(hWnd, mode, filters, 2, "*.k*", "kf1");
+}
+
+int banFileDlg(PWnd hWnd, int mode) {
+    static const PFileFilter filters[] = {{"盤面ファイル (*.ban)", "*.ban"}};
+    return file_dialog(hWnd, mode, filters, 1, "*.ban", "ban");
+}
+
+int fileSave(PWnd hWnd, int kind) {
+    if (kind != 1 && kind != 2) return 0;
+    FILE* f = std::fopen(fileName, "wb");
+    if (!f) {
+        not_found(hWnd);
+        return 0;
+    }
+    if (kind == 1) {
+        std::fprintf(f, "%2d\r\n", banSize);
+        put_board(f, false);
+    } else {
+        std::fprintf(f, "%s\r\n%s\r\n", kuro_name, siro_name);
+        std::fprintf(f, "%2d %3d %2d\r\n", banSize, tesuu, komi);
+        put_board(f, true);
+        for (int n = 1; n <= tesuu; n++) {
+            const KifuRec& r = kifu[n];
+            std::fprintf(f, "%2d %2d,%2d %3d\r\n", r.iro, r.x, r.y, r.toriKazu);
+            for (int k = 1; k <= r.toriKazu; k++)
+                std::fprintf(f, " %2d,%2d\r\n", r.toriX[k], r.toriY[k]);
+        }
+        kifuPtr = &kifu[tesuu];
+    }
+    const bool bad = std::ferror(f) != 0;
+    if (std::fclose(f) != 0 || bad) {
+        not_found(hWnd);
+        return 0;
+    }
+    return 1;
+}
+
+int fileLoad(PWnd hWnd, int kind) {
+    if (!file_yomi(hWnd, kind)) return 0;
+    file_apply(kind);
+    return 1;
+}
+
+void kifuHozon(PWnd hWnd) {
+    if (!kifuFileDlg(hWnd, 1)) return;
+    // Saving ends the game in play, once the file is written.
+    if (!fileSave(hWnd, 2)) return;
+    nyuuryoku_F = 0;
+    gameMode = 0;
+    saisei_F = 0;
+}
+
+void banHozon(PWnd hWnd) {
+    if (!banFileDlg(hWnd, 1)) return;
+    if (!fileSave(hWnd, 1)) return;
+    nyuuryoku_F = 0;
+    gameMode = 0;
+    saisei_F = 0;
+}
+
+int kifuYomikomi(PWnd hWnd) {
+    if (!kifuFileDlg(hWnd, 2)) return 0;
+    if (!file_yomi(hWnd, 2)) return 0;
+    nyuuryoku_F = 0;
+    gameMode = 50;
+    saisei_F = 0;
+    // Reset for the size being loaded, so the star points fit the new board.
+    banSize = yomiBuf.banSize;
+    ban_reset();
+    file_apply(2);
+    syuukyoku_F = 0;
+    kifuPtr = &kifu[0];
+    kifuSaigo();
+    return 1;
+}
+
+void banYomikomi(PWnd hWnd) {
+    if (!banFileDlg(hWnd, 2)) return;
+    if (!file_yomi(hWnd, 1)) return;
+    nyuuryoku_F = 0;
+    gameMode = 0;
+    banSize = yomiBuf.banSize;
+    ban_reset();
+    saisei_F = 0;
+    file_apply(1);
+    ban_zenkousin();
+    syokiban_copy();
+    kifuPtr = &kifu[0];
+    tesuu = 0;
+    kifuLen = 0;
+    pf_invalidate(hWndMain, 1);
+}

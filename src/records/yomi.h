@@ -1,0 +1,31 @@
+// The readers of record and position files.  A file is read whole into this
+// buffer and checked there; only a file that passes replaces anything in the
+// game (files.cpp does that).
+#pragma once
+#include "board/ban.h"
+#include <cstdio>
+
+// Layouts a reader knows.
+enum { YOMI_BAN = 0, YOMI_KF1 = 1, YOMI_KIF = 2 };
+
+// The largest capture count a record can hold (the list keeps a terminator).
+constexpr int TORI_KAZU_MAX = TORI_MAX - 2;
+
+struct YomiBuf {
+    int layout;
+    i32 banSize;
+    i32 kifuLen;
+    i32 komi; // .kf1 only
+    char kuro_name[21];
+    char siro_name[21];
+    i8 iro[BAN_DIM][BAN_DIM]; // the board section; cells not read stay empty
+    int stopLine;             // line of a -1 that ended the board section, else 0
+    int zeroMoves;            // moves of colour 0 (reported once the file is good)
+    KifuRec kifu[KIFU_MAX];   // moves 1..kifuLen
+    char msg[256];            // what is wrong and where, when the reading failed
+};
+extern YomiBuf yomiBuf;
+
+// Reads a whole file of the given layout into yomiBuf.  1 when it holds
+// nothing the layout does not allow; else 0 and yomiBuf.msg says why.
+int yomi_file(FILE* f, int layout);
