@@ -1,0 +1,501 @@
+// Record and position files: layouts byte for byte, the readers' checks, the
+// file menu commands.
+#include "board/ban.h"
+#include "board/move.h"
+#include "display/display.h"
+#include "game/game.h"
+#include "platform/headless/headless.h"
+#include "records/records.h"
+#include "support/diagram.h"
+#include "support/game_record.h"
+#include <cstring>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Box {
+    std::string text, caption;
+};
+
+class Records : public ::testing::Test {
+  protected:
+    std::string dir;
+    std::vector<Box> boxes;
+
+    void SetUp() override {
+        headless_reset();
+        headless_on_message_box([this](const char* t, const char* c, int) {
+            boxes.push_back({t, c});
+            return 1;
+        });
+        gameMode = 0;
+        sakiyomi_F = 0;
+        saisei_F = 0;
+        kifuLen = 0;
+        komi = 0;
+        kuro_name[0] = siro_name[0] = 0;
+        dir = temp_folder();
+    }
+    void TearDown() override {
+        std::string cmd = "rm -rf '" + dir + "'";
+        if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << cmd;
+    }
+    std::string path(const char* name) { return dir + "/" + name; }
+    // The file dialogs of the headless backend choose this path.
+    void choose(const std::string& p) {
+        headless_on_file_dialog([p](int, const char*, std::string& out) {
+            out = p;
+            return true;
+        });
+    }
+    void save(const std::string& p, int kind) {
+        std::snprintf(fileName, sizeof fileName, "%s", p.c_str());
+        ASSERT_EQ(fileSave(hWndMain, kind), 1);
+    }
+    std::string texts() const {
+        std::string s;
+        for (const Box& b : boxes) s += "[" + b.caption + "] " + b.text + "\n";
+        return s;
+    }
+};
+
+// Everything a load may change.
+struct State {
+    Snapshot snap;
+    std::string kuro, siro;
+    int mode, komi_, nyuuryoku, saisei, syuukyoku;
+    State() { take(); }
+    void take() {
+        snap.take();
+        kuro = kuro_name, siro = siro_name;
+        mode = gameMode, komi_ = komi, nyuuryoku = nyuuryoku_F, saisei = saisei_F;
+        syuukyoku = syuukyoku_F;
+    }
+    std::string diff() const {
+        State now;
+        std::string d = snap.diff(now.snap);
+        if (kuro != now.kuro || siro != now.siro) d += " names";
+        if (mode != now.mode) d += " gameMode";
+        if (komi_ != now.komi_) d += " komi";
+        if (nyuuryoku != now.nyuuryoku || saisei != now.saisei || syuukyoku != now.syuukyoku)
+            d += " flags";
+        return d;
+    }
+};
+
+// A game in progress that a bad file must not disturb.
+void some_game() {
+    empty_board(9);
+    play_game(20, 7);
+    std::strcpy(kuro_name, "kuro");
+    std::strcpy(siro_name, "siro");
+    komi = 55;
+    gameMode = 1;
+    nyuuryoku_F = 1;
+}
+
+std::string board_section(int n, const std::vector<std::string>& rows = {}) {
+    std::string s;
+    for (int x = 0; x <= n + 1; x++) {
+        for (int y = 0; y <= n + 1; y++) {
+            int v = (x == 0 || y == 0 || x == n + 1 || y == n + 1) ? 3 : 0;
+            if (v == 0 && !rows.empty()) {
+                const char ch = rows[y - 1][x - 1];
+                v = ch == 'X' ? 1 : ch == 'O' ? 2 : 0;
+            }
+            char f[8];
+            std::snprintf(f, sizeof f, "%2d", v);
+            s += f;
+        }
+        s += "\r\n";
+    }
+    return s;
+}
+
+const std::vector<std::string> CAPTURE = {"OX.......", "X........", ".........",
+                                          ".........", ".........", ".........",
+                                          ".........", ".........", "........."};
+
+TEST_F(Records, RecordLayoutByteForByte) {
+    set_position(9, "OX.......\n.........\n.........\n.........\n.........\n.........\n"
+                    ".........\n.........\n.........\n");
+    std::strcpy(kuro_name, "黒");
+    te_utu(1, 2, 1); // captures (1, 1)
+    te_utu(0, 0, 2);
+    save(path("a.kf1"), 2);
+    std::string expect = "黒\r\n\r\n 9   2  0\r\n";
+    expect += board_section(9, {"OX.......", ".........", ".........", ".........", ".........",
+                                ".........", ".........", ".........", "........."});
+    expect += " 1  1, 2   1\r\n  1, 1\r\n 2  0, 0   0\r\n";
+    EXPECT_EQ(read_bytes(path("a.kf1")), expect);
+    EXPECT_EQ(kifuPtr, &kifu[2]);
+}
+
+TEST_F(Records, PositionLayoutByteForByte) {
+    set_position(9, ".X.......\nO........\n.........\n.........\n.........\n.........\n"
+                    ".........\n.........\n.........\n");
+    save(path("p.ban"), 1);
+    const std::string got = read_bytes(path("p.ban"));
+    EXPECT_EQ(got, " 9\r\n" + board_section(9, {".X.......", "O........", ".........", ".........",
+                                                ".........", ".........", ".........", ".........",
+                                                "........."}));
+    // 12 lines: the size, then 11 lines of 22 characters.
+    EXPECT_EQ(got.size(), 4u + 11u * 24u);
+}
+
+TEST_F(Records, HeaderLines) {
+    empty_board(9);
+    save(path("e.kf1"), 2);
+    const std::string e = read_bytes(path("e.kf1"));
+    EXPECT_EQ(e.substr(0, 15), "\r\n\r\n 9   0  0\r\n");
+    // Move 0: the header and the board section only.
+    EXPECT_EQ(e.size(), 4u + 11u + 11u * 24u);
+
+    empty_board(19);
+    play_game(52, 3);
+    komi = 55;
+    save(path("f.kf1"), 2);
+    EXPECT_EQ(read_bytes(path("f.kf1")).substr(4, 11), "19  52 55\r\n");
+}
+
+TEST_F(Records, HandicapGameRoundTripsByteForByte) {
+    std::vector<std::string> rows(19, std::string(19, '.'));
+    for (auto [x, y] : {std::pair{16, 4}, {4, 16}, {4, 4}, {16, 16}}) rows[y - 1][x - 1] = 'X';
+    std::string text;
+    for (auto& r : rows) text += r + "\n";
+    set_position(19, text);
+    std::strcpy(kuro_name, "12345678901234567890"); // 20 bytes survive whole
+    play_game(300, 11, 40);
+    int captures = 0;
+    for (int n = 1; n <= tesuu; n++) captures += kifu[n].toriKazu;
+    ASSERT_GT(captures, 0);
+    const std::string diagram = board_diagram();
+    const int age1 = agehama[1], age2 = agehama[2];
+
+    save(path("h.kf1"), 2);
+    const std::string first = read_bytes(path("h.kf1"));
+    // The handicap stones are in the board section (line x = 4, field y = 4),
+    // not among the moves.
+    EXPECT_EQ(first.substr(22 + 2 + 11 + 4 * 44 + 4 * 2, 2), " 1");
+    EXPECT_EQ(first.find(" 1  4, 4"), std::string::npos);
+
+    choose(path("h.kf1"));
+    empty_board(9);
+    kuro_name[0] = 0;
+    ASSERT_EQ(kifuYomikomi(hWndMain), 1) << texts();
+    EXPECT_EQ(gameMode, 50);
+    EXPECT_EQ(tesuu, 300);
+    EXPECT_EQ(std::string(kuro_name), "12345678901234567890");
+    EXPECT_EQ(std::string(siro_name), "");
+    EXPECT_EQ(board_diagram(), diagram);
+    EXPECT_EQ(agehama[1], age1);
+    EXPECT_EQ(agehama[2], age2);
+    save(path("h2.kf1"), 2);
+    EXPECT_EQ(read_bytes(path("h2.kf1")), first);
+    EXPECT_TRUE(boxes.empty()) << texts();
+}
+
+TEST_F(Records, LoadedRecordReachesTheSameBoard) {
+    empty_board(13);
+    play_game(100, 5);
+    std::string boardAt100 = board_diagram();
+    const int age1 = agehama[1], age2 = agehama[2];
+    save(path("g.kf1"), 2);
+    ban_reset();
+    choose(path("g.kf1"));
+    ASSERT_EQ(kifuYomikomi(hWndMain), 1) << texts();
+    EXPECT_EQ(board_diagram(), boardAt100);
+    EXPECT_EQ(agehama[1], age1);
+    EXPECT_EQ(agehama[2], age2);
+}
+
+TEST_F(Records, SavedAfterSteppingBackHoldsTheMovesUpToThere) {
+    empty_board(9);
+    play_game(100, 9);
+    gameMode = 50;
+    while (tesuu > 30) kifuSaisei(0, 0, 1);
+    const std::string boardAt30 = board_diagram();
+    save(path("b.kf1"), 2);
+    const std::string text = read_bytes(path("b.kf1"));
+    EXPECT_EQ(text.substr(4, 11), " 9  30  0\r\n");
+
+    empty_board(19);
+    choose(path("b.kf1"));
+    ASSERT_EQ(kifuYomikomi(hWndMain), 1) << texts();
+    EXPECT_EQ(tesuu, 30);
+    EXPECT_EQ(kifuLen, 30);
+    EXPECT_EQ(board_diagram(), boardAt30);
+}
+
+TEST_F(Records, ReadsTheOlderLayoutAndLooseFields) {
+    // Two header lines, the second in force; LF alone; fields not aligned.
+    std::string kif = "a\nb\n19 100\n9 40\n" + board_section(9);
+    for (size_t i; (i = kif.find("\r\n")) != std::string::npos;) kif.replace(i, 2, "\n");
+    for (int n = 1; n <= 40; n++) {
+        const int x = 1 + (n - 1) % 9, y = 1 + (n - 1) / 9;
+        kif += std::to_string(1 + (n - 1) % 2) + " " + std::to_string(x) + "," + std::to_string(y) +
+               "\t0\n";
+    }
+    write_bytes(path("old.d.kif"), kif);
+    komi = 55;
+    choose(path("old.d.kif"));
+    ASSERT_EQ(kifuYomikomi(hWndMain), 1) << texts();
+    EXPECT_EQ(banSize, 9);
+    EXPECT_EQ(kifuLen, 40);
+    EXPECT_EQ(tesuu, 40);
+    EXPECT_EQ(komi, 55); // not stored in the older layout
+    EXPECT_EQ(std::string(kuro_name), "a");
+    EXPECT_EQ(Ban[4][5].iro, 2);
+}
+
+TEST_F(Records, ExtensionIsTheLastOneOfTheFileName) {
+    empty_board(9);
+    play_game(5, 1);
+    std::string folder = path("x.kif.d");
+    ASSERT_EQ(std::system(("mkdir '" + folder + "'").c_str()), 0);
+    save(folder + "/game.v2.KF1", 2);
+    choose(folder + "/game.v2.KF1");
+    ASSERT_EQ(kifuYomikomi(hWndMain), 1) << texts();
+    EXPECT_EQ(kifuLen, 5);
+}
+
+TEST_F(Records, LongNamesAreCutOnACharacterBoundary) {
+    // 19 bytes, then a double-byte character that would end at byte 21.
+    std::string name = "1234567890123456789\x88\x9f"
+                       "xyz";
+    std::string text =
+        name + "\r\n" + std::string(30, 'a') + "\r\n 9   0  0\r\n" + board_section(9);
+    write_bytes(path("n.kf1"), text);
+    std::snprintf(fileName, sizeof fileName, "%s", path("n.kf1").c_str());
+    ASSERT_EQ(fileLoad(hWndMain, 2), 1) << texts();
+    EXPECT_EQ(std::string(kuro_name), "1234567890123456789");
+    EXPECT_EQ(std::string(siro_name), std::string(20, 'a'));
+}
+
+TEST_F(Records, PositionLoadMakesTheStartOfAnEmptyRecord) {
+    set_position(9, "XO.......\n.........\n.........\n.........\n.........\n.........\n"
+                    ".........\n.........\n.........\n");
+    save(path("q.ban"), 1);
+    empty_board(19);
+    play_game(10, 2);
+    gameMode = 1;
+    choose(path("q.ban"));
+    banYomikomi(hWndMain);
+    EXPECT_EQ(banSize, 9);
+    EXPECT_EQ(gameMode, 0);
+    EXPECT_EQ(tesuu, 0);
+    EXPECT_EQ(kifuLen, 0);
+    EXPECT_EQ(Ban[1][1].iro, 1);
+    EXPECT_EQ(Ban[2][1].iro_banmen, 2);
+    EXPECT_EQ(Grup[Ban[2][1].grupNo].G_kazu, 1); // rebuilt
+    EXPECT_EQ(hosiX[1], 6);                      // star points of the loaded size
+    EXPECT_TRUE(boxes.empty()) << texts();
+}
+
+TEST_F(Records, MinusOneEndsTheBoardSection) {
+    // Position: the cells before the -1 keep their values, the rest is empty.
+    std::string ban = " 9\r\n" + board_section(9, CAPTURE);
+    ban.replace(4 + 24 * 2 + 2, 2, "-1"); // cell (2, 1)
+    write_bytes(path("m.ban"), ban);
+    choose(path("m.ban"));
+    banYomikomi(hWndMain);
+    EXPECT_TRUE(boxes.empty()) << texts();
+    EXPECT_EQ(Ban[1][1].iro, 2);
+    EXPECT_EQ(Ban[1][2].iro, 1);
+    EXPECT_EQ(Ban[2][1].iro, 0);
+    EXPECT_EQ(Ban[10][5].iro, 3);
+
+    // Record: its start position with no moves, and the user is told.
+    std::string kf = "a\r\nb\r\n 9   3  0\r\n" + board_section(9, CAPTURE) +
+                     " 1  5, 5   0\r\n 2  6, 6   0\r\n 1  7, 7   0\r\n";
+    kf.replace(17 + 24 + 2, 2, "-1"); // cell (1, 1)
+    write_bytes(path("m.kf1"), kf);
+    choose(path("m.kf1"));
+    ASSERT_EQ(kifuYomikomi(hWndMain), 1);
+    EXPECT_EQ(kifuLen, 0);
+    EXPECT_EQ(tesuu, 0);
+    EXPECT_EQ(Ban[1][1].iro, 0);
+    EXPECT_EQ(Ban[2][1].iro, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("5行目"), std::string::npos) << texts();
+    EXPECT_EQ(boxes[0].caption, "メッセージ");
+}
+
+TEST_F(Records, AMoveOfColourZeroIsReportedAndKept) {
+    std::string kf =
+        "\r\n\r\n 9   2  0\r\n" + board_section(9) + " 0  5, 5   0\r\n 2  6, 6   0\r\n";
+    write_bytes(path("z.kf1"), kf);
+    choose(path("z.kf1"));
+    ASSERT_EQ(kifuYomikomi(hWndMain), 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "0");
+    EXPECT_EQ(kifu[1].iro, 0);
+    EXPECT_EQ(tesuu, 2);
+    EXPECT_EQ(Ban[5][5].iro, 0); // no stone of colour 0 is put down
+    EXPECT_EQ(Ban[6][6].iro, 2);
+}
+
+// Files the layouts do not allow: each is refused with its message and
+// changes nothing.
+TEST_F(Records, MalformedFilesChangeNothing) {
+    const std::string head = "a\r\nb\r\n 9   1  0\r\n";
+    const std::string board = board_section(9);
+    std::string borderBad = board;
+    borderBad.replace(24 * 3, 2, " 0"); // cell (3, 0)
+    std::string colourBad = board;
+    colourBad.replace(24 * 3 + 2 * 4, 2, " 4");
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"size", "s.kf1", "a\r\nb\r\n10   0  0\r\n" + board_section(9), "3行目: 盤の大きさ 10"},
+        {"size ban", "s.ban", " 7\r\n" + board, "1行目: 盤の大きさ 7"},
+        {"colour", "c.kf1", head + colourBad + " 1  5, 5   0\r\n", "7行目: 盤面の値 4"},
+        {"colour ban", "c.ban", " 9\r\n" + colourBad, "5行目: 盤面の値 4"},
+        {"border", "b.kf1", head + borderBad + " 1  5, 5   0\r\n", "7行目: 盤の外枠 (3,0)"},
+        {"move colour", "m.kf1", head + board + " 3  5, 5   0\r\n", "15行目: 着手の色 3"},
+        {"move colour -1", "n.kf1", head + board + "-1  5, 5   0\r\n", "15行目: 着手の色 -1"},
+        {"point", "p.kf1", head + board + " 1 10, 5   0\r\n", "15行目: 着手の位置 (10,5)"},
+        {"half pass", "h.kf1", head + board + " 1  0, 5   0\r\n", "15行目: 着手の位置 (0,5)"},
+        {"too many moves", "t.kf1", "a\r\nb\r\n 9 501  0\r\n" + board, "3行目: 手数 501"},
+        {"too many kif", "t.kif", "a\r\nb\r\n 9 1\r\n 9 501\r\n" + board, "4行目: 手数 501"},
+        {"captures", "k.kf1", head + board + " 1  5, 5 361\r\n", "15行目: 取った石の数 361"},
+        {"negative captures", "k2.kf1", head + board + " 1  5, 5  -1\r\n",
+         "15行目: 取った石の数 -1"},
+        {"capture point", "q.kf1", head + board + " 1  5, 5   1\r\n  0, 3\r\n",
+         "16行目: 取った石の位置 (0,3)"},
+        {"comma", "cm.kf1", head + board + " 1  5  5   0\r\n", "15行目: 「,」がありません"},
+        {"capture comma", "cc.kf1", head + board + " 1  5, 5   1\r\n  4 3\r\n",
+         "16行目: 「,」がありません"},
+        {"ends early", "e.kf1", head + board, "15行目: ファイルが途中で終わっています"},
+        {"ends in captures", "e2.kf1", head + board + " 1  5, 5   2\r\n  4, 5\r\n",
+         "17行目: ファイルが途中で終わっています"},
+        {"no number", "x.kf1", head + board.substr(0, 30) + " x", "5行目: 数値がありません"},
+        {"huge number", "u.kf1", "a\r\nb\r\n 9   0 99999999999\r\n" + board,
+         "3行目: 数値が大きすぎます"},
+        {"no header", "y.kf1", "only one line\r\n", "ファイルが途中で終わっています"},
+        {"empty", "empty.ban", "", "1行目: ファイルが途中で終わっています"},
+        {"extension", "r.txt", head + board + " 1  5, 5   0\r\n", ".kf1 でも .kif でも"},
+        {"no extension", "kf1", head + board + " 1  5, 5   0\r\n", ".kf1 でも .kif でも"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        some_game();
+        write_bytes(path(c.file), c.text);
+        const bool ban = std::strstr(c.file, ".ban") != nullptr;
+        const int kind = ban ? 1 : 2;
+        State before;
+
+        // Through fileLoad itself ...
+        boxes.clear();
+        std::snprintf(fileName, sizeof fileName, "%s", path(c.file).c_str());
+        EXPECT_EQ(fileLoad(hWndMain, kind), 0);
+        ASSERT_EQ(boxes.size(), 1u) << texts();
+        EXPECT_NE(boxes[0].text.find(c.message), std::string::npos) << boxes[0].text;
+        EXPECT_EQ(boxes[0].caption, "メッセージ");
+        EXPECT_EQ(before.diff(), "");
+
+        // ... and through the menu command: no reset, no mode change.
+        boxes.clear();
+        choose(path(c.file));
+        if (ban)
+            banYomikomi(hWndMain);
+        else
+            EXPECT_EQ(kifuYomikomi(hWndMain), 0);
+        EXPECT_EQ(boxes.size(), 1u) << texts();
+        EXPECT_EQ(before.diff(), "");
+    }
+}
+
+TEST_F(Records, TruncatedAndRandomFilesChangeNothing) {
+    empty_board(9);
+    play_game(40, 21, 12);
+    save(path("full.kf1"), 2);
+    save(path("full.ban"), 1);
+    const std::string files[2] = {read_bytes(path("full.kf1")), read_bytes(path("full.ban"))};
+    std::mt19937 rng(5);
+    for (int kind = 1; kind <= 2; kind++) {
+        const std::string& full = files[2 - kind];
+        const std::string name = path(kind == 2 ? "cut.kf1" : "cut.ban");
+        std::vector<std::string> inputs;
+        for (size_t i = 0; (i = full.find('\n', i)) != std::string::npos; i++)
+            if (i + 1 < full.size()) inputs.push_back(full.substr(0, i + 1));
+        inputs.push_back(full.substr(0, full.size() / 2)); // inside a line
+        for (int r = 0; r < 200; r++) {
+            std::string junk(rng() % 600, ' ');
+            for (char& ch : junk) ch = static_cast<char>(rng());
+            // Some noise made only of the characters a file holds.
+            if (r % 2)
+                for (char& ch : junk) ch = " 0123-,\r\n"[rng() % 9];
+            inputs.push_back(junk);
+        }
+        int refused = 0;
+        some_game();
+        State before;
+        for (const std::string& in : inputs) {
+            write_bytes(name, in);
+            std::snprintf(fileName, sizeof fileName, "%s", name.c_str());
+            boxes.clear();
+            if (fileLoad(hWndMain, kind) == 0) {
+                refused++;
+                ASSERT_EQ(boxes.size(), 1u);
+                ASSERT_EQ(before.diff(), "") << boxes[0].text;
+            } else {
+                some_game();
+                before.take();
+            }
+        }
+        // Every truncation at a line is refused.
+        EXPECT_GE(refused, static_cast<int>(inputs.size()) - 200);
+    }
+}
+
+TEST_F(Records, AFileThatCannotBeOpenedChangesNothing) {
+    some_game();
+    State before;
+    std::snprintf(fileName, sizeof fileName, "%s", path("missing.kf1").c_str());
+    EXPECT_EQ(fileLoad(hWndMain, 2), 0);
+    choose(path("missing.kf1"));
+    EXPECT_EQ(kifuYomikomi(hWndMain), 0);
+    choose(path("missing.ban"));
+    banYomikomi(hWndMain);
+    choose(path("no/such/folder/x.kf1"));
+    kifuHozon(hWndMain);
+    banHozon(hWndMain);
+    ASSERT_EQ(boxes.size(), 5u);
+    for (const Box& b : boxes) {
+        EXPECT_EQ(b.text, "ファイルが見つかりません");
+        EXPECT_EQ(b.caption, "メッセージ");
+    }
+    EXPECT_EQ(before.diff(), "");
+}
+
+TEST_F(Records, SavingEndsTheGameAndACancelChangesNothing) {
+    some_game();
+    saisei_F = 1;
+    headless_on_file_dialog([](int, const char*, std::string&) { return false; });
+    State before;
+    kifuHozon(hWndMain);
+    banHozon(hWndMain);
+    EXPECT_EQ(kifuYomikomi(hWndMain), 0);
+    banYomikomi(hWndMain);
+    EXPECT_EQ(before.diff(), "");
+    EXPECT_EQ(kifuFileDlg(hWndMain, 3), 0);
+    EXPECT_EQ(banFileDlg(hWndMain, 0), 0);
+    EXPECT_EQ(headless_log_lines("filedialog 1 \"ファイル\"").size(), 2u);
+    EXPECT_EQ(headless_log_lines("filedialog 0 \"ファイル\"").size(), 2u);
+
+    choose(path("s.kf1"));
+    kifuHozon(hWndMain);
+    EXPECT_EQ(gameMode, 0);
+    EXPECT_EQ(nyuuryoku_F, 0);
+    EXPECT_EQ(saisei_F, 0);
+    EXPECT_FALSE(read_bytes(path("s.kf1")).empty());
+}
+
+} // namespace
