@@ -11,6 +11,9 @@ extern i8 hyouzi_F;      // 0 while a test move is taken back: the panel and ove
 extern i32 zihyouziMode; // territory overlay: 0 off, 1 on, 11 forced repaint of every point
 extern i32 zahyou_F;     // coordinates shown
 extern i32 hantei_F;     // the status panel shows the judgement
+// Folder searched for the pictures after the current directory (with a
+// trailing '/'); null means the program's own folder.
+extern const char* pictureDir;
 
 void ShowMyBMP(int left, int top, int BMPNo);
 void isiBMPput(int x, int y, int BMPNo);
@@ -22,3 +25,13 @@ void textout(int c);
 void hyouziOUT();
 void ZIPUT();
 void zahyouOUT();
+
+// The whole window in its fixed order: board and frame, coordinates, stones
+// with the last-move mark, the territory overlay, the status panel.  Called by
+// the paint handler with hdcMain holding the paint's context.
+void display_paint();
+// The menu commands of the overlays: the territory overlay on (a forced pass
+// at once) or off, the coordinates on or off; each marks the window for
+// repainting.
+void zi_hyouzi(int on);
+void zahyou_hyouzi(int on);

@@ -1,4 +1,89 @@
 // The status panel.
 #include "display/display.h"
+#include "game/game.h"
+#include "platform/sjis.h"
+#include <cstdio>
+#include <cstdlib>
 
-void textout(int) {}
+namespace {
+
+const char* const PANEL_FACE = "ＭＳ 明朝";
+constexpr uint32_t GREEN = 0x008000, RED_NAME = 0xfa0000, DARK_GREY = 0x404040, BLACK = 0x000000,
+                   WHITE = 0xffffff, YELLOW = 0xffff00, RED = 0xff0000;
+
+// Names are Shift-JIS in memory; an empty name draws nothing.
+void nameOut(PDC dc, int x, int y, const char* sjis) {
+    char utf8[128];
+    sjis_to_utf8(sjis, utf8, sizeof utf8);
+    if (utf8[0]) pf_text_out(dc, x, y, utf8);
+}
+
+} // namespace
+
+void textout(int c) {
+    if (hyouzi_F == 0) return;
+    if (sakiyomi_F != 0) {
+        pf_message_box(hWndMain, "textout sakiyomi_F Error", "Error", PMB_EXCLAMATION);
+        pf_exit(-1);
+    }
+    const PDC dc = pf_get_dc(hWndMain);
+    pf_set_bk_color(dc, GREEN);
+    PFont font = pf_create_font(19, 700, PANEL_FACE);
+    pf_select_font(dc, font);
+    pf_set_bk_mode(dc, PBK_TRANSPARENT);
+
+    pf_set_text_color(dc, BLACK);
+    nameOut(dc, 52, 83, kuro_name);
+    nameOut(dc, 52, 112, siro_name);
+    pf_set_text_color(dc, c == 1 ? RED_NAME : DARK_GREY);
+    nameOut(dc, 50, 81, kuro_name);
+    pf_set_text_color(dc, c == 2 ? RED_NAME : DARK_GREY);
+    nameOut(dc, 50, 110, siro_name);
+
+    pf_delete_font(font);
+    font = pf_create_font(16, 500, PANEL_FACE);
+    pf_select_font(dc, font);
+    pf_set_bk_mode(dc, PBK_OPAQUE);
+    pf_set_text_color(dc, WHITE);
+
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%d手目   ", tesuu);
+    pf_text_out(dc, 20, 160, buf);
+    if (hantei_F == 0) {
+        std::snprintf(buf, sizeof buf, c == 1 ? " 黒 %d - %d  " : " 白 %d - %d  ", kifuPtr->x,
+                      kifuPtr->y);
+        pf_text_out(dc, 90, 160, buf);
+    }
+    std::snprintf(buf, sizeof buf, "黒地 %3d    白地 %3d", ziKazu[1] - agehama[2] - siniKazu[1],
+                  ziKazu[2] - agehama[1] - siniKazu[2]);
+    pf_text_out(dc, 20, 190, buf);
+
+    // The lead in whole points, with 半 for the half point of the komi.
+    const char* side = hyouka > 0 ? "白" : "黒";
+    const char* half = hyouka % 10 == 0 ? "" : "半";
+    pf_set_text_color(dc, hantei_F == 0 ? YELLOW : RED);
+    std::snprintf(buf, sizeof buf, hantei_F == 0 ? "%s %d目%s優勢    " : "%s %d目%s勝ち    ", side,
+                  std::abs(hyouka / 10), half);
+    pf_text_out(dc, 30, 215, buf);
+
+    pf_set_text_color(dc, WHITE);
+    pf_text_out(dc, 30, 240, gameMode == 50 ? "棋譜再生" : c == 1 ? "黒の番です" : "白の番です");
+    pf_text_out(dc, 32, 280, "ｼﾛｲｼ");
+    pf_text_out(dc, 135, 280, "ｸﾛｲｼ");
+    pf_text_out(dc, 80, 290, "ｱｹﾞﾊﾏ");
+
+    pf_delete_font(font);
+    font = pf_create_font(20, 500, PANEL_FACE);
+    pf_select_font(dc, font);
+    pf_set_text_color(dc, BLACK);
+    pf_set_bk_color(dc, WHITE);
+    std::snprintf(buf, sizeof buf, "%3d", agehama[1]);
+    pf_text_out(dc, 35, 307, buf);
+    pf_set_text_color(dc, WHITE);
+    pf_set_bk_color(dc, BLACK);
+    std::snprintf(buf, sizeof buf, "%3d", agehama[2]);
+    pf_text_out(dc, 135, 307, buf);
+
+    pf_delete_font(font);
+    pf_release_dc(hWndMain, dc);
+}
