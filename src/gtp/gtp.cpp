@@ -1,0 +1,634 @@
+// The Go Text Protocol front end.  Every command works on the same globals as
+// the window program: a move goes through teX, teY, utu_kanou and te_utu as a
+// click does, in the human-against-human mode so that teban alternates.
+#include "gtp/gtp.h"
+
+#include "analysis/mure.h"
+#include "board/legality.h"
+#include "board/move.h"
+#include "display/display.h"
+#include "engine/engine.h"
+#include "game/game.h"
+#include "platform/headless/headless.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct Answer {
+    bool ok;
+    std::string text;
+};
+
+Answer ok(const std::string& text = "") {
+    return {true, text};
+}
+Answer fail(const std::string& text) {
+    return {false, text};
+}
+
+const char* const kSyntax = "syntax error";
+const char* const kNotAvailable = "not available in this build";
+const char* const kLetters = "ABCDEFGHJKLMNOPQRST"; // no I
+
+const char* const kLevelNames[4] = {"", "碁天丸長男", "碁天丸次男", "碁天丸三男"};
+
+std::string lower(std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+// A whole token as a decimal integer within [lo, hi].
+bool parseInt(const std::string& s, long lo, long hi, int* out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(s.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+    *out = static_cast<int>(v);
+    return true;
+}
+
+bool parseColour(const std::string& s, int* c) {
+    const std::string t = lower(s);
+    if (t == "b" || t == "black") {
+        *c = 1;
+        return true;
+    }
+    if (t == "w" || t == "white") {
+        *c = 2;
+        return true;
+    }
+    return false;
+}
+
+// GTP vertex to the program's point: columns A-T without I from the left,
+// rows counted from the bottom, while the program counts y from the top.
+// A pass is (0, 0).
+bool parseVertex(const std::string& s, int* x, int* y) {
+    const std::string t = lower(s);
+    if (t == "pass") {
+        *x = *y = 0;
+        return true;
+    }
+    if (t.size() < 2 || t.size() > 3) return false;
+    const char* p = std::strchr(kLetters, std::toupper(static_cast<unsigned char>(t[0])));
+    if (p == nullptr || *p == '\0') return false;
+    const int col = static_cast<int>(p - kLetters) + 1;
+    for (size_t i = 1; i < t.size(); i++)
+        if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
+    if (t[1] == '0') return false;
+    const int row = std::atoi(t.c_str() + 1);
+    if (col > banSize || row < 1 || row > banSize) return false;
+    *x = col;
+    *y = banSize + 1 - row;
+    return true;
+}
+
+std::string vertex(int x, int y) {
+    if (x == 0 || y == 0) return "pass";
+    return std::string(1, kLetters[x - 1]) + std::to_string(banSize + 1 - y);
+}
+
+const char* colourName(int c) {
+    return c == 1 ? "black" : "white";
+}
+
+// A new game between two humans on the current board size: the state the
+// window's new-game command leaves, minus the dialogs.  Komi stays as set.
+void newGame() {
+    teisi_F = 1; // no tick may start a computer turn
+    playerKind[1] = playerKind[2] = 0;
+    nyuuryoku_F = 1;
+    saisei_F = 0;
+    sente = 1;
+    teban = 1;
+    layout_set();
+    ban_reset();
+    kifuLen = 0;
+    ban_zenkousin();
+    gameMode = 1;
+}
+
+Answer moveLimit() {
+    return fail("the record is full (500 moves)");
+}
+
+// ---- standard commands -------------------------------------------------
+
+using Args = std::vector<std::string>;
+
+Answer cmdProtocolVersion(const Args&) {
+    return ok("2");
+}
+Answer cmdName(const Args&) {
+    return ok("碁天丸");
+}
+Answer cmdVersion(const Args&) {
+    return ok("2.96");
+}
+Answer cmdQuit(const Args&) {
+    return ok();
+}
+
+Answer cmdBoardsize(const Args& a) {
+    int n;
+    if (a.size() != 1 || !parseInt(a[0], -1000000, 1000000, &n)) return fail(kSyntax);
+    if (n != 9 && n != 13 && n != 19) return fail("unacceptable size");
+    banSize = n;
+    newGame();
+    return ok();
+}
+
+Answer cmdClearBoard(const Args& a) {
+    if (!a.empty()) return fail(kSyntax);
+    newGame();
+    return ok();
+}
+
+Answer cmdKomi(const Args& a) {
+    if (a.size() != 1) return fail(kSyntax);
+    char* end = nullptr;
+    const double k = std::strtod(a[0].c_str(), &end);
+    if (a[0].empty() || *end != '\0' || !std::isfinite(k)) return fail(kSyntax);
+    if (std::fabs(k) > 10000) return fail("komi out of range");
+    komi = static_cast<i32>(std::lround(k * 10));
+    // The evaluation counts komi: rebuild it now, as starting a game does.
+    ban_zenkousin();
+    return ok();
+}
+
+Answer cmdFixedHandicap(const Args& a) {
+    int n;
+    if (a.size() != 1 || !parseInt(a[0], -1000000, 1000000, &n)) return fail(kSyntax);
+    if (n < 2 || n > 9) return fail("invalid number of stones");
+    if (banSize == 9) return fail("invalid handicap");
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++)
+            if (Ban[x][y].iro != 0) return fail("board not empty");
+    if (tesuu != 0) return fail("board not empty");
+    return fail(kNotAvailable);
+}
+
+Answer play(int c, int x, int y) {
+    if (tesuu >= TESUU_MAX) return moveLimit();
+    teban = c;
+    teX = x;
+    teY = y;
+    if (x != 0) {
+        const int legal = utu_kanou(teX, teY, teban);
+        kou_F = 0;
+        if (!legal) return fail("illegal move");
+    }
+    te_utu(teX, teY, teban);
+    return ok();
+}
+
+Answer cmdPlay(const Args& a) {
+    int c, x, y;
+    if (a.size() != 2 || !parseColour(a[0], &c) || !parseVertex(a[1], &x, &y)) return fail(kSyntax);
+    return play(c, x, y);
+}
+
+// The generator's choice for c, or (0, 0) when it has no move.
+bool chooseMove(int c, int* x, int* y) {
+    teban = c;
+    if (!te_kime()) {
+        *x = *y = 0;
+        return true;
+    }
+    *x = teX;
+    *y = teY;
+    const int legal = utu_kanou(*x, *y, c);
+    kou_F = 0;
+    return legal != 0;
+}
+
+Answer cmdGenmove(const Args& a) {
+    int c, x, y;
+    if (a.size() != 1 || !parseColour(a[0], &c)) return fail(kSyntax);
+    if (tesuu >= TESUU_MAX) return moveLimit();
+    if (!chooseMove(c, &x, &y)) return fail("the move generator chose an illegal move");
+    teX = x;
+    teY = y;
+    te_utu(x, y, c);
+    return ok(vertex(x, y));
+}
+
+Answer cmdRegGenmove(const Args& a) {
+    int c, x, y;
+    if (a.size() != 1 || !parseColour(a[0], &c)) return fail(kSyntax);
+    if (!chooseMove(c, &x, &y)) return fail("the move generator chose an illegal move");
+    return ok(vertex(x, y));
+}
+
+Answer cmdUndo(const Args& a) {
+    if (!a.empty()) return fail(kSyntax);
+    if (tesuu == 0) return fail("cannot undo");
+    KifuRec* rec = kifuPtr;
+    // A pass changed nothing on the board; its slot is skipped as the record
+    // stepping does.
+    if (rec->x != 0) te_modosu(rec, 1, 1);
+    tesuu--;
+    kifuPtr = &kifu[tesuu];
+    kifuLen = tesuu;
+    teban = rec->iro;
+    kou_F = 0;
+    return ok();
+}
+
+Answer cmdShowboard(const Args& a) {
+    if (!a.empty()) return fail(kSyntax);
+    std::string head = "   ";
+    for (int x = 1; x <= banSize; x++) {
+        head += kLetters[x - 1];
+        head += ' ';
+    }
+    std::string s = "\n" + head + "\n";
+    const KifuRec& last = *kifuPtr;
+    const int lx = tesuu > 0 ? last.x : 0, ly = tesuu > 0 ? last.y : 0;
+    for (int y = 1; y <= banSize; y++) {
+        char num[16];
+        std::snprintf(num, sizeof num, "%2d", banSize + 1 - y);
+        s += num;
+        // The last move stands in brackets.
+        for (int x = 1; x <= banSize; x++) {
+            s += (x == lx && y == ly) ? '(' : (x - 1 == lx && y == ly) ? ')' : ' ';
+            const int c = Ban[x][y].iro;
+            s += c == 1 ? 'X' : c == 2 ? 'O' : '.';
+        }
+        s += (banSize == lx && y == ly) ? ')' : ' ';
+        s += num;
+        s += "\n";
+    }
+    s += head + "\n";
+    char tail[160];
+    std::snprintf(tail, sizeof tail, "move %d, %s to move, prisoners black %d white %d, komi %.1f",
+                  tesuu, colourName(teban == 2 ? 2 : 1), agehama[1], agehama[2], komi / 10.0);
+    s += tail;
+    return ok(s);
+}
+
+Answer cmdFinalScore(const Args& a) {
+    if (!a.empty()) return fail(kSyntax);
+    return fail(kNotAvailable);
+}
+
+// alive, dead or seki by the cluster values the analysis left on the stones.
+int statusOf(int x, int y) {
+    const BanRec& b = Ban[x][y];
+    if (b.G_rio >= 5) return 1;
+    if (b.G_rio == 3 || b.seki_F) return 2;
+    return 0;
+}
+
+Answer cmdFinalStatusList(const Args& a) {
+    if (a.size() != 1) return fail(kSyntax);
+    const std::string t = lower(a[0]);
+    int want;
+    if (t == "alive")
+        want = 0;
+    else if (t == "dead")
+        want = 1;
+    else if (t == "seki")
+        want = 2;
+    else
+        return fail(kSyntax);
+    // One line per string, its stones in scan order.
+    std::string s;
+    for (int g = 1; g < grupMax; g++) {
+        if (!grupValid[g] || Grup[g].G_iro == 0) continue;
+        const GrupRec& r = Grup[g];
+        if (statusOf(r.G_isiX[1], r.G_isiY[1]) != want) continue;
+        std::string line;
+        for (int i = 1; i <= r.G_kazu; i++) {
+            if (i > 1) line += ' ';
+            line += vertex(r.G_isiX[i], r.G_isiY[i]);
+        }
+        if (!s.empty()) s += "\n";
+        s += line;
+    }
+    return ok(s);
+}
+
+Answer cmdTimeSettings(const Args& a) {
+    int v;
+    if (a.size() != 3) return fail(kSyntax);
+    for (const auto& t : a)
+        if (!parseInt(t, 0, 2147483647L, &v)) return fail(kSyntax);
+    return ok();
+}
+
+Answer cmdTimeLeft(const Args& a) {
+    int c, v;
+    if (a.size() != 3 || !parseColour(a[0], &c) || !parseInt(a[1], 0, 2147483647L, &v) ||
+        !parseInt(a[2], 0, 2147483647L, &v))
+        return fail(kSyntax);
+    return ok();
+}
+
+// ---- extensions ----------------------------------------------------------
+
+Answer cmdIsLegal(const Args& a) {
+    int c, x, y;
+    if (a.size() != 2 || !parseColour(a[0], &c) || !parseVertex(a[1], &x, &y)) return fail(kSyntax);
+    if (x == 0) return ok("1");
+    const int legal = utu_kanou(x, y, c);
+    kou_F = 0; // a question, not a refused click
+    return ok(legal ? "1" : "0");
+}
+
+Answer cmdListStones(const Args& a) {
+    int c;
+    if (a.size() != 1 || !parseColour(a[0], &c)) return fail(kSyntax);
+    std::string s;
+    for (int y = 1; y <= banSize; y++)
+        for (int x = 1; x <= banSize; x++)
+            if (Ban[x][y].iro == c) {
+                if (!s.empty()) s += ' ';
+                s += vertex(x, y);
+            }
+    return ok(s);
+}
+
+Answer cmdSetRandomSeed(const Args& a) {
+    int v;
+    if (a.size() != 1 || !parseInt(a[0], -2147483648L, 4294967295L, &v)) return fail(kSyntax);
+    return fail(kNotAvailable);
+}
+
+// ---- the program's own ---------------------------------------------------
+
+Answer cmdIgoLevel(const Args& a) {
+    int c, n;
+    if (a.size() != 2 || !parseColour(a[0], &c) || !parseInt(a[1], 1, 3, &n)) return fail(kSyntax);
+    playerLevel[c] = n;
+    return ok(kLevelNames[n]);
+}
+
+Answer cmdIgoRandomState(const Args& a) {
+    if (a.size() > 1) return fail(kSyntax);
+    return fail(kNotAvailable);
+}
+
+// The per-point fields GoGui can show as a board: one line per row from the
+// top, x = 1 .. banSize.
+struct Field {
+    const char* name;
+    long (*value)(int x, int y);
+};
+const Field kFields[] = {
+    {"iro", [](int x, int y) -> long { return Ban[x][y].iro; }},
+    {"zi", [](int x, int y) -> long { return Ban[x][y].zi; }},
+    {"G_rio", [](int x, int y) -> long { return Ban[x][y].G_rio; }},
+    {"seki_F", [](int x, int y) -> long { return Ban[x][y].seki_F; }},
+    {"dame", [](int x, int y) -> long { return Ban[x][y].dame; }},
+    {"seiryoku", [](int x, int y) -> long { return Ban[x][y].seiryoku; }},
+    {"sei_aki", [](int x, int y) -> long { return Ban[x][y].sei_aki; }},
+    {"aki", [](int x, int y) -> long { return Ban[x][y].aki; }},
+    {"grupNo", [](int x, int y) -> long { return Ban[x][y].grupNo; }},
+    // Empty regions belong to no cluster.
+    {"G_mureNo",
+     [](int x, int y) -> long { return Ban[x][y].iro == 0 ? 0 : Grup[Ban[x][y].grupNo].G_mureNo; }},
+};
+
+Answer cmdIgoFields(const Args& a) {
+    if (a.size() != 1) return fail(kSyntax);
+    for (const Field& f : kFields) {
+        if (a[0] != f.name) continue;
+        std::string s;
+        for (int y = 1; y <= banSize; y++) {
+            s += "\n";
+            for (int x = 1; x <= banSize; x++) {
+                if (x > 1) s += ' ';
+                s += std::to_string(f.value(x, y));
+            }
+        }
+        return ok(s);
+    }
+    return fail("unknown field");
+}
+
+Answer cmdIgoCounts(const Args& a) {
+    if (!a.empty()) return fail(kSyntax);
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "tesuu %d teban %d hyouka %d ziKazu %d %d siniKazu %d %d agehama %d %d", tesuu,
+                  teban, hyouka, ziKazu[1], ziKazu[2], siniKazu[1], siniKazu[2], agehama[1],
+                  agehama[2]);
+    return ok(buf);
+}
+
+Answer cmdIgoLoad(const Args& a) {
+    if (a.size() != 1) return fail(kSyntax);
+    return fail(kNotAvailable);
+}
+
+Answer cmdIgoSave(const Args& a) {
+    if (a.size() != 1) return fail(kSyntax);
+    return fail(kNotAvailable);
+}
+
+// Territory marks for GoGui's gfx: empty points by their owner.
+void gfxTerritory(std::string& s) {
+    for (int c = 1; c <= 2; c++) {
+        std::string line = c == 1 ? "BLACK" : "WHITE";
+        for (int y = 1; y <= banSize; y++)
+            for (int x = 1; x <= banSize; x++)
+                if (Ban[x][y].iro == 0 && Ban[x][y].zi == c) line += " " + vertex(x, y);
+        s += line + "\n";
+    }
+}
+
+Answer cmdIgoGfxZi(const Args& a) {
+    if (!a.empty()) return fail(kSyntax);
+    std::string s = "\n";
+    gfxTerritory(s);
+    s.pop_back();
+    return ok(s);
+}
+
+// Territory, and the stones by their cluster's life and death: dead marked,
+// seki as triangles, weak as circles.
+Answer cmdIgoGfxSikatu(const Args& a) {
+    if (!a.empty()) return fail(kSyntax);
+    std::string s = "\n";
+    gfxTerritory(s);
+    std::string dead = "MARK", seki = "TRIANGLE", weak = "CIRCLE";
+    for (int y = 1; y <= banSize; y++)
+        for (int x = 1; x <= banSize; x++) {
+            if (Ban[x][y].iro == 0) continue;
+            const int st = statusOf(x, y);
+            const std::string v = " " + vertex(x, y);
+            if (st == 1)
+                dead += v;
+            else if (st == 2)
+                seki += v;
+            else if (Ban[x][y].G_rio == 2)
+                weak += v;
+        }
+    s += dead + "\n" + seki + "\n" + weak;
+    return ok(s);
+}
+
+Answer cmdAnalyzeCommands(const Args& a) {
+    if (!a.empty()) return fail(kSyntax);
+    return ok("dboard/影響力 (全ての石)/igo_fields sei_aki\n"
+              "dboard/影響力 (死石を除く)/igo_fields seiryoku\n"
+              "gfx/地/igo_gfx_zi\n"
+              "gfx/死活/igo_gfx_sikatu\n"
+              "sboard/地 (zi)/igo_fields zi\n"
+              "sboard/死活値 (G_rio)/igo_fields G_rio\n"
+              "sboard/セキ (seki_F)/igo_fields seki_F\n"
+              "sboard/ダメ (dame)/igo_fields dame\n"
+              "sboard/アキ (aki)/igo_fields aki\n"
+              "sboard/連番号 (grupNo)/igo_fields grupNo\n"
+              "sboard/群番号 (G_mureNo)/igo_fields G_mureNo\n"
+              "string/評価/igo_counts");
+}
+
+Answer cmdKnownCommand(const Args& a);
+Answer cmdListCommands(const Args& a);
+
+struct Command {
+    const char* name;
+    Answer (*run)(const Args&);
+};
+const Command kCommands[] = {
+    {"protocol_version", cmdProtocolVersion},
+    {"name", cmdName},
+    {"version", cmdVersion},
+    {"known_command", cmdKnownCommand},
+    {"list_commands", cmdListCommands},
+    {"quit", cmdQuit},
+    {"boardsize", cmdBoardsize},
+    {"clear_board", cmdClearBoard},
+    {"komi", cmdKomi},
+    {"fixed_handicap", cmdFixedHandicap},
+    {"play", cmdPlay},
+    {"genmove", cmdGenmove},
+    {"undo", cmdUndo},
+    {"showboard", cmdShowboard},
+    {"final_score", cmdFinalScore},
+    {"final_status_list", cmdFinalStatusList},
+    {"time_settings", cmdTimeSettings},
+    {"time_left", cmdTimeLeft},
+    {"is_legal", cmdIsLegal},
+    {"list_stones", cmdListStones},
+    {"reg_genmove", cmdRegGenmove},
+    {"set_random_seed", cmdSetRandomSeed},
+    {"igo_level", cmdIgoLevel},
+    {"igo_random_state", cmdIgoRandomState},
+    {"igo_fields", cmdIgoFields},
+    {"igo_counts", cmdIgoCounts},
+    {"igo_load", cmdIgoLoad},
+    {"igo_save", cmdIgoSave},
+    {"igo_gfx_zi", cmdIgoGfxZi},
+    {"igo_gfx_sikatu", cmdIgoGfxSikatu},
+    {"gogui-analyze_commands", cmdAnalyzeCommands},
+};
+
+const Command* findCommand(const std::string& name) {
+    for (const Command& c : kCommands)
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
+Answer cmdKnownCommand(const Args& a) {
+    if (a.size() != 1) return fail(kSyntax);
+    return ok(findCommand(a[0]) ? "true" : "false");
+}
+
+Answer cmdListCommands(const Args& a) {
+    if (!a.empty()) return fail(kSyntax);
+    std::string s;
+    for (const Command& c : kCommands) {
+        if (!s.empty()) s += "\n";
+        s += c.name;
+    }
+    return ok(s);
+}
+
+} // namespace
+
+void gtp_init() {
+    banSize = 19;
+    komi = 55;
+    playerLevel[1] = playerLevel[2] = 2;
+    newGame();
+    headless_clear_log();
+}
+
+std::string gtp_line(const std::string& raw, int* quit) {
+    // Control characters go, tabs become blanks, '#' starts a comment.
+    std::string line;
+    for (char ch : raw) {
+        if (ch == '#') break;
+        if (ch == '\t')
+            line += ' ';
+        else if (static_cast<unsigned char>(ch) >= 32 && ch != 127)
+            line += ch;
+    }
+    Args words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && line[i] == ' ') i++;
+        size_t j = i;
+        while (j < line.size() && line[j] != ' ') j++;
+        if (j > i) words.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    if (words.empty()) return "";
+    std::string id;
+    if (std::isdigit(static_cast<unsigned char>(words[0][0]))) {
+        bool digits = true;
+        for (char ch : words[0]) digits &= std::isdigit(static_cast<unsigned char>(ch)) != 0;
+        if (digits) {
+            id = words[0];
+            words.erase(words.begin());
+        }
+    }
+    Answer r;
+    if (words.empty()) {
+        r = fail("unknown command");
+    } else {
+        const Command* c = findCommand(words[0]);
+        const Args args(words.begin() + 1, words.end());
+        r = c ? c->run(args) : fail("unknown command");
+        if (c && r.ok && c->run == cmdQuit) *quit = 1;
+    }
+    // The painters log every draw; nobody reads the log here.
+    headless_clear_log();
+    std::string out = (r.ok ? "=" : "?") + id;
+    // A board or a list starts on its own line.
+    if (!r.text.empty()) out += (r.text[0] == '\n' ? "" : " ") + r.text;
+    return out + "\n\n";
+}
+
+int gtp_run(std::FILE* in, std::FILE* out) {
+    std::string line;
+    int quit = 0;
+    int ch;
+    while (!quit) {
+        line.clear();
+        bool any = false;
+        while ((ch = std::fgetc(in)) != EOF) {
+            any = true;
+            if (ch == '\n') break;
+            line += static_cast<char>(ch);
+        }
+        if (!any) break;
+        const std::string answer = gtp_line(line, &quit);
+        if (!answer.empty()) {
+            std::fputs(answer.c_str(), out);
+            std::fflush(out);
+        }
+        if (ch == EOF) break;
+    }
+    return 0;
+}

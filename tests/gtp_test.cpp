@@ -1,0 +1,150 @@
+// The GTP front end against the tables it reports on.
+#include "gtp/gtp.h"
+
+#include "board/ban.h"
+#include "board/ban_check.h"
+#include "game/game.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string gtp(const std::string& line) {
+    int quit = 0;
+    return gtp_line(line, &quit);
+}
+
+// The answer's text, or a failure naming the answer.
+std::string okText(const std::string& line) {
+    const std::string a = gtp(line);
+    EXPECT_EQ(a.substr(0, 1), "=") << line << " -> " << a;
+    EXPECT_EQ(a.substr(a.size() - 2), "\n\n") << line;
+    std::string t = a.substr(1, a.size() - 3);
+    if (!t.empty() && (t[0] == ' ' || t[0] == '\n')) t.erase(0, 1);
+    return t;
+}
+
+std::string check() {
+    char why[256] = "";
+    return ban_check(why, sizeof why) ? "" : why;
+}
+
+std::vector<std::vector<long>> parseBoard(const std::string& text) {
+    std::vector<std::vector<long>> rows;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream ls(line);
+        std::vector<long> row;
+        long v;
+        while (ls >> v) row.push_back(v);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void expectFieldMatches(const char* name, long (*table)(int x, int y)) {
+    const auto rows = parseBoard(okText(std::string("igo_fields ") + name));
+    ASSERT_EQ(static_cast<int>(rows.size()), banSize) << name;
+    for (int y = 1; y <= banSize; y++) {
+        ASSERT_EQ(static_cast<int>(rows[y - 1].size()), banSize) << name << " row " << y;
+        for (int x = 1; x <= banSize; x++)
+            EXPECT_EQ(rows[y - 1][x - 1], table(x, y)) << name << " at " << x << "," << y;
+    }
+}
+
+TEST(Gtp, FieldsAndCountsAgreeWithTheTablesAfterCaptures) {
+    gtp_init();
+    okText("boardsize 9");
+    // Black takes three white stones in the corner, white one black stone
+    // in the other corner; then black takes a ko.
+    for (const char* m : {"b B9", "w A9", "b C8", "w A8", "b A7", "w B8", "b B7", "w J2", "b J1",
+                          "w H1", "b D5", "w E5", "b C4", "w F4", "b D3", "w E3", "w D4", "b E4"}) {
+        okText(std::string("play ") + m);
+        ASSERT_EQ(check(), std::string()) << m;
+    }
+    EXPECT_EQ(okText("list_stones w"), "E5 F4 E3 J2 H1");
+    EXPECT_EQ(gtp("is_legal w D4"), "= 0\n\n"); // the ko
+
+    expectFieldMatches("iro", [](int x, int y) -> long { return Ban[x][y].iro; });
+    expectFieldMatches("zi", [](int x, int y) -> long { return Ban[x][y].zi; });
+    expectFieldMatches("G_rio", [](int x, int y) -> long { return Ban[x][y].G_rio; });
+    expectFieldMatches("seki_F", [](int x, int y) -> long { return Ban[x][y].seki_F; });
+    expectFieldMatches("dame", [](int x, int y) -> long { return Ban[x][y].dame; });
+    expectFieldMatches("seiryoku", [](int x, int y) -> long { return Ban[x][y].seiryoku; });
+    expectFieldMatches("sei_aki", [](int x, int y) -> long { return Ban[x][y].sei_aki; });
+    expectFieldMatches("aki", [](int x, int y) -> long { return Ban[x][y].aki; });
+    expectFieldMatches("grupNo", [](int x, int y) -> long { return Ban[x][y].grupNo; });
+    expectFieldMatches("G_mureNo", [](int x, int y) -> long {
+        return Ban[x][y].iro == 0 ? 0 : Grup[Ban[x][y].grupNo].G_mureNo;
+    });
+
+    // The captured points are empty again with their liberties restored.
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 2}, {9, 9}, {4, 6}})
+        EXPECT_EQ(Ban[x][y].iro, 0) << x << "," << y;
+    EXPECT_EQ(Ban[1][2].aki, 2); // A8: A9 and B8 empty again, A7 black
+
+    char want[256];
+    std::snprintf(want, sizeof want,
+                  "tesuu 18 teban 2 hyouka %d ziKazu %d %d siniKazu %d %d agehama 4 1", hyouka,
+                  ziKazu[1], ziKazu[2], siniKazu[1], siniKazu[2]);
+    EXPECT_EQ(okText("igo_counts"), want);
+    EXPECT_EQ(agehama[1], 4);
+    EXPECT_EQ(agehama[2], 1);
+    EXPECT_EQ(tesuu, 18);
+    EXPECT_EQ(teban, 2);
+}
+
+TEST(Gtp, RefusedCommandsLeaveTheGameAsItWas) {
+    gtp_init();
+    okText("boardsize 9");
+    okText("play b E5");
+    okText("play w D5");
+    const std::string before = okText("showboard");
+    const int t = tesuu, c = teban;
+    for (const char* bad :
+         {"play b E5", "play w Z9", "play b", "play black E", "genmove", "undo 1", "boardsize 7",
+          "fixed_handicap 3", "komi", "komi x", "play b E5 extra", "is_legal"}) {
+        const std::string a = gtp(bad);
+        EXPECT_EQ(a.substr(0, 1), "?") << bad << " -> " << a;
+        EXPECT_EQ(okText("showboard"), before) << bad;
+        EXPECT_EQ(tesuu, t) << bad;
+        EXPECT_EQ(teban, c) << bad;
+        EXPECT_EQ(check(), std::string()) << bad;
+    }
+}
+
+TEST(Gtp, PlayGoesTheWayOfAClick) {
+    gtp_init();
+    okText("boardsize 13");
+    EXPECT_EQ(gameMode, 1);
+    okText("play w C3"); // white moves when told to, even as the first move
+    EXPECT_EQ(teX, 3);
+    EXPECT_EQ(teY, 11);
+    EXPECT_EQ(kifu[1].iro, 2);
+    EXPECT_EQ(teban, 1);
+    okText("play b pass");
+    EXPECT_EQ(teX, 0);
+    EXPECT_EQ(teY, 0);
+    EXPECT_EQ(kifu[2].x, 0);
+    EXPECT_EQ(teban, 2);
+    okText("undo");
+    EXPECT_EQ(teban, 1);
+    EXPECT_EQ(tesuu, 1);
+    EXPECT_EQ(kifuLen, 1);
+}
+
+TEST(Gtp, KomiIsStoredInTenthsRounded) {
+    gtp_init();
+    EXPECT_EQ(komi, 55);
+    for (auto [arg, tenths] : std::vector<std::pair<const char*, int>>{
+             {"6.5", 65}, {"0", 0}, {"-2.5", -25}, {"7.24", 72}, {"7.26", 73}, {"100", 1000}}) {
+        okText(std::string("komi ") + arg);
+        EXPECT_EQ(komi, tenths) << arg;
+    }
+}
+
+} // namespace
