@@ -6,8 +6,41 @@
 #include "analysis/strings.h"
 #include "analysis/territory.h"
 
-void dame_set() {}
-void ziKazu_set() {}
+// G_rio is read as the previous analysis left it: life and death is only
+// decided later in the run.
+void dame_set() {
+    const int n = banSize;
+    for (int x = 1; x <= n; x++)
+        for (int y = 1; y <= n; y++) {
+            BanRec& p = Ban[x][y];
+            p.dame = 0;
+            if (p.iro != 0) continue;
+            bool kuro = false, siro = false;
+            for (int d = 0; d < 4; d++) {
+                const BanRec& q = Ban[x + dirX[d]][y + dirY[d]];
+                if (q.G_rio >= 5) continue;
+                if (q.iro == 1) kuro = true;
+                if (q.iro == 2) siro = true;
+            }
+            if (kuro && siro) p.dame = 1;
+        }
+}
+
+void ziKazu_set() {
+    ziKazu[1] = ziKazu[2] = 0;
+    const int n = banSize;
+    for (int x = 1; x <= n; x++)
+        for (int y = 1; y <= n; y++) {
+            const int z = Ban[x][y].zi;
+            if (z == 1 || z == 2) ziKazu[z]++;
+        }
+}
+
+void hyouka_set() {
+    const i32 siro = 10 * (ziKazu[2] - (agehama[1] + 2 * siniKazu[2]));
+    const i32 kuro = 10 * (ziKazu[1] - (agehama[2] + 2 * siniKazu[1])) - komi;
+    hyouka = siro - kuro;
+}
 
 void bunseki() {
     seiryoku_set(0);
@@ -27,5 +60,5 @@ void bunseki() {
     seiryoku_set(1);
     zi_set(1);
     ziKazu_set();
-    // The evaluation is the last step.
+    hyouka_set();
 }

@@ -97,7 +97,9 @@ void Snapshot::take() {
         o.G_akiGkazu = r.G_akiGkazu;
         o.G_zikazu = r.G_zikazu;
         o.G_mekazu = r.G_mekazu;
-        o.G_aiteGkazu = r.G_aiteGkazu;
+        // Only strings keep a list of opponent strings; an empty region's
+        // count is left over from whatever the number held before.
+        if (r.G_iro != 0) o.G_aiteGkazu = r.G_aiteGkazu;
         o.G_mureNo = r.G_mureNo;
         for (int i = 1; i <= r.G_aki && i < GLIST; i++)
             o.G_akiX[i] = r.G_akiX[i], o.G_akiY[i] = r.G_akiY[i];
@@ -106,7 +108,7 @@ void Snapshot::take() {
         for (int i = 1; i <= r.G_akiGkazu && i < GLIST; i++) o.G_akiGNo[i] = r.G_akiGNo[i];
         for (int i = 1; i <= r.G_zikazu && i < GLIST; i++)
             o.G_ziX[i] = r.G_ziX[i], o.G_ziY[i] = r.G_ziY[i];
-        for (int i = 1; i <= r.G_aiteGkazu && i < GLIST; i++) o.G_aiteGNo[i] = r.G_aiteGNo[i];
+        for (int i = 1; i <= o.G_aiteGkazu && i < GLIST; i++) o.G_aiteGNo[i] = r.G_aiteGNo[i];
     }
     // Flags past grupMax are left over from earlier rebuilds.
     std::memset(s->valid, 0, sizeof s->valid);
