@@ -156,7 +156,12 @@ Col stoneShade(int colour, double dx, double dy) {
         std::pow(std::max(0.0, (dx * hx + dy * hy + z * hz) / hl), colour == 1 ? 14 : 30);
     const double rim = smooth(0.86, 1.0, std::sqrt(d2));
     if (colour == 1) {
-        Col c = BLACK_BASE + Col{34, 34, 38} * (diff * diff) + Col{120, 120, 126} * spec;
+        // slate: a soft sheen and a blurred highlight up and to the left,
+        // the centre itself stays dark
+        const double hx2 = dx + 0.42, hy2 = dy + 0.46;
+        const double spot = std::exp(-(hx2 * hx2 + hy2 * hy2) / 0.09);
+        Col c = BLACK_BASE + Col{30, 30, 34} * (diff * diff) + Col{96, 96, 102} * spot +
+                Col{40, 40, 44} * spec * 0.3;
         return c * (1 - 0.25 * rim);
     }
     Col c = WHITE_BASE * (0.72 + 0.28 * diff) + Col{14, 14, 14} * spec;
@@ -371,8 +376,8 @@ Image panelBack() {
     stone(27.5, 71.5, 10, 1);
     stone(27.5, 100.5, 10, 2);
     // lids behind the prisoner counts (window rows 307-327)
-    stone(49.5, 162.5, 22, 2);
-    stone(149.5, 162.5, 22, 1);
+    stone(39.5, 162.5, 22, 2);
+    stone(139.5, 162.5, 22, 1);
     return img;
 }
 

@@ -1,0 +1,117 @@
+// The board, the stones and the panel on the real Qt backend: moves played
+// by clicks, then pixels of the window's image checked.
+#include "display/display.h"
+#include "game/game.h"
+#include "platform/platform.h"
+#include "platform/qt/qt_backend.h"
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+PParam boardProc(PWnd w, int msg, PParam wp, PParam lp) {
+    switch (msg) {
+    case PM_PAINT:
+        hdcMain = pf_begin_paint(w);
+        display_paint();
+        pf_end_paint(w, hdcMain);
+        hdcMain = 0;
+        return 0;
+    case PM_LBUTTONDOWN:
+        ban_click(static_cast<long>(lp));
+        return 0;
+    }
+    return pf_def_window_proc(w, msg, wp, lp);
+}
+
+bool waitFor(const std::function<bool()>& done, int ms = 3000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QTest::qWait(5);
+    return done();
+}
+
+int lightness(QRgb c) {
+    return (qRed(c) * 30 + qGreen(c) * 59 + qBlue(c) * 11) / 100;
+}
+// Wood: warm, clearly redder than blue, neither dark nor white.
+bool isWood(QRgb c) {
+    return qRed(c) > 150 && qRed(c) - qBlue(c) > 60 && lightness(c) < 235;
+}
+
+struct QtDisplay : testing::Test {
+    PWnd w = 0;
+    void TearDown() override {
+        if (w) pf_destroy_window(w);
+        hWndMain = 0;
+        gameMode = 0;
+        QTest::qWait(1);
+    }
+
+    // A game between two humans on the given board, the window shown.
+    void start(int sel) {
+        ASSERT_NE(pf_register_class("disptest", boardProc, 107, PBRUSH_BLACK, nullptr), 0);
+        w = pf_create_window("disptest", "board", PWS_CAPTION | PWS_SYSMENU, 0, 0, 640, 480, 0);
+        ASSERT_NE(w, 0);
+        hWndMain = w;
+        kuroSel = siroSel = 0;
+        banSel = sel;
+        teaiSel = 0;
+        taikyoku_kaisi(0);
+        pf_show_window(w, 1);
+        pf_update_window(w);
+    }
+    QPoint centre(int x, int y) const {
+        return QPoint(banLeft + (x - 1) * masuHaba + masuHaba / 2,
+                      banTop + (y - 1) * masuHaba + masuHaba / 2);
+    }
+    void click(int x, int y) {
+        const int before = tesuu;
+        QTest::mouseClick(qt_client(w), Qt::LeftButton, {}, centre(x, y));
+        ASSERT_TRUE(waitFor([&] { return tesuu == before + 1; })) << x << "," << y;
+    }
+    QImage shown() {
+        QTest::qWait(20);
+        return qt_client_image(w);
+    }
+};
+
+TEST_F(QtDisplay, MovesByClicksShowStonesOnWood) {
+    for (int sel : {2, 0}) {
+        SCOPED_TRACE(sel);
+        start(sel);
+        click(4, 4); // black
+        click(6, 4); // white
+        click(4, 6); // black
+        const QImage img = shown();
+        ASSERT_EQ(img.width(), 640);
+        const QPoint b = centre(4, 4), wt = centre(6, 4), b2 = centre(4, 6);
+        // the last move carries its mark at the centre: look beside it
+        const int off = masuHaba / 3;
+        EXPECT_LT(lightness(img.pixel(b)), 70);
+        EXPECT_LT(lightness(img.pixel(b2 + QPoint(off, off))), 90);
+        EXPECT_GT(lightness(img.pixel(wt)), 170);
+        // between the stones, off the lines: wood
+        const QPoint between = centre(5, 5) + QPoint(masuHaba / 4, masuHaba / 4);
+        EXPECT_TRUE(isWood(img.pixel(between))) << std::hex << img.pixel(between);
+        // the frame is darker wood than the board
+        const QRgb frame = img.pixel(banLeft - 5, banTop + 50);
+        EXPECT_LT(lightness(frame), lightness(img.pixel(between)));
+        // the panel shows white text on its green: count white pixels where
+        // the move number is written
+        int white = 0;
+        for (int y = 158; y < 180; y++)
+            for (int x = 20; x < 90; x++)
+                if (lightness(img.pixel(x, y)) > 150) white++;
+        EXPECT_GT(white, 20);
+        EXPECT_EQ(tesuu, 3);
+        pf_destroy_window(w);
+        w = 0;
+    }
+}
+
+} // namespace
