@@ -596,7 +596,7 @@ int main(int argc, char** argv) {
                                  : "ISI9.BMP",
                         bmp8(stoneSheet(sizes[i], stoneHeights[i]), pal)});
     }
-    outs.push_back({"IGO.PNG", iconPng()});
+    outs.push_back({"igo.png", iconPng()});
     for (int a = 1; a < argc; a++) {
         mkdir(argv[a], 0777);
         for (const Out& o : outs) {
