@@ -1,0 +1,184 @@
+// Position editing and the end-of-game judgement.
+#include "analysis/mure.h"
+#include "board/ban.h"
+#include "board/ban_check.h"
+#include "board/move.h"
+#include "display/display.h"
+#include "game/game.h"
+#include "platform/headless/headless.h"
+#include "support/diagram.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+long at(int x, int y) {
+    const long px = banLeft + (x - 1) * masuHaba + 2, py = banTop + (y - 1) * masuHaba + 2;
+    return px | (py << 16);
+}
+
+class Editing : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        headless_reset();
+        sakiyomi_F = 0;
+        hyouzi_F = 1;
+        zihyouziMode = 0;
+        hantei_F = 0;
+        gameMode = 0;
+        kifuLen = 0;
+        syuukyoku_F = 0;
+        kuroSel = siroSel = 0;
+        teaiSel = 0;
+        kuroSente_F = 1, siroSente_F = 0;
+        empty_board(9);
+    }
+    void TearDown() override { gameMode = 0; }
+};
+
+TEST_F(Editing, ClicksPutDownAndTakeOffStones) {
+    hensyu_kaisi(1);
+    EXPECT_EQ(gameMode, 10);
+    EXPECT_EQ(nyuuryoku_F, 1);
+    ban_click(at(3, 4));
+    EXPECT_EQ(Ban[3][4].iro, 1);
+    EXPECT_EQ(Ban[3][4].iro_banmen, 1);
+    ban_click(at(3, 4));
+    EXPECT_EQ(Ban[3][4].iro, 0);
+    EXPECT_EQ(Ban[3][4].iro_banmen, 0);
+    ban_click(at(3, 4));
+    EXPECT_EQ(Ban[3][4].iro, 1);
+
+    // White after "白石配置", whoever was to move; a white click takes a
+    // black stone off too.
+    hensyu_kaisi(2);
+    ban_click(at(5, 5));
+    EXPECT_EQ(Ban[5][5].iro, 2);
+    ban_click(at(3, 4));
+    EXPECT_EQ(Ban[3][4].iro, 0);
+    EXPECT_EQ(tesuu, 0); // nothing is recorded
+}
+
+TEST_F(Editing, ASurroundedStoneStaysAndCapturesNothing) {
+    hensyu_kaisi(1);
+    for (auto [x, y] : {std::pair{4, 5}, {6, 5}, {5, 4}, {5, 6}}) ban_click(at(x, y));
+    hensyu_kaisi(2);
+    ban_click(at(5, 5));
+    EXPECT_EQ(Ban[5][5].iro, 2);
+    EXPECT_EQ(Ban[4][5].iro, 1);
+    // Off the board: no change but the copy to the start position.
+    Ban[1][1].iro = 1;
+    ban_click(at(1, 1) - 200);
+    EXPECT_EQ(Ban[1][1].iro_banmen, 1);
+}
+
+TEST_F(Editing, EditingStartsANewRecordFromTheBoard) {
+    gameMode = 1;
+    te_utu(3, 3, 1);
+    te_utu(4, 4, 2);
+    const std::string board = board_diagram();
+    hensyu_kaisi(1);
+    EXPECT_EQ(board_diagram(), board);
+    EXPECT_EQ(tesuu, 0);
+    EXPECT_EQ(agehama[1] + agehama[2], 0);
+
+    hensyu_zenkesi();
+    EXPECT_EQ(gameMode, 10);
+    EXPECT_EQ(tesuu, 0);
+    EXPECT_EQ(kifuLen, 0);
+    EXPECT_EQ(board_diagram().find_first_of("XO"), std::string::npos);
+}
+
+TEST_F(Editing, ContinuingWithWhiteFirstPlaysOnTheEditedBoard) {
+    hensyu_kaisi(1);
+    ban_click(at(3, 3));
+    ban_click(at(7, 7));
+    kuroSente_F = 0, siroSente_F = 1;
+    ASSERT_EQ(taikyoku_kaisi(1), 1);
+    EXPECT_EQ(gameMode, 1);
+    EXPECT_EQ(teban, 2);
+    ban_click(at(5, 5));
+    EXPECT_EQ(Ban[5][5].iro, 2);
+    EXPECT_EQ(tesuu, 1);
+    EXPECT_EQ(Ban[3][3].iro_banmen, 1); // the start position of the record
+    char why[200];
+    EXPECT_TRUE(ban_check(why, sizeof why)) << why;
+}
+
+// The judgement, with the analysis results set by hand: the white string on
+// (5, 5) and (5, 6) dead, everything else alive.
+class Judgement : public Editing {
+  protected:
+    void SetUp() override {
+        Editing::SetUp();
+        set_position({".........", ".........", ".........", "....X....", "...XOX...", "...XOX...",
+                      "....X....", ".........", "........."});
+        gameMode = 1;
+        te_utu(7, 7, 1);
+        for (int g = 0; g < GRUP_MAX; g++) Grup[g].G_mureNo = 0;
+        for (int m = 0; m < MURE_MAX; m++) Mure[m].M_sikatu = 0;
+        Grup[Ban[5][5].grupNo].G_mureNo = 1;
+        Mure[1].M_sikatu = 5;
+        siniKazu[1] = 0, siniKazu[2] = 2;
+        ziKazu[1] = 12, ziKazu[2] = 3;
+        agehama[1] = 1, agehama[2] = 0;
+        gameMode = 0;
+        headless_clear_log();
+    }
+    std::string result() {
+        for (const std::string& s : headless_log_lines("text "))
+            if (s.find("勝ち") != std::string::npos) return s.substr(s.find(' ', 5) + 1);
+        return "";
+    }
+};
+
+TEST_F(Judgement, DeadStonesBecomePrisonersAndTheResultIsShown) {
+    komi = 0;
+    const KifuRec last = kifu[1];
+    syuukyoku_hantei();
+    EXPECT_EQ(Ban[5][5].iro, 0);
+    EXPECT_EQ(Ban[5][6].iro, 0);
+    EXPECT_EQ(Ban[4][5].iro, 1);
+    EXPECT_EQ(agehama[1], 3);
+    EXPECT_EQ(siniKazu[2], 0);
+    // black 12 - 0, white 3 - 3
+    EXPECT_EQ(hyouka, -120);
+    EXPECT_NE(result().find("黒 12目勝ち"), std::string::npos) << result();
+    EXPECT_EQ(hantei_F, 0);
+    EXPECT_EQ(zihyouziMode, 0);
+    EXPECT_EQ(tesuu, 1);
+    EXPECT_EQ(kifuLen, 1);
+    EXPECT_EQ(kifu[1].x, last.x);
+    EXPECT_EQ(kifu[1].toriKazu, last.toriKazu);
+
+    // Again: nothing more is lifted or counted.
+    headless_clear_log();
+    syuukyoku_hantei();
+    EXPECT_EQ(agehama[1], 3);
+    EXPECT_EQ(hyouka, -120);
+    EXPECT_NE(result().find("黒 12目勝ち"), std::string::npos);
+}
+
+TEST_F(Judgement, KomiOfFiveAndAHalfAlwaysShowsAHalf) {
+    komi = 55;
+    for (int zi = 0; zi <= 12; zi++) {
+        SCOPED_TRACE(zi);
+        ziKazu[1] = zi; // black zi, white 3 - 3 + 5.5
+        headless_clear_log();
+        syuukyoku_hantei();
+        EXPECT_EQ(hyouka, 55 - zi * 10);
+        EXPECT_NE(result().find("半勝ち"), std::string::npos) << result();
+    }
+    EXPECT_NE(result().find("黒 6目半勝ち"), std::string::npos) << result();
+}
+
+TEST_F(Judgement, AnEvenScoreIsABlackWinByZero) {
+    komi = 0;
+    ziKazu[1] = 0; // black 0, white 3 - 3
+    syuukyoku_hantei();
+    EXPECT_EQ(hyouka, 0);
+    EXPECT_NE(result().find("黒 0目勝ち"), std::string::npos) << result();
+}
+
+} // namespace
