@@ -4,6 +4,7 @@
 #include "board/ban.h"
 #include "board/ban_check.h"
 #include "game/game.h"
+#include "support/diagram.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -145,6 +146,27 @@ TEST(Gtp, KomiIsStoredInTenthsRounded) {
         okText(std::string("komi ") + arg);
         EXPECT_EQ(komi, tenths) << arg;
     }
+}
+
+TEST(Gtp, FinalScoreLeavesTheGameAsItWas) {
+    gtp_init();
+    okText("boardsize 9");
+    // A small game with a capture and stones that may be judged dead.
+    for (const char* m : {"b C3", "w G7", "b D3", "w G6", "b C4", "w F5", "b E7", "w B2", "b G3",
+                          "w H3", "b B3", "w H2", "b A2", "w pass", "b B1"}) {
+        okText(std::string("play ") + m);
+    }
+    Snapshot before;
+    before.take();
+    const int mode = gameMode;
+    const std::string score = okText("final_score");
+    EXPECT_TRUE(score == "0" || score[0] == 'B' || score[0] == 'W') << score;
+    Snapshot after;
+    after.take();
+    EXPECT_EQ(before.diff(after), "");
+    EXPECT_EQ(gameMode, mode);
+    EXPECT_EQ(okText("final_score"), score); // asking twice gives the same
+    okText("play w pass");                   // and play goes on
 }
 
 } // namespace

@@ -364,6 +364,9 @@ class Referee:
               "%d is_legal queries, %d ko refusals, %d snapbacks" % (
                   len(self.moves), self.full_checks, self.legal_queries, self.ko_refusals,
                   self.snapbacks))
+        for name, group in (("black", self.black), ("white", self.white)):
+            order = sorted(group, key=lambda q: (q[1], q[0]))
+            print("final %s: %s" % (name, " ".join(to_vertex(p, self.size) for p in order)))
         return True
 
 

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
+#include "records/records.h"
 
 #include <cctype>
 #include <cerrno>
@@ -172,7 +173,16 @@ Answer cmdFixedHandicap(const Args& a) {
         for (int y = 1; y <= banSize; y++)
             if (Ban[x][y].iro != 0) return fail("board not empty");
     if (tesuu != 0) return fail("board not empty");
-    return fail(kNotAvailable);
+    // The program's own handicap points, which are GTP's on 13 and 19 lines.
+    teaiSel = n;
+    okiisi_set();
+    ban_zenkousin();
+    sente = teban = 2;
+    std::string s;
+    for (int y = 1; y <= banSize; y++)
+        for (int x = 1; x <= banSize; x++)
+            if (Ban[x][y].iro == 1) s += (s.empty() ? "" : " ") + vertex(x, y);
+    return ok(s);
 }
 
 Answer play(int c, int x, int y) {
@@ -274,9 +284,83 @@ Answer cmdShowboard(const Args& a) {
     return ok(s);
 }
 
+// Everything the judgement may change, so that asking for the score leaves
+// the game as it was.
+struct Saved {
+    BanRec ban[BAN_DIM][BAN_DIM];
+    GrupRec grup[GRUP_MAX];
+    i8 valid[GRUP_MAX];
+    i32 grupMax;
+    IromeRec irome[GRUP_MAX];
+    MureRec mure[MURE_MAX];
+    i32 mureMax;
+    i8 mureValid[160];
+    i32 agehama[3], ziKazu[3], siniKazu[3], hyouka, teban;
+    i32 gameMode, nyuuryoku_F, zihyouziMode, hantei_F;
+    i8 saisei_F;
+};
+Saved saved; // large: static, never on the stack
+
+void saveGame() {
+    std::memcpy(saved.ban, Ban, sizeof Ban);
+    std::memcpy(saved.grup, Grup, sizeof Grup);
+    std::memcpy(saved.valid, grupValid, sizeof grupValid);
+    saved.grupMax = grupMax;
+    std::memcpy(saved.irome, Irome, sizeof Irome);
+    std::memcpy(saved.mure, Mure, sizeof Mure);
+    saved.mureMax = mureMax;
+    std::memcpy(saved.mureValid, mureValid, sizeof mureValid);
+    std::memcpy(saved.agehama, agehama, sizeof agehama);
+    std::memcpy(saved.ziKazu, ziKazu, sizeof ziKazu);
+    std::memcpy(saved.siniKazu, siniKazu, sizeof siniKazu);
+    saved.hyouka = hyouka;
+    saved.teban = teban;
+    saved.gameMode = gameMode;
+    saved.nyuuryoku_F = nyuuryoku_F;
+    saved.zihyouziMode = zihyouziMode;
+    saved.hantei_F = hantei_F;
+    saved.saisei_F = saisei_F;
+}
+
+void restoreGame() {
+    std::memcpy(Ban, saved.ban, sizeof Ban);
+    std::memcpy(Grup, saved.grup, sizeof Grup);
+    std::memcpy(grupValid, saved.valid, sizeof grupValid);
+    grupMax = saved.grupMax;
+    std::memcpy(Irome, saved.irome, sizeof Irome);
+    std::memcpy(Mure, saved.mure, sizeof Mure);
+    mureMax = saved.mureMax;
+    std::memcpy(mureValid, saved.mureValid, sizeof mureValid);
+    std::memcpy(agehama, saved.agehama, sizeof agehama);
+    std::memcpy(ziKazu, saved.ziKazu, sizeof ziKazu);
+    std::memcpy(siniKazu, saved.siniKazu, sizeof siniKazu);
+    hyouka = saved.hyouka;
+    teban = saved.teban;
+    gameMode = saved.gameMode;
+    nyuuryoku_F = saved.nyuuryoku_F;
+    zihyouziMode = saved.zihyouziMode;
+    hantei_F = saved.hantei_F;
+    saisei_F = saved.saisei_F;
+}
+
 Answer cmdFinalScore(const Args& a) {
     if (!a.empty()) return fail(kSyntax);
-    return fail(kNotAvailable);
+    saveGame();
+    gameMode = 0;
+    nyuuryoku_F = 0;
+    saisei_F = 0;
+    syuukyoku_hantei();
+    const i32 h = hyouka;
+    restoreGame();
+    // hyouka is white's lead in tenths.
+    if (h == 0) return ok("0");
+    const i32 m = std::abs(h);
+    char buf[32];
+    if (m % 10 == 0)
+        std::snprintf(buf, sizeof buf, "%c+%d", h > 0 ? 'W' : 'B', m / 10);
+    else
+        std::snprintf(buf, sizeof buf, "%c+%d.%d", h > 0 ? 'W' : 'B', m / 10, m % 10);
+    return ok(buf);
 }
 
 // alive, dead or seki by the cluster values the analysis left on the stones.
@@ -424,14 +508,96 @@ Answer cmdIgoCounts(const Args& a) {
     return ok(buf);
 }
 
+// The record code talks to the user through file dialogs and message boxes:
+// the dialog is answered with the path, and the messages become the answer.
+std::string boxes;
+
+void scriptDialogs(const std::string& path) {
+    boxes.clear();
+    headless_on_file_dialog([path](int, const char*, std::string& chosen) {
+        chosen = path;
+        return true;
+    });
+    headless_on_message_box([](const char* text, const char*, int) {
+        if (!boxes.empty()) boxes += ' ';
+        for (const char* p = text; *p; p++) boxes += *p == '\n' ? ' ' : *p;
+        return 1;
+    });
+}
+
+void endDialogs() {
+    headless_on_file_dialog(nullptr);
+    headless_on_message_box(nullptr);
+}
+
+// The extension of the file name, lower case, with its dot.
+std::string extension(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    return lower(path.substr(dot));
+}
+
+// After a load the game goes on from the position on the board, between
+// two humans, as after continuing a game.
+void playOn() {
+    gameMode = 1;
+    nyuuryoku_F = 1;
+    syuukyoku_F = 0;
+    teisi_F = 1;
+    saisei_F = 0;
+    if (tesuu > 0) {
+        teban = 3 - kifu[tesuu].iro;
+        return;
+    }
+    // A start position of black stones alone is a handicap: white first.
+    int black = 0, white = 0;
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++) {
+            black += Ban[x][y].iro == 1;
+            white += Ban[x][y].iro == 2;
+        }
+    teban = black > 0 && white == 0 ? 2 : 1;
+}
+
 Answer cmdIgoLoad(const Args& a) {
     if (a.size() != 1) return fail(kSyntax);
-    return fail(kNotAvailable);
+    const std::string ext = extension(a[0]);
+    scriptDialogs(a[0]);
+    bool loaded;
+    if (ext == ".ban") {
+        // The position command reports only through its messages.
+        banYomikomi(hWndMain);
+        loaded = boxes.empty();
+    } else {
+        loaded = kifuYomikomi(hWndMain) != 0;
+    }
+    endDialogs();
+    if (!loaded) return fail(boxes.empty() ? "cannot load " + a[0] : boxes);
+    playOn();
+    // Warnings of a record that did load (a move of colour 0, a board that
+    // stops early) are passed on.
+    return ok(boxes);
 }
 
 Answer cmdIgoSave(const Args& a) {
     if (a.size() != 1) return fail(kSyntax);
-    return fail(kNotAvailable);
+    const std::string ext = extension(a[0]);
+    if (ext != ".kf1" && ext != ".ban") return fail("the file name must end in .kf1 or .ban");
+    const i32 mode = gameMode, input = nyuuryoku_F;
+    const i8 replay = saisei_F;
+    scriptDialogs(a[0]);
+    if (ext == ".ban")
+        banHozon(hWndMain);
+    else
+        kifuHozon(hWndMain);
+    endDialogs();
+    // Saving ends the game in the window; here play goes on.
+    gameMode = mode;
+    nyuuryoku_F = input;
+    saisei_F = replay;
+    if (!boxes.empty()) return fail(boxes);
+    return ok();
 }
 
 // Territory marks for GoGui's gfx: empty points by their owner.

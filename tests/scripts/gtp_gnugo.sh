@@ -10,8 +10,8 @@
 # not be retaken at once, as in GNU Go's defaults, and a snapback is legal.
 # No case is known where they differ, so any disagreement fails the test.
 set -euo pipefail
-build=$1
-src=$2
+build=$(cd "$1" && pwd)
+src=$(cd "$2" && pwd)
 
 gnugo=$(command -v gnugo || true)
 [ -z "$gnugo" ] && [ -x /usr/games/gnugo ] && gnugo=/usr/games/gnugo
@@ -38,6 +38,11 @@ grep -q "game over after $moves moves" "$tmp/out"
 # Move 19 is the snapback: black at J9 (9, 1) takes three stones.
 [ "$(grep -c '^ [12] ' "$tmp/game.kf1")" -eq "$moves" ]
 grep -q $'^ 1  9, 1   3\r$' "$tmp/game.kf1"
+# The program's own record code replays the record, captures as recorded,
+# to the same final position.
+loaded=$(cd "$tmp" && printf 'igo_load game.kf1\nlist_stones b\nlist_stones w\n' | "$build/igo-gtp")
+[ "$(echo "$loaded" | sed -n 3p)" = "= $(sed -n 's/^final black: //p' "$tmp/out")" ]
+[ "$(echo "$loaded" | sed -n 5p)" = "= $(sed -n 's/^final white: //p' "$tmp/out")" ]
 
 # The referee stops at the first disagreement: a follower that calls every
 # point legal is caught in the ko position.

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# The GTP command files in tests/gtp, each answer checked.
+# The GTP command files in tests/gtp, each answer checked.  They run in a
+# scratch directory, where the file commands write.
 set -euo pipefail
-build=$1
-src=$2
+build=$(cd "$1" && pwd)
+src=$(cd "$2" && pwd)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cd "$tmp"
 python3 "$src/tests/gtp/check_gtp.py" "$build/igo-gtp" "$src"/tests/gtp/*.gtp
