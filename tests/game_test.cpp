@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "support/diagram.h"
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -523,8 +524,8 @@ TEST_F(Game, TakeBackAtMoveOne) {
     ASSERT_EQ(teban, 2);
     matta();
     EXPECT_EQ(teban, 2);
-    EXPECT_EQ(kifuLen, tesuu);
-    if (tesuu != 0) GTEST_SKIP() << "record stepping is not built yet";
+    EXPECT_EQ(tesuu, 0);
+    EXPECT_EQ(kifuLen, 0);
     EXPECT_EQ(Ban[5][5].iro, 0);
     EXPECT_EQ(kifuLen, 0);
     EXPECT_EQ(syuukyoku_F, 0);
@@ -547,9 +548,31 @@ TEST_F(Game, TakeBackAfterTwoPassesKeepsTheGameEnded) {
     tick();
     EXPECT_EQ(kifuLen, tesuu);
     EXPECT_EQ(Ban[4][4].iro, 0);
-    if (tesuu != 1) GTEST_SKIP() << "record stepping is not built yet";
+    EXPECT_EQ(tesuu, 1);
     EXPECT_EQ(Ban[5][5].iro, 1);
     EXPECT_EQ(Ban[6][6].iro, 0);
+}
+
+TEST_F(Game, TakeBackMarksTheLastStoneEvenBehindAPass) {
+    newGame(2, 0);
+    ban_click(pointPos(4, 4));
+    ban_click(pointPos(16, 16));
+    pass_syori();
+    ban_click(pointPos(10, 10));
+    ban_click(pointPos(3, 3));
+    headless_clear_log();
+    isiBMPput(16, 16, 2 + 25);
+    const std::vector<std::string> mark = headless_log_lines("image ");
+    ASSERT_FALSE(mark.empty());
+    headless_clear_log();
+    matta();
+    EXPECT_EQ(tesuu, 3);
+    EXPECT_EQ(kifuLen, 3);
+    EXPECT_EQ(teban, 2);
+    const std::vector<std::string> drawn = headless_log_lines("image ");
+    ASSERT_GE(drawn.size(), mark.size());
+    EXPECT_TRUE(std::equal(mark.begin(), mark.end(), drawn.end() - mark.size()))
+        << "the mark of (16, 16) is not the last picture drawn";
 }
 
 TEST_F(Game, RecordLimitEndsTheGame) {
