@@ -4,11 +4,15 @@
 #include "game/game.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/sjis.h"
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <cstdlib>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +113,73 @@ TEST_F(QtDisplay, MovesByClicksShowStonesOnWood) {
                 if (lightness(img.pixel(x, y)) > 150) white++;
         EXPECT_GT(white, 20);
         EXPECT_EQ(tesuu, 3);
+        pf_destroy_window(w);
+        w = 0;
+    }
+}
+
+// Pictures of the window after a few moves on each board size, for the
+// documentation (tools/screenshots.sh sets IGO_SCREENSHOTS to docs/screenshots).
+TEST_F(QtDisplay, ScreenshotOfEachSize) {
+    const char* env = std::getenv("IGO_SCREENSHOTS");
+    const QString dir = QString::fromLocal8Bit(env && *env ? env : "screenshots");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    struct Shot {
+        int sel;
+        const char* file;
+        std::vector<std::pair<int, int>> moves;
+        bool territory, coordinates;
+    };
+    const Shot shots[] = {
+        {2,
+         "board19.png",
+         {{16, 4},
+          {4, 16},
+          {16, 16},
+          {4, 4},
+          {3, 14},
+          {6, 17},
+          {17, 10},
+          {14, 3},
+          {16, 6},
+          {10, 3},
+          {3, 6},
+          {6, 3},
+          {10, 16},
+          {3, 10},
+          {17, 14},
+          {14, 17}},
+         false,
+         false},
+        {1,
+         "board13.png",
+         {{10, 4}, {4, 10}, {10, 10}, {4, 4}, {7, 11}, {3, 7}, {11, 7}, {7, 3}, {7, 7}},
+         true,
+         false},
+        {0,
+         "board9.png",
+         {{5, 5}, {3, 4}, {7, 4}, {4, 6}, {5, 7}, {6, 3}, {6, 4}, {4, 3}, {5, 3}, {3, 7}},
+         false,
+         true},
+    };
+    for (const Shot& s : shots) {
+        SCOPED_TRACE(s.file);
+        start(s.sel);
+        utf8_to_sjis("貴方", kuro_name, 20);
+        utf8_to_sjis("碁天丸長男", siro_name, 20);
+        for (const auto& m : s.moves) click(m.first, m.second);
+        if (s.territory) zi_hyouzi(1);
+        if (s.coordinates) zahyou_hyouzi(1);
+        pf_invalidate(w, 1);
+        const int painted = qt_paint_count(w);
+        ASSERT_TRUE(waitFor([&] { return qt_paint_count(w) > painted; }));
+        QTest::qWait(20);
+        const QImage img = qt_widget(w)->grab().toImage();
+        EXPECT_GE(img.width(), 640);
+        EXPECT_TRUE(img.save(dir + "/" + s.file)) << (dir + "/" + s.file).toStdString();
+        zihyouziMode = 0;
+        zahyou_F = 0;
+        kuro_name[0] = siro_name[0] = 0;
         pf_destroy_window(w);
         w = 0;
     }
