@@ -197,6 +197,16 @@ TEST_F(Game, ContinuedGameKeepsBoardAndRecord) {
     EXPECT_EQ(Ban[7][7].iro, 1);
 }
 
+TEST_F(Game, NewGameStartsAnEmptyRecord) {
+    newGame(0, 0);
+    ban_click(pointPos(3, 3));
+    ban_click(pointPos(5, 5));
+    ASSERT_EQ(kifuLen, 2);
+    newGame(0, 0);
+    EXPECT_EQ(tesuu, 0);
+    EXPECT_EQ(kifuLen, 0);
+}
+
 TEST_F(Game, PlayersDecideModeAndFlags) {
     struct Case {
         int kuro, siro, mode, teisi, nyuuryoku;

@@ -31,6 +31,9 @@ int taikyoku_kaisi(int keizoku) {
     layout_set();
     if (keizoku == 0) {
         ban_reset();
+        // A new game starts an empty record: the moves of the last game must
+        // not be saved with it or replayed onto its board.
+        kifuLen = 0;
         okiisi_set();
         pf_invalidate(hWndMain, 1);
     } else {
