@@ -1,8 +1,163 @@
 #include "analysis/clusters.h"
+#include "analysis/connections.h"
+#include "analysis/eyes.h"
+#include "analysis/mure.h"
+#include "display/display.h"
+#include "game/game.h"
+#include "platform/platform.h"
+#include <cstdio>
 
-// Filled in with the analysis; until then the fields stay 0.
-void mureset_sub1() {}
-void mureValid_set() {}
-void mure_isikazu_set() {}
-void mureset_sub2() {}
-void mure_irome_set() {}
+namespace {
+
+// The build stops here; the rest of the pipeline goes on with what is built.
+void stopBuild(const char* text) {
+    pf_message_box(hWndMain, text, "error", PMB_WARNING);
+}
+
+[[noreturn]] void fatal(const char* text) {
+    pf_message_box(hWndMain, text, "error", PMB_WARNING);
+    pf_exit(-1);
+}
+
+bool hasNo(const i32* list, int n, int v) {
+    for (int i = 1; i <= n; i++)
+        if (list[i] == v) return true;
+    return false;
+}
+
+bool hasPt(const i32* xs, const i32* ys, int n, int x, int y) {
+    for (int i = 1; i <= n; i++)
+        if (xs[i] == x && ys[i] == y) return true;
+    return false;
+}
+
+} // namespace
+
+void mureset_sub1() {
+    mureMax = 0;
+    renrakuOver_F = 0;
+    // Partner lists are read across strings, so none may survive from the
+    // previous build, whose numbers meant other strings.
+    for (int g = 0; g <= grupMax; g++) {
+        Grup[g].G_mureNo = 0;
+        Grup[g].G_renraku = 0;
+        renrakuGkazu[g] = 0;
+    }
+    for (int m = 0; m <= MURE_LIMIT; m++) Mure[m].M_Gkazu = 0;
+    for (int g = 1; g <= grupMax; g++) {
+        if (!grupValid[g] || Grup[g].G_iro == 0) continue;
+        if (Grup[g].G_mureNo == 0) {
+            if (g < 0) return stopBuild("mureset_sub1() error 1");
+            if (mureMax >= MURE_LIMIT) return stopBuild("mureset_sub1() error 4");
+            MureRec& nm = Mure[++mureMax];
+            Grup[g].G_mureNo = mureMax;
+            nm.M_Gkazu = 1;
+            nm.M_GNo[1] = g;
+            nm.M_iro = Grup[g].G_iro;
+        }
+        const int n = renraku_set(Grup[g].G_iro, g);
+        if (renrakuOver_F) return stopBuild("mureset_sub1() error 5");
+        Grup[g].G_renraku = n;
+        const int m = Grup[g].G_mureNo;
+        MureRec& mr = Mure[m];
+        for (int k = 1; k <= n; k++) {
+            const int h = renrakuGNo[g][k];
+            if (h < 0) return stopBuild("mureset_sub1() error 2");
+            const int m2 = Grup[h].G_mureNo;
+            if (m2 == 0) {
+                Grup[h].G_mureNo = m;
+                mr.M_GNo[++mr.M_Gkazu] = h;
+            } else if (m2 != m) {
+                // The absorbed record keeps its list; no string points to it any more.
+                const MureRec& from = Mure[m2];
+                for (int j = 1; j <= from.M_Gkazu; j++) {
+                    const int s = from.M_GNo[j];
+                    if (s < 0) return stopBuild("mureset_sub1() error 3");
+                    if (Grup[s].G_mureNo == m) continue; // already in m's list
+                    Grup[s].G_mureNo = m;
+                    mr.M_GNo[++mr.M_Gkazu] = s;
+                }
+            }
+        }
+    }
+}
+
+void mureValid_set() {
+    for (int m = 0; m <= MURE_LIMIT; m++) mureValid[m] = 0;
+    for (int g = 0; g <= grupMax; g++)
+        if (grupValid[g]) mureValid[Grup[g].G_mureNo] = 1;
+}
+
+void mure_isikazu_set() {
+    for (int m = 1; m <= mureMax; m++) Mure[m].M_isikazu = 0;
+    for (int g = 1; g <= grupMax; g++) {
+        if (!grupValid[g] || Grup[g].G_mureNo == 0) continue;
+        MureRec& m = Mure[Grup[g].G_mureNo];
+        if (m.M_iro != 0) m.M_isikazu += Grup[g].G_kazu;
+    }
+}
+
+void mureset_sub2() {
+    for (int c = 1; c <= mureMax; c++) {
+        if (!mureValid[c]) continue;
+        if (c > 900) fatal("mureset_sub2 Error 1");
+        MureRec& m = Mure[c];
+        m.M_zikazu = 0;
+        m.M_sikatuTen = 0;
+        m.M_mekazu = 0;
+        m.M_aki = 0;
+        m.M_aiteGkazu = 0;
+        m.M_meninaru_C = 0;
+        for (int j = 1; j <= m.M_Gkazu; j++) {
+            const int No2 = m.M_GNo[j];
+            if (No2 < 0) {
+                teisi_F = 1;
+                char text[100];
+                std::snprintf(text, sizeof text,
+                              "mureset_sub2 Error 2 \n c = %d  j = %d  No2 = %d ", c, j, No2);
+                fatal(text);
+            }
+            const GrupRec& s = Grup[No2];
+            for (int i = 1; i <= s.G_aki; i++)
+                if (!hasPt(m.M_akiX, m.M_akiY, m.M_aki, s.G_akiX[i], s.G_akiY[i])) {
+                    ++m.M_aki;
+                    m.M_akiX[m.M_aki] = s.G_akiX[i];
+                    m.M_akiY[m.M_aki] = s.G_akiY[i];
+                }
+            for (int i = 1; i <= s.G_zikazu; i++)
+                if (!hasPt(m.M_ziX, m.M_ziY, m.M_zikazu, s.G_ziX[i], s.G_ziY[i])) {
+                    ++m.M_zikazu;
+                    m.M_ziX[m.M_zikazu] = s.G_ziX[i];
+                    m.M_ziY[m.M_zikazu] = s.G_ziY[i];
+                }
+            for (int i = 1; i <= s.G_aiteGkazu; i++)
+                if (!hasNo(m.M_aiteGNo, m.M_aiteGkazu, s.G_aiteGNo[i]))
+                    m.M_aiteGNo[++m.M_aiteGkazu] = s.G_aiteGNo[i];
+            for (int i = 1; i <= s.G_mekazu; i++)
+                if (!hasNo(m.M_meGNo, m.M_mekazu, s.G_meGNo[i]))
+                    m.M_meGNo[++m.M_mekazu] = s.G_meGNo[i];
+            // Only the listed points: a capturable opponent string counted in
+            // G_meninaru_C has no point, and entries past the listed ones are stale.
+            for (int i = 1; i <= meninaruTen_C[No2]; i++)
+                if (!hasPt(m.M_meninaruX, m.M_meninaruY, m.M_meninaru_C, s.G_meninaruX[i],
+                           s.G_meninaruY[i])) {
+                    ++m.M_meninaru_C;
+                    m.M_meninaruX[m.M_meninaru_C] = s.G_meninaruX[i];
+                    m.M_meninaruY[m.M_meninaru_C] = s.G_meninaruY[i];
+                }
+        }
+    }
+}
+
+void mure_irome_set() {
+    for (int m = 1; m <= mureMax; m++) Mure[m].M_iromeNo_kazu = 0;
+    for (int m = 1; m <= mureMax; m++) {
+        if (!mureValid[m]) continue;
+        MureRec& r = Mure[m];
+        const int c = r.M_iro;
+        for (int i = 1; i <= r.M_aki; i++) {
+            const int e = Grup[Ban[r.M_akiX[i]][r.M_akiY[i]].grupNo].G_iromeNo[c];
+            if (!hasNo(r.M_iromeNo, r.M_iromeNo_kazu, e)) r.M_iromeNo[++r.M_iromeNo_kazu] = e;
+        }
+    }
+}
