@@ -1,0 +1,173 @@
+// Connection rules and the cluster build on small real shapes.
+#include "analysis/clusters.h"
+#include "analysis/connections.h"
+#include "analysis/mure.h"
+#include "board/ban.h"
+#include "game/game.h"
+#include "platform/headless/headless.h"
+#include "support/diagram.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+int gno(int x, int y) {
+    return Ban[x][y].grupNo;
+}
+int mure(int x, int y) {
+    return Grup[gno(x, y)].G_mureNo;
+}
+bool inUse(int m) {
+    return m >= 1 && m <= mureMax && mureValid[m] == 1;
+}
+
+class Clusters : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        gameMode = 0;
+        sakiyomi_F = 0;
+        headless_reset();
+    }
+};
+
+TEST_F(Clusters, OnePointJumpOnThirdAndSecondLine) {
+    struct Case {
+        const char* name;
+        const char* col1; // the first column, top to bottom, rows 4..8
+        int x;            // column of the two stones
+        bool joined;
+    } cases[] = {
+        {"third line", ".....", 3, true},
+        {"second line, first line open", ".....", 2, true},
+        {"second line, first line taken", "..O..", 2, false},
+    };
+    for (const Case& k : cases) {
+        std::string rows;
+        for (int y = 1; y <= 9; y++) {
+            std::string r(9, '.');
+            if (y >= 4 && y <= 8) r[0] = k.col1[y - 4];
+            if (y == 5 || y == 7) r[k.x - 1] = 'X';
+            rows += r + "\n";
+        }
+        set_position(9, rows);
+        SCOPED_TRACE(std::string(k.name) + "\n" + board_diagram());
+        EXPECT_EQ(Grup[gno(k.x, 5)].G_aki, 4);
+        EXPECT_EQ(Grup[gno(k.x, 7)].G_aki, 4);
+        EXPECT_EQ(mure(k.x, 5) == mure(k.x, 7), k.joined);
+        EXPECT_TRUE(inUse(mure(k.x, 5)));
+        EXPECT_TRUE(inUse(mure(k.x, 7)));
+    }
+}
+
+TEST_F(Clusters, DiagonalWithAFirstLineCuttingPoint) {
+    // (2,5) and (1,6) share (1,5) on the first line and (2,6).
+    for (const char* row6 : {"X........", "XO......."}) {
+        set_position({".........", ".........", ".........", ".........", ".X.......", row6,
+                      ".........", ".........", "........."});
+        SCOPED_TRACE(board_diagram());
+        ASSERT_GE(Grup[gno(1, 6)].G_aki, 2);
+        EXPECT_EQ(mure(2, 5), mure(1, 6));
+        EXPECT_EQ(Mure[mure(2, 5)].M_Gkazu, 2);
+    }
+}
+
+TEST_F(Clusters, StringMetTwiceAsDiagonalPartner) {
+    // The black stone has two liberties, so no ladder is read at its diagonal
+    // and the other cutting point is empty: one contact alone would not join.
+    // Both cutting points are its liberties, so it meets the partner twice.
+    set_position({".........", ".........", ".........", "....O....", "...OX....", ".....X...",
+                  ".........", ".........", "........."});
+    SCOPED_TRACE(board_diagram());
+    const int g = gno(5, 5), h = gno(6, 6);
+    ASSERT_EQ(Grup[g].G_aki, 2);
+    EXPECT_EQ(mure(5, 5), mure(6, 6));
+    // Entered once, by the second meeting.
+    int entries = 0;
+    for (int i = 1; i <= renrakuGkazu[g]; i++) entries += renrakuGNo[g][i] == h;
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(Grup[g].G_renraku, renrakuGkazu[g]);
+}
+
+TEST_F(Clusters, AtariStringHasNoPartnersOfItsOwn) {
+    set_position({".........", ".........", ".........", "....O....", "...OXO...", ".........",
+                  "....X....", ".........", "........."});
+    SCOPED_TRACE(board_diagram());
+    const int g = gno(5, 5);
+    ASSERT_EQ(Grup[g].G_aki, 1);
+    EXPECT_EQ(Grup[g].G_renraku, 0);
+    EXPECT_EQ(renrakuGkazu[g], 0);
+    EXPECT_NE(mure(5, 5), mure(5, 7));
+    EXPECT_EQ(Mure[mure(5, 5)].M_Gkazu, 1);
+}
+
+TEST_F(Clusters, TransitiveClusterAndMergedNumberLeftUnused) {
+    // A and C are too far apart to be partners; B joins both.
+    set_position({".........", ".........", ".........", ".........", ".X.X.X...", ".........",
+                  ".........", ".........", "........."});
+    EXPECT_EQ(mure(2, 5), mure(4, 5));
+    EXPECT_EQ(mure(4, 5), mure(6, 5));
+    EXPECT_EQ(Mure[mure(2, 5)].M_Gkazu, 3);
+    EXPECT_EQ(Mure[mure(2, 5)].M_isikazu, 3);
+
+    // X and Y are numbered before Z, which joins both: X's cluster moves
+    // into Y's when Y names Z, and X's number stays unused.
+    set_position({".........", ".........", ".........", ".X...X...", ".........", ".XXXXX...",
+                  ".........", ".........", "........."});
+    SCOPED_TRACE(board_diagram());
+    const int m = mure(2, 4);
+    EXPECT_EQ(mure(6, 4), m);
+    EXPECT_EQ(mure(3, 6), m);
+    EXPECT_EQ(mureMax, 2);
+    EXPECT_EQ(m, 2);
+    EXPECT_EQ(mureValid[1], 0);
+    EXPECT_EQ(Mure[m].M_Gkazu, 3);
+    EXPECT_EQ(Mure[m].M_isikazu, 7);
+}
+
+TEST_F(Clusters, UnionsCountEachPointOnce) {
+    // Two one-point jumps share liberties: the cluster lists them once, and
+    // the eye regions that hold them.
+    set_position({".........", ".........", ".........", ".........", "...X.X...", ".........",
+                  ".........", ".........", "........."});
+    const MureRec& r = Mure[mure(4, 5)];
+    EXPECT_EQ(r.M_Gkazu, 2);
+    EXPECT_EQ(r.M_aki, 7); // (5,5) touches both
+    for (int i = 1; i <= r.M_aki; i++)
+        for (int j = 1; j < i; j++)
+            EXPECT_FALSE(r.M_akiX[i] == r.M_akiX[j] && r.M_akiY[i] == r.M_akiY[j]);
+    EXPECT_EQ(r.M_iromeNo_kazu, 1);
+}
+
+TEST_F(Clusters, TooManyClustersEndTheBuildWithAMessage) {
+    // Stones each in atari, numbered far past the cluster table.
+    std::string rows;
+    int stones = 0;
+    for (int y = 1; y <= 19; y++) {
+        for (int x = 1; x <= 19; x++) {
+            const bool hole = (x + 2 * y) % 5 == 0;
+            rows += hole ? '.' : ((x + y) % 2 ? 'X' : 'O');
+            stones += !hole;
+        }
+        rows += '\n';
+    }
+    std::vector<std::string> boxes;
+    headless_on_message_box([&](const char* text, const char* caption, int) {
+        boxes.push_back(std::string(text) + "|" + caption);
+        return 1;
+    });
+    set_position(19, rows);
+    ASSERT_GT(stones, 200);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0], "mureset_sub1() error 4|error");
+    EXPECT_EQ(mureMax, MURE_LIMIT);
+    // The analysis went on: every cluster handed out is judged, the strings
+    // left without one carry no value.
+    for (int x = 1; x <= 19; x++)
+        for (int y = 1; y <= 19; y++)
+            if (Ban[x][y].iro != 0 && mure(x, y) == 0) {
+                EXPECT_EQ(Ban[x][y].G_rio, 0);
+            }
+}
+
+} // namespace
