@@ -36,6 +36,14 @@ void stones19(const Stones& kuro, const Stones& siro = {}) {
     ban_zenkousin();
 }
 
+// The second pass as if every stone were alive: lone stones facing each other
+// are dead to the whole analysis, which would hide the shapes tested here.
+void pass1_all_alive() {
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++) Ban[x][y].G_rio = 0;
+    seiryoku_set(1);
+}
+
 // Every empty board point gets the same first-pass influence v.
 void flat_sei_aki(int v) {
     for (int x = 1; x <= banSize; x++)
@@ -83,6 +91,7 @@ TEST_F(Analysis, EdgeStoneRadiatesNothingAndTheBorderStopsTheReach) {
 
 TEST_F(Analysis, TwoStonesFacingEachOther) {
     stones19({{10, 10}}, {{12, 10}});
+    pass1_all_alive();
     // Pass 0: each colour's stone is next to the point between them.
     EXPECT_EQ(Ban[11][10].sei_aki, 0);
     EXPECT_EQ(Ban[11][10].seiryoku, -45 + 45);
@@ -96,6 +105,7 @@ TEST_F(Analysis, TwoStonesFacingEachOther) {
 
 TEST_F(Analysis, DiagonalStoneBlocksNothingButExcludesInPassZero) {
     stones19({{10, 10}}, {{11, 11}});
+    pass1_all_alive();
     // Black -18 reaches (12, 12) past the white stone; white adds 30.
     EXPECT_EQ(Ban[12][12].seiryoku, -18 + 30);
     // In pass 0 black gives nothing there: a white stone is next to it.
@@ -459,6 +469,7 @@ TEST_F(Analysis, DameReadsTheLifeAndDeathOfThePreviousAnalysis) {
     bunseki();
     EXPECT_EQ(Ban[10][10].dame, 0);
     Ban[9][10].G_rio = 0;
+    Ban[11][10].G_rio = 0; // the analysis holds both lone stones dead
     dame_set();
     EXPECT_EQ(Ban[10][10].dame, 1);
 }

@@ -1,11 +1,8 @@
 #include "analysis/life.h"
+#include "analysis/influence.h"
 #include "analysis/mure.h"
 
 namespace {
-
-// Open-area thresholds: the influence weights one step straight, one step
-// diagonal and two steps straight from a stone.
-constexpr i32 HIROI_1 = 45, HIROI_NANAME = 30, HIROI_2 = 33;
 
 // Points collected by hiroi_check: stamp per point, a new stamp per call.
 i32 hiroiMark[BAN_DIM][BAN_DIM];
@@ -105,12 +102,12 @@ int hiroi_check(int m) {
         for (int i = 1; i <= s.G_kazu; i++)
             for (int d = 0; d < 8; d++) {
                 const int px = s.G_isiX[i] + dirX[d], py = s.G_isiY[i] + dirY[d];
-                if (!open(px, py, d < 4 ? HIROI_1 : HIROI_NANAME)) continue;
+                if (!open(px, py, d < 4 ? eikyou[1][0] : eikyou[1][1])) continue;
                 hiroiMark[px][py] = hiroiStamp;
                 if (++count >= 12) return 1;
                 if (d >= 4) continue;
                 const int qx = px + dirX[d], qy = py + dirY[d];
-                if (!open(qx, qy, HIROI_2)) continue;
+                if (!open(qx, qy, eikyou[2][0])) continue;
                 hiroiMark[qx][qy] = hiroiStamp;
                 if (++count >= 12) return 1;
             }
