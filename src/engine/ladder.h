@@ -2,6 +2,20 @@
 #pragma once
 #include "board/ban.h"
 
+// Moves the reader may spend on one question; deeper searches end undecided.
+constexpr i32 SITYOU_GENDO = 500;
+
+// The node counter of the latest search: it starts at 1 and counts every
+// attacker and defender step.  0 when the latest call ran no search (the
+// cached answer was reused, or the shape is no ladder).
+extern i32 sityou_kazu;
+
 // 1 when a stone of c at (x, y) would be caught in a ladder.  (tx, ty) is the
 // move under consideration; it decides whether the cached answer may be reused.
-int sityou_yomi(int tx, int ty, int x, int y, int c);
+int sityou_yomi(i8 tx, i8 ty, i8 x, i8 y, i8 c);
+
+// The inner steps, on the copy.  Lists hold two points at index 1 and 2.
+// (fx, fy) is the defender stone whose liberties the list holds.  Results:
+// 1 caught, 2 escaped, 0 undecided.
+int sityou_semeru(const i8 listX[3], const i8 listY[3], i8 i, i8 a, i8 fx, i8 fy, i32& counter);
+int sityou_nigeru(i8 qx, i8 qy, i8 fx, i8 fy, i8 d, i32& counter);

@@ -1,0 +1,67 @@
+// The ladder reader: a fresh search each time, and the cached answer.
+#include "board/ban.h"
+#include "engine/ladder.h"
+#include "game/game.h"
+#include "support/diagram.h"
+#include <benchmark/benchmark.h>
+#include <string>
+
+namespace {
+
+// White would play (4,4) under black (4,3) and (3,4)-(3,5): black's ataris
+// would chase it down the long diagonal of an empty 19-line board.
+void longLadder19() {
+    std::string rows;
+    for (int y = 1; y <= 19; y++) {
+        std::string r(19, '.');
+        if (y == 3) r[3] = 'X';
+        if (y == 4 || y == 5) r[2] = 'X';
+        rows += r + "\n";
+    }
+    set_position(19, rows);
+}
+
+// A white stone on the second line chased along the edge of a 19-line board.
+void edgeLadder19() {
+    std::string rows;
+    for (int y = 1; y <= 19; y++) {
+        std::string r(19, '.');
+        if (y == 2) r[8] = 'X';
+        if (y == 3) r[9] = 'X';
+        rows += r + "\n";
+    }
+    set_position(19, rows);
+}
+
+void run(benchmark::State& state, int x, int y, int tx, int ty) {
+    int caught = 0;
+    for (auto _ : state) {
+        caught = sityou_yomi(static_cast<i8>(tx), static_cast<i8>(ty), static_cast<i8>(x),
+                             static_cast<i8>(y), 2);
+        benchmark::DoNotOptimize(caught);
+    }
+    state.counters["caught"] = caught;
+    state.counters["nodes"] = sityou_kazu;
+}
+
+// The move under consideration touches the searched point: every call searches.
+void BM_sityou_yomi_long_ladder_19(benchmark::State& state) {
+    longLadder19();
+    run(state, 4, 4, 5, 5);
+}
+BENCHMARK(BM_sityou_yomi_long_ladder_19);
+
+void BM_sityou_yomi_edge_ladder_19(benchmark::State& state) {
+    edgeLadder19();
+    run(state, 10, 2, 11, 3);
+}
+BENCHMARK(BM_sityou_yomi_edge_ladder_19);
+
+// Far from the ladder: after the first call the cache answers.
+void BM_sityou_yomi_cached_19(benchmark::State& state) {
+    longLadder19();
+    run(state, 4, 4, 16, 16);
+}
+BENCHMARK(BM_sityou_yomi_cached_19);
+
+} // namespace
