@@ -84,6 +84,16 @@ Snapshot::~Snapshot() {
 void Snapshot::take() {
     s->banSize = banSize;
     std::memcpy(s->ban, Ban, sizeof Ban);
+    // The ladder reader's work space (copy, marks, cached answer) belongs to
+    // its last search, not to the position.
+    for (int x = 0; x < BAN_DIM; x++)
+        for (int y = 0; y < BAN_DIM; y++) {
+            BanRec& b = s->ban[x][y];
+            b.sityou_F = 0;
+            b.sityou_kekka = 0;
+            b.sityou_iro = 0;
+            b.sityou_aki = 0;
+        }
     // Regions in use are compared field by field up to their counts; the
     // unused tails of the lists are not part of the position.
     std::memset(s->grup, 0, sizeof s->grup);
