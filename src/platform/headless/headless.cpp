@@ -49,6 +49,8 @@ std::function<void(PWnd, int)> g_dialog;
 std::function<bool(int, const char*, std::string&)> g_file;
 bool g_quit = false;
 int g_quitCode = 0;
+bool g_failDialogs = false;
+bool g_failTimers = false;
 int g_nextDc = 1;
 int g_nextFont = 1;
 
@@ -115,7 +117,20 @@ void headless_reset() {
     g_file = nullptr;
     g_quit = false;
     g_quitCode = 0;
+    g_failDialogs = false;
+    g_failTimers = false;
     g_log.clear();
+}
+
+void headless_fail_dialogs(bool fail) {
+    g_failDialogs = fail;
+}
+void headless_fail_timers(bool fail) {
+    g_failTimers = fail;
+}
+std::vector<std::string> headless_list_items(PWnd list) {
+    Control* c = ctrl(list);
+    return c ? c->items : std::vector<std::string>();
 }
 
 void headless_tick() {
@@ -283,7 +298,7 @@ void pf_post_quit(int code) {
 
 int pf_set_timer(PWnd w, int id, int periodMs) {
     Window* p = win(w);
-    if (!p) return 0;
+    if (!p || g_failTimers) return 0;
     p->timers[id] = periodMs;
     logf("timer %d %d %d", w, id, periodMs);
     return 1;
@@ -306,7 +321,7 @@ int pf_message_box(PWnd owner, const char* text, const char* caption, int icon) 
 }
 
 int pf_dialog_box(const PDlgTemplate* t, PWnd owner, PWndProc proc) {
-    if (!t || !proc) return -1;
+    if (!t || !proc || g_failDialogs) return -1;
     Window nw;
     nw.cls = "#dialog";
     nw.title = t->caption ? t->caption : "";

@@ -24,6 +24,12 @@ void headless_on_file_dialog(std::function<bool(int save, const char* title, std
 // Makes a dialog's control send its click or selection change to the procedure.
 void headless_press(PWnd dlg, int id);
 void headless_select(PWnd dlg, int id, int index);
+// The texts of a dialog's list box, in their order.
+std::vector<std::string> headless_list_items(PWnd list);
+// Makes every dialog fail to open (pf_dialog_box returns -1) or every timer
+// fail to start, until the next reset.
+void headless_fail_dialogs(bool fail);
+void headless_fail_timers(bool fail);
 // Delivers one timer tick to every window with a running timer.
 void headless_tick();
 // Sends the queued paint messages (windows invalidated since the last call).

@@ -1,0 +1,224 @@
+// Entry point, window class, the main window and its procedure.
+#include "board/move.h"
+#include "display/display.h"
+#include "game/game.h"
+#include "records/records.h"
+#include "window/window.h"
+
+int hInst;
+PWnd hWndChild, hWndChild2, hWndChild3;
+
+int WinMain(int instance) {
+    if (!RegisterIgoClass(instance, WndProc, "igo", 0)) return 0;
+    if (!CreateMainWindow(instance, "igo")) return 0;
+    return pf_message_loop();
+}
+
+int RegisterIgoClass(int, PWndProc proc, const char* className, int child) {
+    return pf_register_class(className, proc, IDI_IGO, child ? PBRUSH_WHITE : PBRUSH_BLACK,
+                             igoMenu);
+}
+
+int CreateMainWindow(int instance, const char* className) {
+    char title[100];
+    LoadIgoString(IDS_TITLE, title, sizeof title);
+    hInst = instance;
+    hWndMain = pf_create_window(className, title,
+                                PWS_CAPTION | PWS_SYSMENU | PWS_THICKFRAME | PWS_MINIMIZEBOX, 0, 0,
+                                640, 480, 0);
+    if (!hWndMain) return 0;
+    CenterWindow(hWndMain);
+    pf_show_window(hWndMain, 1);
+    pf_update_window(hWndMain);
+    return 1;
+}
+
+void CenterWindow(PWnd w) {
+    PRect d, r;
+    pf_get_desktop_rect(&d);
+    pf_get_window_rect(w, &r);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    pf_move_window(w, (d.right - width) / 2, (d.bottom - height) / 2);
+}
+
+namespace {
+
+void redraw(PWnd w, int show) {
+    pf_show_window(w, show);
+    pf_update_window(w);
+}
+
+// After a game is started: the stop control for two computers, else pass
+// and take-back.
+void control_windows_show() {
+    redraw(hWndChild, 0);
+    redraw(hWndChild2, 0);
+    redraw(hWndChild3, 0);
+    redraw(gameMode == 4 ? hWndChild2 : hWndChild3, 1);
+}
+
+void create_control_windows(PWnd parent) {
+    struct Spec {
+        const char* cls;
+        PWndProc proc;
+        const char* text;
+        PWnd* handle;
+    };
+    const Spec specs[] = {
+        {"child", ChildProc, "棋譜再現", &hWndChild},
+        {"child2", Child2Proc, "ストップ", &hWndChild2},
+        {"child3", Child3Proc, "ぱす・まった", &hWndChild3},
+    };
+    for (const Spec& s : specs) {
+        RegisterIgoClass(hInst, s.proc, s.cls, 1);
+        *s.handle =
+            pf_create_window(s.cls, s.text, PWS_CHILD | PWS_DLGFRAME, 10, 360, 191, 60, parent);
+        redraw(*s.handle, 0);
+    }
+}
+
+void command(int id) {
+    switch (id) {
+    case IDM_SINKI:
+        if (pf_dialog_box(&sinkiDialog, hWndMain, SINKIDlgProc) == 1) {
+            taikyoku_kaisi(0);
+            control_windows_show();
+        }
+        break;
+    case IDM_KEIZOKU: {
+        const int r = pf_dialog_box(&keizokuDialog, hWndMain, KEIZOKUDlgProc);
+        if (r == -1) {
+            pf_message_box(hWndMain, "Dialog Box(KEIZOKU) Error", "Error", PMB_WARNING);
+            pf_exit(-1);
+        }
+        if (r == 1) {
+            taikyoku_kaisi(1);
+            pf_invalidate(hWndMain, 1);
+            control_windows_show();
+        }
+        break;
+    }
+    case IDM_HANTEI:
+        nyuuryoku_F = 0;
+        gameMode = 0;
+        saisei_F = 0;
+        hdcMain = pf_get_dc(hWndMain);
+        syuukyoku_hantei();
+        pf_release_dc(hWndMain, hdcMain);
+        break;
+    case IDM_EXIT:
+        pf_release_dc(hWndMain, hdcMain);
+        pf_kill_timer(hWndMain, 1);
+        pf_send_message(hWndMain, PM_CLOSE, 0, 0);
+        break;
+    case IDM_KIF_SAVE:
+        kifuHozon(hWndMain);
+        break;
+    case IDM_BAN_SAVE:
+        banHozon(hWndMain);
+        break;
+    case IDM_KIF_LOAD:
+        if (kifuYomikomi(hWndMain)) {
+            redraw(hWndChild2, 0);
+            redraw(hWndChild3, 0);
+            redraw(hWndChild, 1);
+        }
+        break;
+    case IDM_BAN_LOAD:
+        banYomikomi(hWndMain);
+        break;
+    case IDM_SYOTE:
+        kifuSyote();
+        break;
+    case IDM_SAIGO:
+        kifuSaigo();
+        break;
+    case IDM_SUSUMU:
+        kifuItte(1);
+        break;
+    case IDM_MODORU:
+        kifuItte(0);
+        break;
+    case IDM_KURO_HAITI:
+        hensyu_kaisi(1);
+        break;
+    case IDM_SIRO_HAITI:
+        hensyu_kaisi(2);
+        break;
+    case IDM_ZENKESI:
+        hensyu_zenkesi();
+        break;
+    case IDM_ZI_ON:
+        zihyouziMode = 11;
+        ZIPUT();
+        zihyouziMode = 1;
+        pf_invalidate(hWndMain, 1);
+        break;
+    case IDM_ZI_OFF:
+        zihyouziMode = 0;
+        pf_invalidate(hWndMain, 1);
+        break;
+    case IDM_ZAHYOU_ON:
+        zahyou_F = 1;
+        pf_invalidate(hWndMain, 1);
+        break;
+    case IDM_ZAHYOU_OFF:
+        zahyou_F = 0;
+        pf_invalidate(hWndMain, 1);
+        break;
+    case IDM_ABOUT:
+        if (pf_dialog_box(&aboutDialog, hWndMain, ABOUTDlgProc) == -1)
+            pf_message_box(hWndMain, "ABOUT DialogBox Error", "メッセージ", PMB_WARNING);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam) {
+    switch (msg) {
+    case PM_CREATE:
+        // The handle is needed by everything below, before the creation returns.
+        hWndMain = w;
+        create_control_windows(w);
+        layout_set();
+        ban_reset();
+        kuro_name[0] = 0;
+        siro_name[0] = 0;
+        if (!pf_set_timer(hWndMain, 1, 150))
+            pf_message_box(hWndMain, "タイマー失敗！", "失敗", PMB_WARNING);
+        return 0;
+    case PM_DESTROY:
+        pf_release_dc(hWndMain, hdcMain);
+        pf_kill_timer(hWndMain, 1);
+        pf_post_quit(0);
+        return 0;
+    case PM_PAINT:
+        layout_set();
+        hdcMain = pf_begin_paint(w);
+        banBMPput();
+        if (zahyou_F == 1) zahyouOUT();
+        komasubeteput();
+        if (zihyouziMode == 1) {
+            zihyouziMode = 11;
+            ZIPUT();
+            zihyouziMode = 1;
+        }
+        textout(teban);
+        pf_end_paint(w, hdcMain);
+        return 0;
+    case PM_TIMER:
+        tick();
+        return 0;
+    case PM_LBUTTONDOWN:
+        ban_click(static_cast<long>(lParam));
+        return 0;
+    case PM_COMMAND:
+        command(static_cast<int>(wParam & 0xffff));
+        return 0;
+    default:
+        return pf_def_window_proc(w, msg, wParam, lParam);
+    }
+}

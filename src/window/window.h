@@ -1,0 +1,89 @@
+// The program's shell: entry point, main window, menu and dialog resources,
+// the three control windows and the dialog procedures.
+#pragma once
+#include "platform/platform.h"
+
+// Resource identifiers.
+enum {
+    IDI_IGO = 107,   // icon
+    IDM_IGO = 109,   // menu
+    IDS_TITLE = 103, // window title
+    IDD_SINKI = 129, // new game
+    IDD_KEIZOKU = 130,
+    IDD_ABOUT = 103,
+};
+
+// Menu commands.
+enum {
+    IDM_SINKI = 32771,
+    IDM_KEIZOKU = 32772,
+    IDM_HANTEI = 32773,
+    IDM_EXIT = 105,
+    IDM_KIF_SAVE = 32775,
+    IDM_BAN_SAVE = 32776,
+    IDM_KIF_LOAD = 32777,
+    IDM_BAN_LOAD = 32778,
+    IDM_SYOTE = 32779,
+    IDM_SAIGO = 32780,
+    IDM_SUSUMU = 32781,
+    IDM_MODORU = 32782,
+    IDM_KURO_HAITI = 32783,
+    IDM_SIRO_HAITI = 32784,
+    IDM_ZENKESI = 32785,
+    IDM_ZI_ON = 32786,
+    IDM_ZI_OFF = 32832,
+    IDM_ZAHYOU_ON = 32787,
+    IDM_ZAHYOU_OFF = 32789,
+    IDM_ABOUT = 104,
+};
+
+// Buttons of the control windows.
+enum {
+    IDB_TEISI = 151, // "■" of the replay control, "ストップ" of the stop control
+    IDB_PASS = 152,
+    IDB_MATTA = 153,
+    IDB_SUSUMU = 154,
+    IDB_MODORU = 155,
+    IDB_SAISEI_MAE = 156,
+    IDB_SAISEI_USIRO = 157,
+};
+
+// Dialog controls.
+enum {
+    IDC_KURO = 1000,
+    IDC_BAN = 1001,
+    IDC_SIRO = 1002,
+    IDC_TEAI = 1003,
+    IDC_KURO_NAME = 1004,
+    IDC_SIRO_NAME = 1005,
+    IDC_KURO_SENTE = 1011,
+    IDC_SIRO_SENTE = 1012,
+};
+
+extern int hInst;
+extern PWnd hWndChild, hWndChild2, hWndChild3;
+
+// Resources.
+extern const PMenuItem igoMenu[];
+extern const PDlgTemplate sinkiDialog, keizokuDialog, aboutDialog;
+extern const char* const playerLabel[4];
+extern const char* const banLabel[3];
+extern const char* const teaiLabel[10];
+// The string resource with that id (at most cap - 1 bytes); its length.
+int LoadIgoString(int id, char* buf, int cap);
+
+int WinMain(int instance);
+int RegisterIgoClass(int instance, PWndProc proc, const char* className, int child);
+int CreateMainWindow(int instance, const char* className);
+void CenterWindow(PWnd w);
+PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam);
+
+PParam ChildProc(PWnd w, int msg, PParam wParam, PParam lParam);
+PParam Child2Proc(PWnd w, int msg, PParam wParam, PParam lParam);
+PParam Child3Proc(PWnd w, int msg, PParam wParam, PParam lParam);
+
+PParam SINKIDlgProc(PWnd dlg, int msg, PParam wParam, PParam lParam);
+PParam KEIZOKUDlgProc(PWnd dlg, int msg, PParam wParam, PParam lParam);
+PParam ABOUTDlgProc(PWnd dlg, int msg, PParam wParam, PParam lParam);
+void DlgListSet(PWnd dlg);
+void DlgListGet(PWnd dlg);
