@@ -499,3 +499,42 @@ TEST_F(Records, SavingEndsTheGameAndACancelChangesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// Records whose moves make no sense on the board (stones onto stones,
+// captures of empty points or of own stones) still load and step without
+// leaving the tables.
+TEST_F(Records, NonsenseMovesStepInsideTheTables) {
+    std::mt19937 rng(17);
+    for (int r = 0; r < 20; r++) {
+        const int n = r % 2 ? 9 : 19;
+        std::string kf = "a\r\nb\r\n" + std::to_string(n) + "  60  0\r\n";
+        std::vector<std::string> rows(n, std::string(n, '.'));
+        for (auto& row : rows)
+            for (char& ch : row) ch = ".XO"[rng() % 3];
+        kf += board_section(n, rows);
+        for (int m = 0; m < 60; m++) {
+            const int k = static_cast<int>(rng() % 4);
+            char line[64];
+            std::snprintf(line, sizeof line, "%2d %2d,%2d %3d\r\n", 1 + m % 2,
+                          1 + static_cast<int>(rng() % n), 1 + static_cast<int>(rng() % n), k);
+            kf += line;
+            for (int t = 0; t < k; t++) {
+                std::snprintf(line, sizeof line, " %2d,%2d\r\n", 1 + static_cast<int>(rng() % n),
+                              1 + static_cast<int>(rng() % n));
+                kf += line;
+            }
+        }
+        write_bytes(path("w.kf1"), kf);
+        choose(path("w.kf1"));
+        ASSERT_EQ(kifuYomikomi(hWndMain), 1) << texts();
+        while (tesuu > 0) kifuItte(0);
+        for (int i = 0; i < 60; i++) kifuItte(1);
+        kifuSyote();
+        kifuSaigo();
+        EXPECT_EQ(tesuu, 60);
+    }
+}
+
+} // namespace
