@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "support/diagram.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -82,6 +83,38 @@ TEST(Gtp, FieldsAndCountsAgreeWithTheTablesAfterCaptures) {
     expectFieldMatches("G_mureNo", [](int x, int y) -> long {
         return Ban[x][y].iro == 0 ? 0 : Grup[Ban[x][y].grupNo].G_mureNo;
     });
+
+    // The life-and-death view and the status lists read the same tables.
+    std::string zi[3], dead, seki, listed[3];
+    for (int y = 1; y <= banSize; y++)
+        for (int x = 1; x <= banSize; x++) {
+            const BanRec& b = Ban[x][y];
+            const std::string v =
+                " " + std::string(1, "ABCDEFGHJ"[x - 1]) + std::to_string(banSize + 1 - y);
+            if (b.iro == 0 && b.zi != 0) zi[b.zi] += v;
+            if (b.iro != 0 && b.G_rio >= 5) dead += v;
+            if (b.iro != 0 && b.G_rio < 5 && (b.G_rio == 3 || b.seki_F)) seki += v;
+        }
+    std::string gfx;
+    if (!zi[1].empty()) gfx += "BLACK" + zi[1] + "\n";
+    if (!zi[2].empty()) gfx += "WHITE" + zi[2] + "\n";
+    if (!dead.empty()) gfx += "MARK" + dead + "\n";
+    if (!seki.empty()) gfx += "TRIANGLE" + seki + "\n";
+    const std::string got = okText("igo_gfx_sikatu") + "\n";
+    EXPECT_EQ(got.substr(0, gfx.size()), gfx);
+    std::string deadListed;
+    for (char ch : " " + okText("final_status_list dead")) deadListed += ch == '\n' ? ' ' : ch;
+    if (deadListed == " ") deadListed.clear();
+    // Lists are per string; the sets must agree.
+    auto sorted = [](const std::string& t) {
+        std::istringstream in(t);
+        std::vector<std::string> v;
+        std::string w;
+        while (in >> w) v.push_back(w);
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(sorted(deadListed), sorted(dead));
 
     // The captured points are empty again with their liberties restored.
     for (auto [x, y] : std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 2}, {9, 9}, {4, 6}})

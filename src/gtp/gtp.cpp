@@ -600,22 +600,29 @@ Answer cmdIgoSave(const Args& a) {
     return ok();
 }
 
-// Territory marks for GoGui's gfx: empty points by their owner.
+// GoGui's gfx answer: one line per kind of mark, only kinds that occur.
+void gfxLine(std::string& s, const char* kind, const std::string& points) {
+    if (points.empty()) return;
+    s += "\n";
+    s += kind;
+    s += points;
+}
+
+// Territory marks: empty points by their owner.
 void gfxTerritory(std::string& s) {
     for (int c = 1; c <= 2; c++) {
-        std::string line = c == 1 ? "BLACK" : "WHITE";
+        std::string points;
         for (int y = 1; y <= banSize; y++)
             for (int x = 1; x <= banSize; x++)
-                if (Ban[x][y].iro == 0 && Ban[x][y].zi == c) line += " " + vertex(x, y);
-        s += line + "\n";
+                if (Ban[x][y].iro == 0 && Ban[x][y].zi == c) points += " " + vertex(x, y);
+        gfxLine(s, c == 1 ? "BLACK" : "WHITE", points);
     }
 }
 
 Answer cmdIgoGfxZi(const Args& a) {
     if (!a.empty()) return fail(kSyntax);
-    std::string s = "\n";
+    std::string s;
     gfxTerritory(s);
-    s.pop_back();
     return ok(s);
 }
 
@@ -623,9 +630,9 @@ Answer cmdIgoGfxZi(const Args& a) {
 // seki as triangles, weak as circles.
 Answer cmdIgoGfxSikatu(const Args& a) {
     if (!a.empty()) return fail(kSyntax);
-    std::string s = "\n";
+    std::string s;
     gfxTerritory(s);
-    std::string dead = "MARK", seki = "TRIANGLE", weak = "CIRCLE";
+    std::string dead, seki, weak;
     for (int y = 1; y <= banSize; y++)
         for (int x = 1; x <= banSize; x++) {
             if (Ban[x][y].iro == 0) continue;
@@ -638,7 +645,9 @@ Answer cmdIgoGfxSikatu(const Args& a) {
             else if (Ban[x][y].G_rio == 2)
                 weak += v;
         }
-    s += dead + "\n" + seki + "\n" + weak;
+    gfxLine(s, "MARK", dead);
+    gfxLine(s, "TRIANGLE", seki);
+    gfxLine(s, "CIRCLE", weak);
     return ok(s);
 }
 
