@@ -171,6 +171,23 @@ TEST(Gtp, PlayGoesTheWayOfAClick) {
     EXPECT_EQ(kifuLen, 1);
 }
 
+TEST(Gtp, UndoOfACaptureRestoresTheWholePosition) {
+    gtp_init();
+    okText("boardsize 9");
+    for (const char* m : {"b D4", "w E4", "b C3", "w F3", "b D2", "w E2", "w D3"})
+        okText(std::string("play ") + m);
+    Snapshot before;
+    before.take();
+    okText("play b E3"); // takes D3: a ko
+    EXPECT_EQ(agehama[1], 1);
+    okText("undo");
+    Snapshot after;
+    after.take();
+    EXPECT_EQ(before.diff(after), "");
+    EXPECT_EQ(teban, 1);
+    EXPECT_EQ(okText("is_legal w D3"), "0"); // occupied again
+}
+
 TEST(Gtp, KomiIsStoredInTenthsRounded) {
     gtp_init();
     EXPECT_EQ(komi, 55);

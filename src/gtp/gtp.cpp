@@ -240,14 +240,11 @@ Answer cmdRegGenmove(const Args& a) {
 Answer cmdUndo(const Args& a) {
     if (!a.empty()) return fail(kSyntax);
     if (tesuu == 0) return fail("cannot undo");
-    KifuRec* rec = kifuPtr;
-    // A pass changed nothing on the board; its slot is skipped as the record
-    // stepping does.
-    if (rec->x != 0) te_modosu(rec, 1, 1);
-    tesuu--;
-    kifuPtr = &kifu[tesuu];
+    const i32 mover = kifuPtr->iro;
+    // One step back as the take-back does; the undone move leaves the record.
+    kifuSaisei(0, 1, 1);
     kifuLen = tesuu;
-    teban = rec->iro;
+    teban = mover == 1 || mover == 2 ? mover : 3 - teban;
     kou_F = 0;
     return ok();
 }
