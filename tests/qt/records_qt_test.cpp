@@ -1,0 +1,132 @@
+// Saving and loading a record through the real file dialogs, answered by the
+// test, on the real Qt backend.
+#include "board/move.h"
+#include "display/display.h"
+#include "game/game.h"
+#include "platform/platform.h"
+#include "platform/qt/qt_backend.h"
+#include "window/window.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+bool waitFor(const std::function<bool()>& done, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QTest::qWait(5);
+    return done();
+}
+
+// Answers the next file dialog by typing path into its name field, and any
+// question that follows (replacing a file) with Yes.
+struct Answerer {
+    std::string path;
+    bool typed = false, asked = false, done = false;
+    void arm() {
+        typed = asked = done = false;
+        QTimer::singleShot(20, [this] { step(); });
+    }
+    void step() {
+        if (done) return;
+        // The next look is due before typing: a question about replacing the
+        // file opens inside the key press.
+        QTimer::singleShot(20, [this] { step(); });
+        QWidget* w = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            asked = true;
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
+        } else if (auto* fd = qobject_cast<QFileDialog*>(w); fd && !typed) {
+            QLineEdit* edit = fd->findChild<QLineEdit*>("fileNameEdit");
+            if (edit) {
+                edit->setFocus();
+                edit->setText(QString::fromLocal8Bit(path.c_str()));
+                QTest::keyClick(edit, Qt::Key_Return);
+                typed = true;
+            }
+        } else if (typed && !w) {
+            done = true;
+        }
+    }
+};
+
+int lightness(QRgb c) {
+    return (qRed(c) * 30 + qGreen(c) * 59 + qBlue(c) * 11) / 100;
+}
+
+TEST(QtRecords, SaveAndLoadThroughTheRealDialogs) {
+    char folder[] = "/tmp/igo_qt_records_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/game.kf1";
+
+    ASSERT_NE(RegisterIgoClass(0, WndProc, "igo", 0), 0);
+    ASSERT_NE(CreateMainWindow(0, "igo"), 0);
+    kuroSel = siroSel = 0;
+    banSel = 0;
+    teaiSel = 1;
+    taikyoku_kaisi(0);
+    for (auto [x, y] : {std::pair{3, 3}, {7, 7}, {5, 5}}) te_utu(x, y, teban);
+    ASSERT_EQ(tesuu, 3);
+
+    Answerer a;
+    a.path = path;
+    a.arm();
+    pf_send_message(hWndMain, PM_COMMAND, IDM_KIF_SAVE, 0);
+    ASSERT_TRUE(waitFor([&] { return a.done; }));
+    EXPECT_FALSE(a.asked); // a new file
+    EXPECT_EQ(gameMode, 0);
+    QFile f(QString::fromLocal8Bit(path.c_str()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    f.close();
+    EXPECT_TRUE(text.startsWith("\r\n\r\n 9   3  0\r\n")) << text.left(20).toStdString();
+    EXPECT_TRUE(text.endsWith(" 1  5, 5   0\r\n"));
+
+    // Saving again over it asks first.
+    a.arm();
+    pf_send_message(hWndMain, PM_COMMAND, IDM_KIF_SAVE, 0);
+    ASSERT_TRUE(waitFor([&] { return a.done; }));
+    EXPECT_TRUE(a.asked);
+
+    banSize = 19;
+    ban_reset();
+    kifuLen = 0;
+    a.arm();
+    pf_send_message(hWndMain, PM_COMMAND, IDM_KIF_LOAD, 0);
+    ASSERT_TRUE(waitFor([&] { return a.done; }));
+    EXPECT_EQ(gameMode, 50);
+    EXPECT_EQ(banSize, 9);
+    EXPECT_EQ(tesuu, 3);
+    EXPECT_TRUE(pf_is_visible(hWndChild));
+    EXPECT_FALSE(pf_is_visible(hWndChild3));
+
+    // The last move carries the mark: its centre differs from that of the
+    // earlier black stone, which is dark.
+    QTest::qWait(100);
+    const QImage img = qt_client_image(hWndMain);
+    auto centre = [&](int x, int y) {
+        return img.pixel(banLeft + (x - 1) * masuHaba + masuHaba / 2,
+                         banTop + (y - 1) * masuHaba + masuHaba / 2);
+    };
+    EXPECT_LT(lightness(centre(3, 3)), 80);
+    EXPECT_NE(centre(5, 5), centre(3, 3));
+
+    pf_destroy_window(hWndMain);
+    hWndMain = 0;
+    gameMode = 0;
+    EXPECT_EQ(std::system(("rm -rf '" + std::string(folder) + "'").c_str()), 0);
+}
+
+} // namespace
