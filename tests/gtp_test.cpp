@@ -188,6 +188,50 @@ TEST(Gtp, UndoOfACaptureRestoresTheWholePosition) {
     EXPECT_EQ(okText("is_legal w D3"), "0"); // occupied again
 }
 
+// Seeded stress: commands with arguments good and bad, the board checked
+// after every answer.
+TEST(Gtp, RandomCommandsKeepTheTablesConsistent) {
+    gtp_init();
+    const char* names[] = {"play",           "play",
+                           "play",           "play",
+                           "genmove",        "undo",
+                           "is_legal",       "list_stones",
+                           "boardsize",      "clear_board",
+                           "komi",           "fixed_handicap",
+                           "final_score",    "final_status_list",
+                           "showboard",      "igo_fields",
+                           "igo_counts",     "reg_genmove",
+                           "igo_level",      "nonsense",
+                           "igo_gfx_sikatu", "igo_load",
+                           "time_left"};
+    const char* words[] = {
+        "b",   "w",  "black",    "WHITE", "x",  "pass", "A1",  "T19", "J9",  "I5",
+        "Z0",  "E5", "C3",       "9",     "13", "19",   "2",   "-1",  "5.5", "dead",
+        "iro", "zi", "G_mureNo", "",      "A",  "1e99", "K10", "D4",  "nan", "no/such/file.kf1"};
+    unsigned state = 12345;
+    auto next = [&state](unsigned n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    for (int i = 0; i < 3000; i++) {
+        std::string line = names[next(sizeof names / sizeof *names)];
+        const unsigned args = next(4);
+        for (unsigned k = 0; k < args; k++) line += std::string(" ") + words[next(30)];
+        // Plays are mostly well formed and new boards rare, so that games grow.
+        const bool fresh = line.rfind("clear_board", 0) == 0 || line.rfind("boardsize", 0) == 0;
+        if ((line.rfind("play", 0) == 0 && next(4) != 0) || (fresh && next(8) != 0)) {
+            const char letters[] = "ABCDEFGHJKLMNOPQRST";
+            line = std::string("play ") + (next(2) ? "b " : "w ") + letters[next(banSize)] +
+                   std::to_string(1 + next(banSize));
+        }
+        const std::string a = gtp(line);
+        ASSERT_TRUE(a.size() >= 3 && (a[0] == '=' || a[0] == '?')) << line << " -> " << a;
+        ASSERT_EQ(check(), std::string()) << line;
+        ASSERT_TRUE(tesuu >= 0 && tesuu <= 500) << line;
+        ASSERT_TRUE(teban == 1 || teban == 2) << line;
+    }
+}
+
 TEST(Gtp, KomiIsStoredInTenthsRounded) {
     gtp_init();
     EXPECT_EQ(komi, 55);
