@@ -1,6 +1,7 @@
 // Connection rules and the cluster build on small real shapes.
 #include "analysis/clusters.h"
 #include "analysis/connections.h"
+#include "analysis/eyes.h"
 #include "analysis/mure.h"
 #include "board/ban.h"
 #include "game/game.h"
@@ -137,6 +138,65 @@ TEST_F(Clusters, UnionsCountEachPointOnce) {
         for (int j = 1; j < i; j++)
             EXPECT_FALSE(r.M_akiX[i] == r.M_akiX[j] && r.M_akiY[i] == r.M_akiY[j]);
     EXPECT_EQ(r.M_iromeNo_kazu, 1);
+}
+
+TEST_F(Clusters, CapturableStringMergesNoStalePoint) {
+    // Entries past a string's listed potential-eye points are left from
+    // earlier positions; poison them so that reading one shows.
+    for (int g = 0; g < GRUP_MAX; g++)
+        for (int i = 0; i < GLIST; i++) {
+            Grup[g].G_meninaruX[i] = 9;
+            Grup[g].G_meninaruY[i] = 9;
+        }
+    set_position({"..XOX....", "..X.X....", "..X.X....", ".........", ".........", ".........",
+                  ".........", ".........", "........."});
+    SCOPED_TRACE(board_diagram());
+    const int a = gno(3, 1);
+    ASSERT_EQ(Grup[a].G_meninaru_C, meninaruTen_C[a] + 1); // the white stone is counted
+    const MureRec& r = Mure[mure(3, 1)];
+    int listed = 0;
+    for (int j = 1; j <= r.M_Gkazu; j++) {
+        const int g = r.M_GNo[j];
+        for (int i = 1; i <= meninaruTen_C[g]; i++) {
+            bool seen = false;
+            for (int k = 1; k <= r.M_meninaru_C; k++)
+                seen |= r.M_meninaruX[k] == Grup[g].G_meninaruX[i] &&
+                        r.M_meninaruY[k] == Grup[g].G_meninaruY[i];
+            EXPECT_TRUE(seen);
+        }
+        listed += meninaruTen_C[g];
+    }
+    EXPECT_LE(r.M_meninaru_C, listed);
+    for (int k = 1; k <= r.M_meninaru_C; k++)
+        EXPECT_FALSE(r.M_meninaruX[k] == 9 && r.M_meninaruY[k] == 9);
+}
+
+TEST_F(Clusters, EveryStringInExactlyOneClusterOfItsColour) {
+    // Random positions on every board size: the rules walk up to three
+    // points out from the edge, and the build must stay consistent.
+    for (int size : {9, 13, 19})
+        for (unsigned seed = 1; seed <= 6; seed++) {
+            random_position(size, size * size / 2, seed);
+            SCOPED_TRACE(board_diagram());
+            int stones[MURE_MAX] = {};
+            for (int g = 1; g < grupMax; g++) {
+                if (!grupValid[g] || Grup[g].G_iro == 0) continue;
+                const int m = Grup[g].G_mureNo;
+                ASSERT_TRUE(inUse(m)) << g;
+                EXPECT_EQ(Mure[m].M_iro, Grup[g].G_iro);
+                int seen = 0;
+                for (int j = 1; j <= Mure[m].M_Gkazu; j++) seen += Mure[m].M_GNo[j] == g;
+                EXPECT_EQ(seen, 1);
+                stones[m] += Grup[g].G_kazu;
+            }
+            for (int m = 1; m <= mureMax; m++) {
+                if (!inUse(m)) continue;
+                EXPECT_EQ(Mure[m].M_isikazu, stones[m]);
+                for (int j = 1; j <= Mure[m].M_Gkazu; j++)
+                    EXPECT_EQ(Grup[Mure[m].M_GNo[j]].G_mureNo, m);
+                EXPECT_LE(Mure[m].M_sikatu, 5);
+            }
+        }
 }
 
 TEST_F(Clusters, TooManyClustersEndTheBuildWithAMessage) {

@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "support/diagram.h"
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -106,6 +107,44 @@ TEST_F(Eyes, SecondLineWallListsFirstLinePotentialEyes) {
     EXPECT_EQ(s.G_meninaruY[1], 1);
     EXPECT_EQ(s.G_meninaruX[2], 3);
     EXPECT_EQ(s.G_meninaruY[2], 1);
+}
+
+// A white stone in atari between two black columns: its only liberty has one
+// empty neighbour and touches no other white string.
+void setCapturable() {
+    set_position({"..XOX....", "..X.X....", "..X.X....", ".........", ".........", ".........",
+                  ".........", ".........", "........."});
+}
+
+TEST_F(Eyes, CapturableStringCountedOnceForTheFirstString) {
+    setCapturable();
+    SCOPED_TRACE(board_diagram());
+    const int a = Ban[3][1].grupNo, b = Ban[5][1].grupNo, w = Ban[4][1].grupNo;
+    ASSERT_LT(a, b);
+    ASSERT_EQ(Grup[w].G_aki, 1);
+    ASSERT_GE(Grup[a].G_aki, 3);
+    ASSERT_GE(Grup[b].G_aki, 3);
+    EXPECT_EQ(Grup[w].G_meninaru_F, 1);
+    // Counted, but no point is listed for it.
+    EXPECT_EQ(Grup[a].G_meninaru_C, meninaruTen_C[a] + 1);
+    EXPECT_EQ(Grup[b].G_meninaru_C, meninaruTen_C[b]);
+}
+
+TEST_F(Eyes, StringWithTwoLibertiesGetsOnlyEyes) {
+    // The left string has two liberties, its eye and the white string's last
+    // liberty, and white can play at neither: the white string is capturable,
+    // but only the right string, numbered later, counts it.
+    set_position({"X.XOX....", "XXXOX....", "XXXOX....", "XXXOX....", "XXX.X....", "OOOXX....",
+                  ".........", ".........", "........."});
+    SCOPED_TRACE(board_diagram());
+    const int a = Ban[1][1].grupNo, b = Ban[5][1].grupNo, w = Ban[4][1].grupNo;
+    ASSERT_LT(a, b);
+    ASSERT_EQ(Grup[a].G_aki, 2);
+    ASSERT_EQ(Grup[w].G_aki, 1);
+    EXPECT_EQ(Grup[a].G_mekazu, 2); // its eye, and the area round the white string
+    EXPECT_EQ(Grup[a].G_meninaru_C, 0);
+    EXPECT_EQ(Grup[w].G_meninaru_F, 1);
+    EXPECT_EQ(Grup[b].G_meninaru_C, meninaruTen_C[b] + 1);
 }
 
 } // namespace
