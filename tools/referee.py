@@ -149,8 +149,9 @@ def captured_in_order(point, taken):
     return order
 
 
-def write_kf1(path, size, komi_tenths, names, moves):
-    """moves: list of (colour 1/2, point or None, captured points)."""
+def write_kf1(path, size, komi_tenths, names, moves, start=frozenset()):
+    """moves: list of (colour 1/2, point or None, captured points); start:
+    the black stones of the starting position (handicap)."""
     out = []
     for name in names:
         raw = name.encode("cp932", errors="replace")[:20]
@@ -167,7 +168,7 @@ def write_kf1(path, size, komi_tenths, names, moves):
         line = ""
         for y in range(size + 2):
             border = x in (0, size + 1) or y in (0, size + 1)
-            line += "%2d" % (3 if border else 0)
+            line += "%2d" % (3 if border else 1 if (x, y) in start else 0)
         out.append((line + "\r\n").encode())
     for colour, point, taken in moves:
         px, py = point if point else (0, 0)
@@ -186,6 +187,7 @@ class Referee:
         self.black = frozenset()
         self.white = frozenset()
         self.moves = []
+        self.start = frozenset()
         self.number = 0  # the move being played and checked; 0 the start
         self.full_checks = 0
         self.legal_queries = 0
@@ -301,7 +303,7 @@ class Referee:
             if self.args.kf1:
                 names = [self.name_of(self.mover["b"]), self.name_of(self.mover["w"])]
                 write_kf1(self.args.kf1, self.size, int(round(self.args.komi * 10)), names,
-                          self.moves)
+                          self.moves, self.start)
 
     def name_of(self, engine):
         return getattr(engine, "name", "")
@@ -319,6 +321,14 @@ class Referee:
         if len(opening) % 2:
             raise EngineError("opening: colour and vertex pairs expected")
         to_move = "b"
+        if self.args.handicap:
+            placed = [e.must("fixed_handicap %d" % self.args.handicap) for e in (self.a, self.b)]
+            points = [frozenset(to_point(v, self.size) for v in t.split()) for t in placed]
+            if points[0] != points[1]:
+                return self.disagree("fixed_handicap %d: %s places %s, %s places %s" % (
+                    self.args.handicap, self.a.label, placed[0], self.b.label, placed[1]))
+            self.start = points[0]
+            to_move = "w"
         passes = 0
         if self.compare(to_move) is None:
             return False
@@ -379,6 +389,8 @@ def main():
     p.add_argument("--follower", help="engine command following the player's moves")
     p.add_argument("--size", type=int, default=9, choices=(9, 13, 19))
     p.add_argument("--komi", type=float, default=5.5)
+    p.add_argument("--handicap", type=int, default=0,
+                   help="fixed handicap stones (13 and 19 lines); white moves first")
     p.add_argument("--opening", default="",
                    help="moves relayed to both engines first, e.g. 'b D4 w E4'")
     p.add_argument("--max-moves", type=int, default=400)
@@ -394,6 +406,8 @@ def main():
     if bool(args.player) != bool(args.follower) or bool(args.black) != bool(args.white) or \
             bool(args.player) == bool(args.black):
         p.error("give --black and --white, or --player and --follower")
+    if args.handicap and not (2 <= args.handicap <= 9 and args.size > 9):
+        p.error("--handicap: 2 to 9 stones, on 13 or 19 lines")
     if args.legal_sample != "all" and not args.legal_sample.isdigit():
         p.error("--legal-sample: a number or 'all'")
     ref = Referee(args)

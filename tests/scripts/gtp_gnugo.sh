@@ -44,6 +44,16 @@ loaded=$(cd "$tmp" && printf 'igo_load game.kf1\nlist_stones b\nlist_stones w\n'
 [ "$(echo "$loaded" | sed -n 3p)" = "= $(sed -n 's/^final black: //p' "$tmp/out")" ]
 [ "$(echo "$loaded" | sed -n 5p)" = "= $(sed -n 's/^final white: //p' "$tmp/out")" ]
 
+# The program's handicap points are GNU Go's (GTP's standard ones) on 13 and
+# 19 lines, for every number of stones.
+for size in 13 19; do
+  for n in 2 3 4 5 6 7 8 9; do
+    python3 "$src/tools/referee.py" --quiet --player "$gnugo --mode gtp --level 1 --seed 1" \
+      --follower "$build/igo-gtp" --size $size --handicap $n --komi 0 --max-moves 0 \
+      > "$tmp/handicap.out" || { cat "$tmp/handicap.out"; exit 1; }
+  done
+done
+
 # The referee stops at the first disagreement: a follower that calls every
 # point legal is caught in the ko position.
 cat > "$tmp/liar.py" <<'PY'
