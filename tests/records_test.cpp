@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -467,7 +468,13 @@ TEST_F(Records, AFileThatCannotBeOpenedChangesNothing) {
     choose(path("no/such/folder/x.kf1"));
     kifuHozon(hWndMain);
     banHozon(hWndMain);
-    ASSERT_EQ(boxes.size(), 5u);
+    size_t expected = 5;
+    if (access("/dev/full", W_OK) == 0) { // opened, but the writing fails
+        choose("/dev/full");
+        kifuHozon(hWndMain);
+        expected++;
+    }
+    ASSERT_EQ(boxes.size(), expected);
     for (const Box& b : boxes) {
         EXPECT_EQ(b.text, "ファイルが見つかりません");
         EXPECT_EQ(b.caption, "メッセージ");
