@@ -101,8 +101,10 @@ const char* colourName(int c) {
 }
 
 // A new game between two humans on the current board size: the state the
-// window's new-game command leaves, minus the dialogs.  Komi stays as set.
+// window's new-game command leaves, minus the dialogs.  Komi stays as set;
+// names read from a record belong to that record only.
 void newGame() {
+    kuro_name[0] = siro_name[0] = '\0';
     teisi_F = 1; // no tick may start a computer turn
     playerKind[1] = playerKind[2] = 0;
     nyuuryoku_F = 1;
@@ -205,8 +207,10 @@ Answer cmdPlay(const Args& a) {
     return play(c, x, y);
 }
 
-// The generator's choice for c, or (0, 0) when it has no move.
+// The generator's choice for c, or (0, 0) when it has no move.  A choice the
+// legality test refuses is reported, and the side to move stays as it was.
 bool chooseMove(int c, int* x, int* y) {
+    const i32 before = teban;
     teban = c;
     if (!te_kime()) {
         *x = *y = 0;
@@ -216,6 +220,7 @@ bool chooseMove(int c, int* x, int* y) {
     *y = teY;
     const int legal = utu_kanou(*x, *y, c);
     kou_F = 0;
+    if (!legal) teban = before;
     return legal != 0;
 }
 
