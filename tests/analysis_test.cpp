@@ -301,6 +301,26 @@ TEST_F(Analysis, ClearingAroundStrongStrings) {
     EXPECT_EQ(Ban[12][10].zi, 2);
 }
 
+// The final pass run on its own, as the judgement does after lifting
+// stones, sees the board as it is then, not as the last analysis saw it.
+TEST_F(Analysis, FinalTerritoryPassAloneSeesTheChangedBoard) {
+    stones19({{10, 10}}, {{10, 11}});
+    for (int x = 1; x <= 19; x++)
+        for (int y = 1; y <= 19; y++) Ban[x][y].seiryoku = Ban[x][y].iro == 0 ? 100 : 0;
+    zi_set(1);
+    ASSERT_EQ(Ban[12][10].zi, 0);
+    grup_toru(Ban[10][10].grupNo);
+    grup_set();
+    for (int x = 1; x <= 19; x++)
+        for (int y = 1; y <= 19; y++) Ban[x][y].seiryoku = Ban[x][y].iro == 0 ? 100 : 0;
+    zi_set(1);
+    EXPECT_EQ(Ban[12][10].zi, 2);
+    EXPECT_EQ(Ban[11][10].zi, 2);
+    kifu[0].toriKazu = 0;
+    kifu[0].toriX[1] = 0;
+    agehama[1] = agehama[2] = 0;
+}
+
 // A stone captured by a test move and put back keeps no territory.
 TEST_F(Analysis, StonesCarryNoTerritoryAfterATestMoveIsTakenBack) {
     set_position({".........", "..O......", ".OXO.....", ".........", ".........", ".........",

@@ -58,7 +58,10 @@ void bunseki() {
     sikatu_set();
     G_rio_set();
     seiryoku_set(1);
+    // The board is still the one of the first territory pass.
+    zi_kesu_F = 1;
     zi_set(1);
+    zi_kesu_F = 0;
     ziKazu_set();
     hyouka_set();
 }

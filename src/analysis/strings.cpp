@@ -1,16 +1,27 @@
 #include "analysis/strings.h"
-#include "board/legality.h"
 
 namespace {
 
+// The points already in the current string's territory list carry the
+// string's mark, so a point is found listed without searching the list.
+i32 ziMark[BAN_DIM][BAN_DIM];
+i32 ziMarkNo;
+
+inline void next_mark() {
+    if (++ziMarkNo == 0x7fffffff) {
+        for (auto& col : ziMark)
+            for (i32& m : col) m = 0;
+        ziMarkNo = 1;
+    }
+}
+
 // Adds (x, y) to g's territory list if it is an empty board point of
-// territory c not listed yet.
+// territory c not listed yet.  The cells looked at are board points or the
+// border ring, and only board points are ever empty.
 inline void zi_tuika(GrupRec& r, int x, int y, int c) {
-    if (!ban_naka(x, y, 1)) return;
     const BanRec& p = Ban[x][y];
-    if (p.iro != 0 || p.zi != c) return;
-    for (int i = 1; i <= r.G_zikazu; i++)
-        if (r.G_ziX[i] == x && r.G_ziY[i] == y) return;
+    if (p.iro != 0 || p.zi != c || ziMark[x][y] == ziMarkNo) return;
+    ziMark[x][y] = ziMarkNo;
     r.G_zikazu++;
     r.G_ziX[r.G_zikazu] = x;
     r.G_ziY[r.G_zikazu] = y;
@@ -25,12 +36,13 @@ void grup_zi_set() {
         GrupRec& r = Grup[g];
         const int c = r.G_iro;
         if (c == 0) continue;
+        next_mark();
         for (int i = 1; i <= r.G_kazu; i++) {
             const int sx = r.G_isiX[i], sy = r.G_isiY[i];
             for (int d = 0; d < 4; d++) {
                 const int nx = sx + dirX[d], ny = sy + dirY[d];
                 // Points further out count only through an empty neighbour.
-                if (!ban_naka(nx, ny, 1) || Ban[nx][ny].iro != 0) continue;
+                if (Ban[nx][ny].iro != 0) continue;
                 zi_tuika(r, sx + dirX[d + 4], sy + dirY[d + 4], c);
                 zi_tuika(r, nx, ny, c);
                 zi_tuika(r, nx + dirX[d], ny + dirY[d], c);

@@ -8,7 +8,15 @@ const i32 zi_sikii[4][4] = {
     {22, 30, 44, 50},
 };
 
+// Every cell these steps look at lies on the board or on the border ring, so
+// a colour test alone tells a board point from the ring: iro 0, 1 or 2 only
+// ever stands on the board.  Cells are addressed by their index in Ban.
 namespace {
+
+BanRec* const ban0 = &Ban[0][0];
+// dirX/dirY as index steps.
+constexpr int hoko[9] = {BAN_DIM,     -1,           -BAN_DIM,     1,          BAN_DIM + 1,
+                         BAN_DIM - 1, -BAN_DIM - 1, -BAN_DIM + 1, BAN_DIM + 1};
 
 // Line of a coordinate counted from the nearer edge, 1 to 4 (4 or more).
 inline int sen(int v) {
@@ -17,37 +25,56 @@ inline int sen(int v) {
     return l < 4 ? l : 4;
 }
 
-inline void clear_if(int x, int y, int c) {
-    if (Ban[x][y].zi == c) Ban[x][y].zi = 0;
+// The threshold of every point of the current board size.
+i32 sikii[BAN_DIM * BAN_DIM];
+int sikiiSize;
+
+inline void sikii_set() {
+    if (sikiiSize == banSize) return;
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++)
+            sikii[x * BAN_DIM + y] = zi_sikii[sen(x) - 1][sen(y) - 1];
+    sikiiSize = banSize;
 }
 
-} // namespace
+// utu_kanou with its common answers inline; kou_F is set exactly as there.
+inline int utu(int i, int c) {
+    const BanRec& p = ban0[i];
+    if (p.iro != 0) {
+        kou_F = 0;
+        return 0;
+    }
+    if (p.aki != 0) {
+        kou_F = 0;
+        return 1;
+    }
+    return utu_kanou(i / BAN_DIM, i % BAN_DIM, c);
+}
 
-int zi_hantei(int x, int y, int pass) {
-    const BanRec& p = Ban[x][y];
-    const int v = pass == 0 ? p.sei_aki : p.seiryoku;
-    const int a = v < 0 ? -v : v;
-    if (a < zi_sikii[sen(x) - 1][sen(y) - 1]) return 0;
+// The verdict for a point whose influence v reaches the threshold.
+int hantei_ue(int x, int y, int v, int pass) {
+    const int i = x * BAN_DIM + y;
+    const BanRec& p = ban0[i];
     const int owner = v < 0 ? 1 : 2;
     const int opp = 3 - owner;
 
     // A live opponent stone touching the point spoils it; in the final pass a
-    // dead one does not, a stone in seki does.
-    for (int d = 0; d < 4; d++) {
-        const int nx = x + dirX[d], ny = y + dirY[d];
-        if (!ban_naka(nx, ny, 1)) continue;
-        const BanRec& n = Ban[nx][ny];
-        if (n.iro != opp) continue;
-        if (pass == 0 || n.G_rio < 4) return 0;
+    // dead one does not, a stone in seki does.  The neighbour counts say
+    // whether there is an opponent stone to look at.
+    if (p.yosumi_iroC[opp] != 0) {
+        if (pass == 0) return 0;
+        for (int d = 0; d < 4; d++) {
+            const BanRec& n = ban0[i + hoko[d]];
+            if (n.iro == opp && n.G_rio < 4) return 0;
+        }
     }
 
     // On the edge line an opponent stone diagonally next to the point may
     // still slide in, unless a stone there would be illegal or caught.
-    if (sen_ue(x, y, 1)) {
+    if ((x == 1 || y == 1 || x == banSize || y == banSize) &&
+        p.mawari_iroC[opp] != p.yosumi_iroC[opp]) {
         for (int d = 4; d < 8; d++) {
-            const int nx = x + dirX[d], ny = y + dirY[d];
-            if (!ban_naka(nx, ny, 1)) continue;
-            const BanRec& n = Ban[nx][ny];
+            const BanRec& n = ban0[i + hoko[d]];
             if (n.iro != opp) continue;
             if (pass == 1 && n.G_rio > 3) continue;
             if (!kiken_ten(x, y, opp)) return 0;
@@ -56,56 +83,105 @@ int zi_hantei(int x, int y, int pass) {
     return owner;
 }
 
-void zi_set(int pass) {
-    const int n = banSize;
-    // Stones get 0 as well: a stone captured by a test move and put back
-    // must not keep what its empty point was given meanwhile.
-    for (int y = 1; y <= n; y++)
-        for (int x = 1; x <= n; x++) Ban[x][y].zi = Ban[x][y].iro == 0 ? zi_hantei(x, y, pass) : 0;
+} // namespace
 
-    // Opponent territory next to the liberties of a strong string is neutral.
+int zi_hantei(int x, int y, int pass) {
+    sikii_set();
+    const BanRec& p = Ban[x][y];
+    const int v = pass == 0 ? p.sei_aki : p.seiryoku;
+    const int a = v < 0 ? -v : v;
+    return a < sikii[x * BAN_DIM + y] ? 0 : hantei_ue(x, y, v, pass);
+}
+
+i32 zi_kesu_F;
+
+namespace {
+
+// kesu[c][i] is 1 where the clearing around the strong strings of colour c
+// reaches: there territory of the other colour becomes neutral.  kesuKou is
+// kou_F as the last legality test of the clearing left it, kesuUtu whether
+// there was one.
+i8 kesu[3][BAN_DIM * BAN_DIM];
+i32 kesuKou, kesuUtu;
+
+void kesu_set() {
+    for (int c = 1; c <= 2; c++)
+        for (int x = 0; x <= banSize + 1; x++)
+            for (int y = 0; y <= banSize + 1; y++) kesu[c][x * BAN_DIM + y] = 0;
+    kesuUtu = 0;
     for (int g = 1; g < grupMax; g++) {
         if (!grupValid[g]) continue;
         const GrupRec& r = Grup[g];
         const int c = r.G_iro;
         if (c == 0 || r.G_aki < 3) continue;
-        const int opp = 3 - c;
-        for (int i = 1; i <= r.G_aki; i++) {
-            const int lx = r.G_akiX[i], ly = r.G_akiY[i];
+        i8* m = kesu[c];
+        kesuUtu = 1;
+        for (int k = 1; k <= r.G_aki; k++) {
+            const int L = r.G_akiX[k] * BAN_DIM + r.G_akiY[k];
             for (int d = 0; d < 4; d++) {
-                const int nx = lx + dirX[d], ny = ly + dirY[d];
-                const BanRec& nb = Ban[nx][ny];
-                if (ban_naka(nx, ny, 1) && nb.iro == 0 && nb.zi == opp) Ban[nx][ny].zi = 0;
-                if (nb.iro != c) continue;
+                const int nn = L + hoko[d];
+                if (ban0[nn].iro == 0) m[nn] = 1;
+                if (ban0[nn].iro != c) continue;
 
                 // Beside the stone: the two points diagonal to L towards n,
                 // each reaching the orthogonal neighbour of L next to it.
-                for (int k = 0; k < 2; k++) {
-                    const int px = lx + dirX[d + 4 + k], py = ly + dirY[d + 4 + k];
-                    if (!ban_naka(px, py, 1) || Ban[px][py].iro != 0 || !utu_kanou(px, py, c))
-                        continue;
-                    const int e = k == 0 ? (d + 3) % 4 : (d + 1) % 4;
-                    const int qx = lx + dirX[e], qy = ly + dirY[e];
-                    if (!ban_naka(qx, qy, 1) || !utu_kanou(qx, qy, c)) continue;
-                    clear_if(qx, qy, opp);
-                    for (int f = 0; f < 4; f++) {
-                        const int rx = qx + dirX[f], ry = qy + dirY[f];
-                        if (ban_naka(rx, ry, 1) && Ban[rx][ry].iro == 0) clear_if(rx, ry, opp);
-                    }
+                for (int s = 0; s < 2; s++) {
+                    const int p = L + hoko[d + 4 + s];
+                    if (ban0[p].iro != 0 || !utu(p, c)) continue;
+                    const int q = L + hoko[s == 0 ? (d + 3) & 3 : (d + 1) & 3];
+                    if (ban0[q].iro == 3 || !utu(q, c)) continue;
+                    m[q] = 1;
+                    for (int f = 0; f < 4; f++)
+                        if (ban0[q + hoko[f]].iro == 0) m[q + hoko[f]] = 1;
                 }
 
                 // Straight out: the point beyond L away from n and its
                 // neighbours where c could play.
-                const int e = (d + 2) % 4;
-                const int qx = lx + dirX[e], qy = ly + dirY[e];
-                if (!ban_naka(qx, qy, 1) || Ban[qx][qy].iro != 0 || !utu_kanou(qx, qy, c)) continue;
-                clear_if(qx, qy, opp);
+                const int q = L + hoko[(d + 2) & 3];
+                if (ban0[q].iro != 0 || !utu(q, c)) continue;
+                m[q] = 1;
                 for (int f = 0; f < 4; f++) {
-                    const int rx = qx + dirX[f], ry = qy + dirY[f];
-                    if (ban_naka(rx, ry, 1) && Ban[rx][ry].iro == 0 && utu_kanou(rx, ry, c))
-                        clear_if(rx, ry, opp);
+                    const int rr = q + hoko[f];
+                    if (ban0[rr].iro == 0 && utu(rr, c)) m[rr] = 1;
                 }
             }
         }
     }
+    kesuKou = kou_F;
+}
+
+void kesu_apply() {
+    if (kesuUtu) kou_F = kesuKou;
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++) {
+            BanRec& p = Ban[x][y];
+            const int i = x * BAN_DIM + y;
+            if ((p.zi == 1 && kesu[2][i]) || (p.zi == 2 && kesu[1][i])) p.zi = 0;
+        }
+}
+
+} // namespace
+
+void zi_set(int pass) {
+    const int n = banSize;
+    sikii_set();
+    // Stones get 0 as well: a stone captured by a test move and put back
+    // must not keep what its empty point was given meanwhile.
+    for (int y = 1; y <= n; y++)
+        for (int x = 1; x <= n; x++) {
+            BanRec& p = Ban[x][y];
+            int z = 0;
+            if (p.iro == 0) {
+                const int v = pass == 0 ? p.sei_aki : p.seiryoku;
+                const int a = v < 0 ? -v : v;
+                if (a >= sikii[x * BAN_DIM + y]) z = hantei_ue(x, y, v, pass);
+            }
+            p.zi = static_cast<i8>(z);
+        }
+
+    // Opponent territory near strong strings is removed.  Which points a
+    // colour's strings reach depends on the board alone, not on zi, so the
+    // reach found in the first pass serves the second pass of the same run.
+    if (!(pass == 1 && zi_kesu_F)) kesu_set();
+    kesu_apply();
 }

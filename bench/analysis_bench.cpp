@@ -1,0 +1,66 @@
+// The analysis pipeline on fixed positions of every board size.
+#include "analysis/bunseki.h"
+#include "board/ban.h"
+#include "game/game.h"
+#include "support/positions.h"
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <new>
+
+// Every allocation of the program is counted, so that a run of the pipeline
+// can show it allocates nothing.  The replacements pair malloc with free,
+// which the compiler cannot see through once they are inlined.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    return operator new(n);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+void BM_bunseki(benchmark::State& state) {
+    const TestPosition& p = testPositions[state.range(0)];
+    gameMode = 0;
+    sakiyomi_F = 0;
+    komi = 55;
+    set_test_position(p);
+    int stones = 0;
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++) stones += Ban[x][y].iro != 0;
+    const long before = allocations.load();
+    for (auto _ : state) {
+        bunseki();
+        benchmark::DoNotOptimize(hyouka);
+    }
+    state.counters["allocs"] = static_cast<double>(allocations.load() - before);
+    state.counters["stones"] = stones;
+    state.SetLabel(p.name);
+}
+
+void positionArgs(benchmark::internal::Benchmark* b) {
+    for (int i = 0; i < testPositionCount; i++) b->Arg(i);
+}
+BENCHMARK(BM_bunseki)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
+
+} // namespace
