@@ -8,6 +8,16 @@ i32 renrakuOver_F;
 
 namespace {
 
+// The board predicates on lines, inlined: the rules ask them at every point.
+inline int naka(int x, int y, int m) {
+    const int hi = banSize - (m - 1);
+    return m <= x && x <= hi && m <= y && y <= hi ? 1 : 0;
+}
+inline int senUe(int x, int y, int m) {
+    const int far = banSize - (m - 1);
+    return x == m || y == m || x == far || y == far ? 1 : 0;
+}
+
 // The local frame of a liberty N = S + f of stone S in direction d: f is the
 // step out, s1 and s2 the perpendicular steps in the order of the diagonal
 // table (entries d + 4 and d + 5).
@@ -82,8 +92,14 @@ int renraku_set(int c, int g) {
 void tori_renraku(int T, int g) {
     const GrupRec& t = Grup[T];
     if (t.G_aki >= 2) return;
-    for (int i = 1; i <= t.G_aiteGkazu; i++)
-        if (libs(t.G_aiteGNo[i]) == 1) return;
+    bool news = false;
+    for (int i = 1; i <= t.G_aiteGkazu; i++) {
+        const int h = t.G_aiteGNo[i];
+        if (libs(h) == 1) return;
+        news |= h != T && renraku_sinki(h, g);
+    }
+    // The ladder is read only when it could still add a partner.
+    if (!news) return;
     for (int i = 1; i <= t.G_aki; i++)
         if (!kiken_ten(t.G_akiX[i], t.G_akiY[i], t.G_iro)) return;
     for (int i = 1; i <= t.G_aiteGkazu; i++) {
@@ -95,7 +111,7 @@ void tori_renraku(int T, int g) {
 void aki_renraku(int sx, int sy, int nx, int ny, int d, int g) {
     const int c = Grup[g].G_iro, o = 3 - c;
     ikken_renraku(sx, sy, d, g);
-    if (ban_naka(sx, sy, 2) && libs(g) >= 3) {
+    if (naka(sx, sy, 2) && libs(g) >= 3) {
         keima_renraku(sx, sy, d, 1, g);
         keima_renraku(sx, sy, d, 2, g);
     }
@@ -120,7 +136,7 @@ void aki_renraku(int sx, int sy, int nx, int ny, int d, int g) {
 }
 
 int tobi_aite(int x, int y, int g) {
-    if (!ban_naka(x, y, 1)) return 0;
+    if (!naka(x, y, 1)) return 0;
     const BanRec& p = at(x, y);
     const int c = Grup[g].G_iro;
     if (p.iro != c) return 0;
@@ -135,12 +151,11 @@ void ikken_renraku(int sx, int sy, int d, int g) {
     const int px = sx + 2 * w.fx, py = sy + 2 * w.fy;
     if (at(nx, ny).yosumi_iroC[c] >= 3 || !tobi_aite(px, py, g)) return;
     const int h = at(px, py).grupNo;
-    if (oFree4(nx, ny, o) && !sen_ue(nx, ny, 2) && libs(g) + libs(h) >= 4) append(g, h);
-    if (libs(g) >= 4 && libs(h) >= 3 && sen_ue(px, py, 2) && sen_ue(sx, sy, 2) &&
-        sen_ue(nx, ny, 2)) {
+    if (oFree4(nx, ny, o) && !senUe(nx, ny, 2) && libs(g) + libs(h) >= 4) append(g, h);
+    if (libs(g) >= 4 && libs(h) >= 3 && senUe(px, py, 2) && senUe(sx, sy, 2) && senUe(nx, ny, 2)) {
         for (int k = 0; k < 4; k++) {
             const int qx = nx + dirX[k], qy = ny + dirY[k];
-            if (at(qx, qy).iro == 0 && sen_ue(qx, qy, 1) && oFree4(qx, qy, o)) append(g, h);
+            if (at(qx, qy).iro == 0 && senUe(qx, qy, 1) && oFree4(qx, qy, o)) append(g, h);
         }
     }
     if (++deaiKazu[h] == 2) append(g, h);
@@ -150,7 +165,7 @@ void keima_renraku(int sx, int sy, int d, int k, int g) {
     const int c = Grup[g].G_iro, o = 3 - c;
     const Frame w = frame(d);
     const int kx = sx + keimaX[2 * d + k - 1], ky = sy + keimaY[2 * d + k - 1];
-    if (!ban_naka(kx, ky, 1) || at(kx, ky).iro != c) return;
+    if (!naka(kx, ky, 1) || at(kx, ky).iro != c) return;
     const int h = at(kx, ky).grupNo;
     if (libs(h) < 3 || h == g) return;
     const int nx = sx + w.fx, ny = sy + w.fy;
@@ -158,12 +173,12 @@ void keima_renraku(int sx, int sy, int d, int k, int g) {
     const int dx = nx + w.sx[k], dy = ny + w.sy[k];
     bool linked = false;
     // (a) a knight's move along the first line
-    if (sen_ue(nx, ny, 1) && libs(g) >= 4 && libs(h) >= 4 && oFree4(nx, ny, o)) linked = true;
+    if (senUe(nx, ny, 1) && libs(g) >= 4 && libs(h) >= 4 && oFree4(nx, ny, o)) linked = true;
     // (b) on the second line, with room underneath
-    if (!linked && sen_ue(nx, ny, 2) && oFree4(nx, ny, o)) {
+    if (!linked && senUe(nx, ny, 2) && oFree4(nx, ny, o)) {
         for (int j = 0; j < 4 && !linked; j++) {
             const int qx = nx + dirX[j], qy = ny + dirY[j];
-            if (!ban_naka(qx, qy, 1) || !sen_ue(qx, qy, 2)) continue;
+            if (!naka(qx, qy, 1) || !senUe(qx, qy, 2)) continue;
             bool strong = false;
             for (int e = 0; e < 4; e++) {
                 const BanRec& r = at(qx + dirX[e], qy + dirY[e]);
@@ -175,7 +190,7 @@ void keima_renraku(int sx, int sy, int d, int k, int g) {
     // (c) an open knight's move
     if (!linked && libs(h) >= 4 && libs(g) >= 4 && at(px, py).iro == 0 && at(dx, dy).iro == 0 &&
         oFree8(dx, dy, o) &&
-        (sen_ue(dx, dy, 2) || (oFree4(dx, dy, o) && oFree4(sx, sy, o) && oFree8(nx, ny, o))))
+        (senUe(dx, dy, 2) || (oFree4(dx, dy, o) && oFree4(sx, sy, o) && oFree8(nx, ny, o))))
         linked = true;
     if (linked && renraku_sinki(h, g)) append(g, h);
 }
@@ -185,7 +200,7 @@ void niken_renraku(int sx, int sy, int d, int g) {
     const Frame w = frame(d);
     const int px = sx + 2 * w.fx, py = sy + 2 * w.fy;
     const int qx = sx + 3 * w.fx, qy = sy + 3 * w.fy;
-    if (!ban_naka(qx, qy, 1)) return;
+    if (!naka(qx, qy, 1)) return;
     if (at(px, py).iro != 0 || !oFree8(px, py, o) || at(qx, qy).iro != c) return;
     if (!oFree4(sx, sy, o) || !oFree4(qx, qy, o)) return;
     const int h = at(qx, qy).grupNo;
@@ -200,7 +215,7 @@ void ogeima_renraku(int sx, int sy, int d, int g) {
     if (at(px, py).iro != 0 || at(px + w.fx, py + w.fy).iro == o) return;
     for (int k = 1; k <= 2; k++) {
         const int ox = sx + ogeimaX[2 * d + k - 1], oy = sy + ogeimaY[2 * d + k - 1];
-        if (!ban_naka(ox, oy, 1)) continue;
+        if (!naka(ox, oy, 1)) continue;
         const int dx = sx + w.fx + w.sx[k], dy = sy + w.fy + w.sy[k];
         const int kx = sx + keimaX[2 * d + k - 1], ky = sy + keimaY[2 * d + k - 1];
         if (at(dx, dy).iro != 0 || at(kx, ky).iro != 0 || at(ox, oy).iro != c) continue;
@@ -211,7 +226,7 @@ void ogeima_renraku(int sx, int sy, int d, int g) {
 }
 
 int naname_aite(int x, int y, int g) {
-    if (!ban_naka(x, y, 1)) return 0;
+    if (!naka(x, y, 1)) return 0;
     const BanRec& p = at(x, y);
     const int h = p.grupNo;
     return h != g && p.iro == Grup[g].G_iro && libs(h) >= 2 ? 1 : 0;
@@ -227,7 +242,7 @@ void kosumi_renraku(int sx, int sy, int d, int g) {
         const int h = at(dx, dy).grupNo;
         if (!renraku_sinki(h, g)) continue;
         deaiKazu[h]++;
-        if (deaiKazu[h] >= 2 || sen_ue(nx, ny, 1)) {
+        if (deaiKazu[h] >= 2 || senUe(nx, ny, 1)) {
             append(g, h);
             return;
         }
@@ -242,7 +257,7 @@ void kosumi_sityou(int sx, int sy, int d, int g) {
     const int nx = sx + w.fx, ny = sy + w.fy;
     for (int k = 1; k <= 2; k++) {
         const int dx = nx + w.sx[k], dy = ny + w.sy[k];
-        if (!ban_naka(dx, dy, 1)) continue;
+        if (!naka(dx, dy, 1)) continue;
         const BanRec& p = at(dx, dy);
         const int h = p.grupNo;
         if (h == g || p.iro != c || libs(h) < 2 || !renraku_sinki(h, g)) continue;
@@ -284,7 +299,7 @@ int sityou_ten(int x, int y, int c) {
     bool own = false;
     for (int d = 0; d < 4; d++) {
         const int qx = x + dirX[d], qy = y + dirY[d];
-        if (!ban_naka(qx, qy, 1)) continue;
+        if (!naka(qx, qy, 1)) continue;
         const BanRec& q = at(qx, qy);
         if (q.iro == o && libs(q.grupNo) >= 3) return 0;
         if (q.iro == c && libs(q.grupNo) >= 3) own = true;

@@ -5,8 +5,29 @@ i32 meninaruTen_C[GRUP_MAX];
 
 namespace {
 
+// The board predicates on lines, inlined: the rules ask them at every point.
+inline int naka(int x, int y, int m) {
+    const int hi = banSize - (m - 1);
+    return m <= x && x <= hi && m <= y && y <= hi ? 1 : 0;
+}
+inline int senUe(int x, int y, int m) {
+    const int far = banSize - (m - 1);
+    return x == m || y == m || x == far || y == far ? 1 : 0;
+}
+
 inline GrupRec& grupAt(int x, int y) {
     return Grup[Ban[x][y].grupNo];
+}
+
+// Where a merged eye-region number went (itself while it is current).
+i32 iromeLink[GRUP_MAX];
+
+int iromeFind(int n) {
+    while (iromeLink[n] != n) {
+        iromeLink[n] = iromeLink[iromeLink[n]];
+        n = iromeLink[n];
+    }
+    return n;
 }
 
 // Eye regions already judged in the current scan of irome_F_set.
@@ -30,6 +51,9 @@ void irome_set() {
 }
 
 void iromeNo_set(int c) {
+    // Renumbering "every region carrying the old number" is kept as a link
+    // from the old number to the new one and resolved at the end: the same
+    // numbers, without a pass over all regions at every merge.
     for (int g = 1; g <= grupMax; g++) Grup[g].G_iromeNo[c] = 0;
     int n = 0;
     for (int g = 1; g <= grupMax; g++) {
@@ -38,23 +62,28 @@ void iromeNo_set(int c) {
         if (s.G_iro == c) {
             for (int i = 1; i <= s.G_akiGkazu; i++) {
                 GrupRec& e = Grup[s.G_akiGNo[i]];
-                if (e.G_iromeNo[c] == 0) e.G_iromeNo[c] = ++n;
+                if (e.G_iromeNo[c] == 0) {
+                    e.G_iromeNo[c] = ++n;
+                    iromeLink[n] = n;
+                }
             }
         } else if (s.G_iro == 3 - c) {
-            s.G_iromeNo[c] = ++n;
-            const int no = s.G_iromeNo[c];
+            const int no = ++n;
+            iromeLink[no] = no;
+            s.G_iromeNo[c] = no;
             for (int i = 1; i <= s.G_akiGkazu; i++) {
                 GrupRec& e = Grup[s.G_akiGNo[i]];
-                const int old = e.G_iromeNo[c];
-                if (old == 0) {
+                if (e.G_iromeNo[c] == 0) {
                     e.G_iromeNo[c] = no;
-                } else if (old != no) {
-                    for (int r = 1; r <= grupMax; r++)
-                        if (grupValid[r] && Grup[r].G_iromeNo[c] == old) Grup[r].G_iromeNo[c] = no;
+                } else {
+                    const int old = iromeFind(e.G_iromeNo[c]);
+                    if (old != no) iromeLink[old] = no;
                 }
             }
         }
     }
+    for (int g = 1; g <= grupMax; g++)
+        if (Grup[g].G_iromeNo[c] != 0) Grup[g].G_iromeNo[c] = iromeFind(Grup[g].G_iromeNo[c]);
 }
 
 void irome_kazu_set(int c) {
@@ -105,7 +134,7 @@ int me_hantei(int r, int K, int c) {
             if (n.iro == c && Grup[n.grupNo].G_aki == 1) return 0;
         }
         corners += sumi_check(px[i], py[i]);
-        edges += sen_ue(px[i], py[i], 1);
+        edges += senUe(px[i], py[i], 1);
     }
     if (K <= 2) {
         for (int i = 0; i < k; i++)
@@ -129,7 +158,7 @@ int kakeme_ten(int x, int y, int c) {
     int A = 0, B = 0, C = 0;
     for (int d = 4; d < 8; d++) {
         const int nx = x + dirX[d], ny = y + dirY[d];
-        if (!ban_naka(nx, ny, 1)) continue;
+        if (!naka(nx, ny, 1)) continue;
         const BanRec& n = Ban[nx][ny];
         if (n.iro == o && Grup[n.grupNo].G_aki >= 2) A++;
         if (n.iro == 0) {
@@ -137,7 +166,7 @@ int kakeme_ten(int x, int y, int c) {
             C += atari_ten(nx, ny, o);
         }
     }
-    if (sen_ue(x, y, 1) && A + B >= 1) return 1;
+    if (senUe(x, y, 1) && A + B >= 1) return 1;
     if (A <= 1 && B >= 2) return 0;
     if (A <= 1 && C >= 1) return 0;
     if (A >= 2) return 1;
@@ -147,7 +176,7 @@ int kakeme_ten(int x, int y, int c) {
 
 int menaru_ten(int x, int y, int g, int c) {
     // The callers walk up to three steps out; anything off the board is no eye space.
-    if (!ban_naka(x, y, 1)) return 0;
+    if (!naka(x, y, 1)) return 0;
     const BanRec& p = Ban[x][y];
     if (p.iro != 0 || p.aki != 2 || p.mawari_iroC[3 - c] != 0) return 0;
     const GrupRec& s = Grup[g];
