@@ -69,6 +69,7 @@ struct Win {
     bool erase = false;
     bool paintPosted = false;
     int paints = 0;
+    int ticks = 0;
     std::map<int, TimerRec> timers;
     // dialogs
     int endCode = -1;
@@ -102,6 +103,7 @@ std::vector<Dc> g_dcs(1);
 std::vector<QFont> g_fonts(1);
 std::vector<bool> g_fontAlive(1, false);
 bool g_quitPosted = false;
+int g_loopDepth = 0; // inside pf_message_loop
 int g_quitCode = 0;
 
 Win* win(PWnd w) {
@@ -149,6 +151,7 @@ class Dispatcher : public QObject {
             auto it = p->timers.find(pe->arg);
             if (it == p->timers.end()) return true;
             it->second.pending = false;
+            p->ticks++;
             if (p->proc) p->proc(pe->wnd, PM_TIMER, pe->arg, 0);
             return true;
         }
@@ -442,6 +445,10 @@ int qt_paint_count(PWnd w) {
     Win* p = win(w);
     return p ? p->paints : 0;
 }
+int qt_tick_count(PWnd w) {
+    Win* p = win(w);
+    return p ? p->ticks : 0;
+}
 
 QFont qt_font(PFont f) {
     if (f > 0 && f < static_cast<int>(g_fonts.size()) && g_fontAlive[f]) return g_fonts[f];
@@ -646,13 +653,18 @@ const char* pf_window_title(PWnd w) {
 
 int pf_message_loop() {
     if (g_quitPosted) return g_quitCode;
-    return QApplication::exec();
+    g_loopDepth++;
+    const int code = QApplication::exec();
+    g_loopDepth--;
+    return code;
 }
 
 void pf_post_quit(int code) {
     g_quitPosted = true;
     g_quitCode = code;
-    QCoreApplication::exit(code);
+    // Outside the loop an exit would make every later nested loop return at
+    // once; the loop sees the flag when it starts.
+    if (g_loopDepth > 0) QCoreApplication::exit(code);
 }
 
 int pf_set_timer(PWnd w, int id, int periodMs) {

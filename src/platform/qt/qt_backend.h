@@ -17,5 +17,7 @@ QImage qt_client_image(PWnd w);
 PWnd qt_handle(const QWidget* widget);
 // Number of PM_PAINT messages sent to a window so far.
 int qt_paint_count(PWnd w);
+// Number of PM_TIMER messages sent to a window so far.
+int qt_tick_count(PWnd w);
 // The font behind a font handle (the application font when unknown).
 QFont qt_font(PFont f);
