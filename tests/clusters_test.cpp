@@ -4,11 +4,14 @@
 #include "analysis/eyes.h"
 #include "analysis/mure.h"
 #include "board/ban.h"
+#include "board/move.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "support/diagram.h"
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -124,6 +127,49 @@ TEST_F(Clusters, TransitiveClusterAndMergedNumberLeftUnused) {
     EXPECT_EQ(mureValid[1], 0);
     EXPECT_EQ(Mure[m].M_Gkazu, 3);
     EXPECT_EQ(Mure[m].M_isikazu, 7);
+}
+
+// Stones on an empty 19-line board: black at b, white at w.
+void stones19(std::initializer_list<std::pair<int, int>> b,
+              std::initializer_list<std::pair<int, int>> w) {
+    empty_board(19);
+    for (auto [x, y] : b) Ban[x][y].iro = Ban[x][y].iro_banmen = 1;
+    for (auto [x, y] : w) Ban[x][y].iro = Ban[x][y].iro_banmen = 2;
+    ban_zenkousin();
+}
+
+TEST_F(Clusters, KnightsMoveAndTwoPointJumpInTheOpen) {
+    struct Case {
+        const char* name;
+        std::initializer_list<std::pair<int, int>> b, w;
+        bool joined;
+    } cases[] = {
+        {"knight's move", {{10, 10}, {12, 11}}, {}, true},
+        {"knight's move, white under the diagonal", {{10, 10}, {12, 11}}, {{11, 12}}, false},
+        {"two-point jump with territory between", {{10, 10}, {10, 13}}, {}, true},
+        {"two-point jump, white touching the far stone", {{10, 10}, {10, 13}}, {{11, 13}}, false},
+    };
+    for (const Case& k : cases) {
+        stones19(k.b, k.w);
+        SCOPED_TRACE(std::string(k.name) + "\n" + board_diagram());
+        const auto a = *k.b.begin(), b = *(k.b.begin() + 1);
+        EXPECT_EQ(mure(a.first, a.second) == mure(b.first, b.second), k.joined);
+    }
+}
+
+TEST_F(Clusters, OpponentStringThatCannotEscapeJoinsItsNeighbours) {
+    // The white stone's last liberty is surrounded by black: white cannot
+    // play there, so the three black strings touching it are one cluster.
+    set_position({".........", ".........", ".........", "....X....", "...XOX...", "...X.X...",
+                  "....X....", ".........", "........."});
+    SCOPED_TRACE(board_diagram());
+    const int a = gno(5, 4);
+    EXPECT_EQ(mure(5, 4), mure(4, 5));
+    EXPECT_EQ(mure(5, 4), mure(6, 5));
+    // Only this rule enters a string into its own list.
+    bool self = false;
+    for (int i = 1; i <= renrakuGkazu[a]; i++) self |= renrakuGNo[a][i] == a;
+    EXPECT_TRUE(self);
 }
 
 TEST_F(Clusters, UnionsCountEachPointOnce) {
