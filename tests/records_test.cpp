@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -480,6 +483,45 @@ TEST_F(Records, AFileThatCannotBeOpenedChangesNothing) {
         EXPECT_EQ(b.caption, "メッセージ");
     }
     EXPECT_EQ(before.diff(), "");
+}
+
+// A save that fails while writing leaves the file that was there untouched,
+// keeps its permissions when it succeeds, and leaves no temporary file.
+TEST_F(Records, AFailedSaveKeepsTheOldFile) {
+    some_game();
+    const std::string p = path("game.kf1");
+    save(p, 2);
+    chmod(p.c_str(), 0640);
+    const std::string old = read_bytes(p);
+    play_game(60, 11);
+    // Writing stops after 200 bytes: the new record is longer.
+    struct rlimit was;
+    getrlimit(RLIMIT_FSIZE, &was);
+    void (*prev)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = was;
+    small.rlim_cur = 200;
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::snprintf(fileName, sizeof fileName, "%s", p.c_str());
+    const int saved = fileSave(hWndMain, 2);
+    setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, prev);
+    EXPECT_EQ(saved, 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "ファイルが見つかりません");
+    EXPECT_EQ(read_bytes(p), old);
+    // A save that works replaces the file and keeps its mode.
+    save(p, 2);
+    EXPECT_NE(read_bytes(p), old);
+    struct stat st;
+    ASSERT_EQ(stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    const std::string ls = "ls -A '" + dir + "' | grep -v '^game.kf1$' | wc -l";
+    FILE* out = popen(ls.c_str(), "r");
+    int others = -1;
+    ASSERT_TRUE(out);
+    EXPECT_EQ(std::fscanf(out, "%d", &others), 1);
+    pclose(out);
+    EXPECT_EQ(others, 0);
 }
 
 TEST_F(Records, SavingEndsTheGameAndACancelChangesNothing) {

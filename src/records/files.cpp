@@ -6,6 +6,9 @@
 #include "records/records.h"
 #include "records/yomi.h"
 #include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstring>
 #include <strings.h>
 
@@ -119,9 +122,41 @@ int banFileDlg(PWnd hWnd, int mode) {
     return file_dialog(hWnd, mode, filters, 1, "*.ban", "ban");
 }
 
+// A regular file is written under a temporary name beside it and then put in
+// its place, so a save that fails half-way (a full disk, say) never leaves the
+// user with neither the old file nor the new one.  Anything else (a device, a
+// pipe) is written in place.
+static FILE* open_for_save(char* tmpName, size_t cap, bool& viaTemp) {
+    struct stat st;
+    viaTemp = stat(fileName, &st) != 0 || S_ISREG(st.st_mode);
+    if (!viaTemp) return std::fopen(fileName, "wb");
+    std::snprintf(tmpName, cap, "%s.tmpXXXXXX", fileName);
+    const int fd = mkstemp(tmpName);
+    if (fd < 0) return nullptr;
+    // mkstemp makes the file private; give it the mode the file had, or the
+    // mode a new file gets.
+    mode_t mode;
+    if (stat(fileName, &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    fchmod(fd, mode);
+    FILE* f = fdopen(fd, "wb");
+    if (!f) {
+        close(fd);
+        unlink(tmpName);
+    }
+    return f;
+}
+
 int fileSave(PWnd hWnd, int kind) {
     if (kind != 1 && kind != 2) return 0;
-    FILE* f = std::fopen(fileName, "wb");
+    char tmpName[sizeof fileName + 16];
+    bool viaTemp = false;
+    FILE* f = open_for_save(tmpName, sizeof tmpName, viaTemp);
     if (!f) {
         not_found(hWnd);
         return 0;
@@ -141,8 +176,12 @@ int fileSave(PWnd hWnd, int kind) {
         }
         kifuPtr = &kifu[tesuu];
     }
-    const bool bad = std::ferror(f) != 0;
-    if (std::fclose(f) != 0 || bad) {
+    bool bad = std::fflush(f) != 0 || std::ferror(f) != 0;
+    if (viaTemp && !bad) bad = fsync(fileno(f)) != 0;
+    bad = std::fclose(f) != 0 || bad;
+    if (viaTemp && !bad) bad = std::rename(tmpName, fileName) != 0;
+    if (bad) {
+        if (viaTemp) unlink(tmpName);
         not_found(hWnd);
         return 0;
     }
