@@ -13,16 +13,14 @@ void dame_set() {
     for (int x = 1; x <= n; x++)
         for (int y = 1; y <= n; y++) {
             BanRec& p = Ban[x][y];
-            p.dame = 0;
-            if (p.iro != 0) continue;
-            bool kuro = false, siro = false;
+            // Without a branch per neighbour: the colours seen among the
+            // neighbours that are not dead, one bit per colour.
+            int seen = 0;
             for (int d = 0; d < 4; d++) {
                 const BanRec& q = Ban[x + dirX[d]][y + dirY[d]];
-                if (q.G_rio >= 5) continue;
-                if (q.iro == 1) kuro = true;
-                if (q.iro == 2) siro = true;
+                seen |= (q.G_rio < 5) << q.iro;
             }
-            if (kuro && siro) p.dame = 1;
+            p.dame = static_cast<i8>(p.iro == 0 && (seen & 6) == 6);
         }
 }
 

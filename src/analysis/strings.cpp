@@ -1,30 +1,38 @@
 #include "analysis/strings.h"
 
+// Every cell these steps look at lies on the board or on the border ring,
+// and only board points are ever empty or hold a stone.  Lists are appended
+// to without a branch: the candidate is written after the last entry and
+// the count grows only when it belongs there (a string cannot list all 361
+// points, so the slot after the last one always exists).
 namespace {
 
 // The points already in the current string's territory list carry the
-// string's mark, so a point is found listed without searching the list.
+// string's mark, so a point is found listed without searching the list;
+// the same for the opponent strings already listed.
 i32 ziMark[BAN_DIM][BAN_DIM];
 i32 ziMarkNo;
+i32 aiteMark[GRUP_MAX];
+i32 aiteMarkNo;
 
-inline void next_mark() {
-    if (++ziMarkNo == 0x7fffffff) {
-        for (auto& col : ziMark)
-            for (i32& m : col) m = 0;
-        ziMarkNo = 1;
+inline void next_mark(i32& no, i32* marks, int count) {
+    if (++no == 0x7fffffff) {
+        for (int i = 0; i < count; i++) marks[i] = 0;
+        no = 1;
     }
 }
 
-// Adds (x, y) to g's territory list if it is an empty board point of
-// territory c not listed yet.  The cells looked at are board points or the
-// border ring, and only board points are ever empty.
+// Adds (x, y) to the territory list if it is an empty point of territory c
+// not listed yet.
 inline void zi_tuika(GrupRec& r, int x, int y, int c) {
     const BanRec& p = Ban[x][y];
-    if (p.iro != 0 || p.zi != c || ziMark[x][y] == ziMarkNo) return;
-    ziMark[x][y] = ziMarkNo;
-    r.G_zikazu++;
-    r.G_ziX[r.G_zikazu] = x;
-    r.G_ziY[r.G_zikazu] = y;
+    i32& mark = ziMark[x][y];
+    const int ok = (p.iro == 0) & (p.zi == c) & (mark != ziMarkNo);
+    const int k = r.G_zikazu + 1;
+    r.G_ziX[k] = x;
+    r.G_ziY[k] = y;
+    r.G_zikazu += ok;
+    mark = ok ? ziMarkNo : mark;
 }
 
 } // namespace
@@ -36,7 +44,7 @@ void grup_zi_set() {
         GrupRec& r = Grup[g];
         const int c = r.G_iro;
         if (c == 0) continue;
-        next_mark();
+        next_mark(ziMarkNo, &ziMark[0][0], BAN_DIM * BAN_DIM);
         for (int i = 1; i <= r.G_kazu; i++) {
             const int sx = r.G_isiX[i], sy = r.G_isiY[i];
             for (int d = 0; d < 4; d++) {
@@ -60,14 +68,18 @@ void aiteG_set() {
         const int c = r.G_iro;
         if (c == 0) continue;
         r.G_aiteGkazu = 0;
+        next_mark(aiteMarkNo, aiteMark, GRUP_MAX);
         for (int i = 1; i <= r.G_kazu; i++) {
             const int sx = r.G_isiX[i], sy = r.G_isiY[i];
             for (int d = 0; d < 4; d++) {
                 const BanRec& n = Ban[sx + dirX[d]][sy + dirY[d]];
-                if (n.iro != 3 - c) continue;
-                int j = 1;
-                while (j <= r.G_aiteGkazu && r.G_aiteGNo[j] != n.grupNo) j++;
-                if (j > r.G_aiteGkazu) r.G_aiteGNo[++r.G_aiteGkazu] = n.grupNo;
+                // Anything but an opponent stone is looked up as region 0,
+                // which is never a region.
+                const int no = n.iro == 3 - c ? n.grupNo : 0;
+                const int ok = (no != 0) & (aiteMark[no] != aiteMarkNo);
+                r.G_aiteGNo[r.G_aiteGkazu + 1] = no;
+                r.G_aiteGkazu += ok;
+                aiteMark[no] = aiteMarkNo;
             }
         }
     }
