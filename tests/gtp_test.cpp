@@ -232,7 +232,7 @@ TEST(Gtp, RandomCommandsKeepTheTablesConsistent) {
     }
 }
 
-TEST(Gtp, KomiIsStoredInTenthsRounded) {
+TEST(Gtp, KomiIsStoredInTenthsRoundedAndCountsAtOnce) {
     gtp_init();
     EXPECT_EQ(komi, 55);
     for (auto [arg, tenths] : std::vector<std::pair<const char*, int>>{
@@ -240,6 +240,16 @@ TEST(Gtp, KomiIsStoredInTenthsRounded) {
         okText(std::string("komi ") + arg);
         EXPECT_EQ(komi, tenths) << arg;
     }
+    // With a stone on the board the evaluation is rebuilt with the new komi
+    // before any move: one more tenth of komi, one more tenth for white.
+    okText("play b E5");
+    okText("komi 5.5");
+    const int h55 = hyouka;
+    okText("komi 6.5");
+    EXPECT_EQ(hyouka, h55 + 10);
+    char want[64];
+    std::snprintf(want, sizeof want, "hyouka %d ", hyouka);
+    EXPECT_NE(okText("igo_counts").find(want), std::string::npos);
 }
 
 TEST(Gtp, FinalScoreLeavesTheGameAsItWas) {
