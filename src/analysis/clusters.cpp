@@ -36,6 +36,7 @@ bool hasPt(const i32* xs, const i32* ys, int n, int x, int y) {
 void mureset_sub1() {
     mureMax = 0;
     renrakuOver_F = 0;
+    renraku_start();
     // Partner lists are read across strings, so none may survive from the
     // previous build, whose numbers meant other strings.
     for (int g = 0; g <= grupMax; g++) {

@@ -13,6 +13,8 @@ extern i8 deaiKazu[GRUP_MAX];
 // reports it and stops.
 extern i32 renrakuOver_F;
 
+// Starts a cluster build: ladder answers of the previous build are forgotten.
+void renraku_start();
 int renraku_set(int c, int g);
 int renraku_sinki(int h, int g);
 void tori_renraku(int T, int g);

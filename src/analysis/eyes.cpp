@@ -281,7 +281,7 @@ void me_set() {
             const int lx = s.G_akiX[i], ly = s.G_akiY[i];
             const int F = Irome[grupAt(lx, ly).G_iromeNo[c]].irome_F[c];
             if (nextToListed(lx, ly, g)) continue;
-            if (Ban[lx][ly].yosumi_iroC[3 - c] != 0 || kakeme_ten(lx, ly, c) || F != 0) continue;
+            if (Ban[lx][ly].yosumi_iroC[3 - c] != 0 || F != 0 || kakeme_ten(lx, ly, c)) continue;
             if (!meninaruQualifies(lx, ly, g, c)) continue;
             const int k = ++meninaruTen_C[g];
             s.G_meninaruX[k] = lx;
