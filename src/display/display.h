@@ -25,13 +25,3 @@ void textout(int c);
 void hyouziOUT();
 void ZIPUT();
 void zahyouOUT();
-
-// The whole window in its fixed order: board and frame, coordinates, stones
-// with the last-move mark, the territory overlay, the status panel.  Called by
-// the paint handler with hdcMain holding the paint's context.
-void display_paint();
-// The menu commands of the overlays: the territory overlay on (a forced pass
-// at once) or off, the coordinates on or off; each marks the window for
-// repainting.
-void zi_hyouzi(int on);
-void zahyou_hyouzi(int on);

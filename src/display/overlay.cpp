@@ -104,32 +104,3 @@ void zahyouOUT() {
     }
     if (own) pf_release_dc(hWndMain, dc);
 }
-
-void zi_hyouzi(int on) {
-    if (on) {
-        zihyouziMode = 11;
-        ZIPUT();
-        zihyouziMode = 1;
-    } else {
-        zihyouziMode = 0;
-    }
-    pf_invalidate(hWndMain, 1);
-}
-
-void zahyou_hyouzi(int on) {
-    zahyou_F = on ? 1 : 0;
-    pf_invalidate(hWndMain, 1);
-}
-
-void display_paint() {
-    layout_set();
-    banBMPput();
-    if (zahyou_F == 1) zahyouOUT();
-    komasubeteput();
-    if (zihyouziMode == 1) {
-        zihyouziMode = 11;
-        ZIPUT();
-        zihyouziMode = 1;
-    }
-    textout(teban);
-}

@@ -1,10 +1,11 @@
-// The board, the stones and the panel on the real Qt backend: moves played
-// by clicks, then pixels of the window's image checked.
+// The board, the stones and the panel in the real main window on the Qt
+// backend: moves played by clicks, then pixels of the window's image checked.
 #include "display/display.h"
 #include "game/game.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/sjis.h"
+#include "window/window.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -16,21 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-PParam boardProc(PWnd w, int msg, PParam wp, PParam lp) {
-    switch (msg) {
-    case PM_PAINT:
-        hdcMain = pf_begin_paint(w);
-        display_paint();
-        pf_end_paint(w, hdcMain);
-        hdcMain = 0;
-        return 0;
-    case PM_LBUTTONDOWN:
-        ban_click(static_cast<long>(lp));
-        return 0;
-    }
-    return pf_def_window_proc(w, msg, wp, lp);
-}
 
 bool waitFor(const std::function<bool()>& done, int ms = 3000) {
     QElapsedTimer t;
@@ -56,19 +42,20 @@ struct QtDisplay : testing::Test {
         QTest::qWait(1);
     }
 
-    // A game between two humans on the given board, the window shown.
+    // The main window with a game between two humans on the given board.
     void start(int sel) {
-        ASSERT_NE(pf_register_class("disptest", boardProc, 107, PBRUSH_BLACK, nullptr), 0);
-        w = pf_create_window("disptest", "board", PWS_CAPTION | PWS_SYSMENU, 0, 0, 640, 480, 0);
-        ASSERT_NE(w, 0);
-        hWndMain = w;
+        ASSERT_NE(RegisterIgoClass(1, WndProc, "igo", 0), 0);
+        ASSERT_EQ(CreateMainWindow(1, "igo"), 1);
+        w = hWndMain;
         kuroSel = siroSel = 0;
         banSel = sel;
         teaiSel = 0;
         taikyoku_kaisi(0);
-        pf_show_window(w, 1);
+        // as after the new-game command: the pass and take-back buttons
+        pf_show_window(hWndChild3, 1);
         pf_update_window(w);
     }
+    void menu(int id) { pf_send_message(w, PM_COMMAND, id, 0); }
     QPoint centre(int x, int y) const {
         return QPoint(banLeft + (x - 1) * masuHaba + masuHaba / 2,
                       banTop + (y - 1) * masuHaba + masuHaba / 2);
@@ -168,18 +155,17 @@ TEST_F(QtDisplay, ScreenshotOfEachSize) {
         utf8_to_sjis("貴方", kuro_name, 20);
         utf8_to_sjis("碁天丸長男", siro_name, 20);
         for (const auto& m : s.moves) click(m.first, m.second);
-        if (s.territory) zi_hyouzi(1);
-        if (s.coordinates) zahyou_hyouzi(1);
-        pf_invalidate(w, 1);
         const int painted = qt_paint_count(w);
+        if (s.territory) menu(IDM_ZI_ON);
+        if (s.coordinates) menu(IDM_ZAHYOU_ON);
+        pf_invalidate(w, 1);
         ASSERT_TRUE(waitFor([&] { return qt_paint_count(w) > painted; }));
         QTest::qWait(20);
         const QImage img = qt_widget(w)->grab().toImage();
         EXPECT_GE(img.width(), 640);
         EXPECT_TRUE(img.save(dir + "/" + s.file)) << (dir + "/" + s.file).toStdString();
-        zihyouziMode = 0;
-        zahyou_F = 0;
-        kuro_name[0] = siro_name[0] = 0;
+        menu(IDM_ZI_OFF);
+        menu(IDM_ZAHYOU_OFF);
         pf_destroy_window(w);
         w = 0;
     }
