@@ -437,6 +437,15 @@ TEST_F(Analysis, LoneCentreStoneMakesNoTerritory) {
     EXPECT_EQ(hyouka, 0);
 }
 
+// A pass changes nothing on the board, so nothing is analysed again.
+TEST_F(Analysis, PassKeepsTheEvaluation) {
+    stones19({{10, 10}});
+    hyouka = 12345;
+    te_utu(0, 0, 2);
+    EXPECT_EQ(hyouka, 12345);
+    EXPECT_EQ(tesuu, 1);
+}
+
 TEST_F(Analysis, EvaluationFormula) {
     empty_board(9);
     struct Case {

@@ -37,8 +37,12 @@ inline void sikii_set() {
     sikiiSize = banSize;
 }
 
+// Set by every legality test of the clearing.
+i32 utuSita;
+
 // utu_kanou with its common answers inline; kou_F is set exactly as there.
 inline int utu(int i, int c) {
+    utuSita = 1;
     const BanRec& p = ban0[i];
     if (p.iro != 0) {
         kou_F = 0;
@@ -108,14 +112,13 @@ void kesu_set() {
     for (int c = 1; c <= 2; c++)
         for (int x = 0; x <= banSize + 1; x++)
             for (int y = 0; y <= banSize + 1; y++) kesu[c][x * BAN_DIM + y] = 0;
-    kesuUtu = 0;
+    utuSita = 0;
     for (int g = 1; g < grupMax; g++) {
         if (!grupValid[g]) continue;
         const GrupRec& r = Grup[g];
         const int c = r.G_iro;
         if (c == 0 || r.G_aki < 3) continue;
         i8* m = kesu[c];
-        kesuUtu = 1;
         for (int k = 1; k <= r.G_aki; k++) {
             const int L = r.G_akiX[k] * BAN_DIM + r.G_akiY[k];
             for (int d = 0; d < 4; d++) {
@@ -148,6 +151,7 @@ void kesu_set() {
         }
     }
     kesuKou = kou_F;
+    kesuUtu = utuSita;
 }
 
 void kesu_apply() {
