@@ -25,10 +25,29 @@ bool hasNo(const i32* list, int n, int v) {
     return false;
 }
 
-bool hasPt(const i32* xs, const i32* ys, int n, int x, int y) {
-    for (int i = 1; i <= n; i++)
-        if (xs[i] == x && ys[i] == y) return true;
-    return false;
+// Points already in a cluster's union lists, marked with the number of the
+// cluster being united (a fresh stamp per cluster and list kind).
+i32 unionMark[3][BAN_DIM][BAN_DIM];
+i32 unionStamp;
+
+int newStamp() {
+    if (++unionStamp <= 0) { // wrapped: clear the marks
+        for (auto& kind : unionMark)
+            for (auto& col : kind)
+                for (i32& v : col) v = 0;
+        unionStamp = 1;
+    }
+    return unionStamp;
+}
+
+// Appends (x, y) to a point list unless this cluster already has it.
+void unitePt(int kind, int stamp, i32* xs, i32* ys, i32& n, int x, int y) {
+    i32& m = unionMark[kind][x][y];
+    if (m == stamp) return;
+    m = stamp;
+    ++n;
+    xs[n] = x;
+    ys[n] = y;
 }
 
 } // namespace
@@ -109,6 +128,7 @@ void mureset_sub2() {
         m.M_aki = 0;
         m.M_aiteGkazu = 0;
         m.M_meninaru_C = 0;
+        const int akiStamp = newStamp(), ziStamp = newStamp(), meStamp = newStamp();
         for (int j = 1; j <= m.M_Gkazu; j++) {
             const int No2 = m.M_GNo[j];
             if (No2 < 0) {
@@ -120,17 +140,9 @@ void mureset_sub2() {
             }
             const GrupRec& s = Grup[No2];
             for (int i = 1; i <= s.G_aki; i++)
-                if (!hasPt(m.M_akiX, m.M_akiY, m.M_aki, s.G_akiX[i], s.G_akiY[i])) {
-                    ++m.M_aki;
-                    m.M_akiX[m.M_aki] = s.G_akiX[i];
-                    m.M_akiY[m.M_aki] = s.G_akiY[i];
-                }
+                unitePt(0, akiStamp, m.M_akiX, m.M_akiY, m.M_aki, s.G_akiX[i], s.G_akiY[i]);
             for (int i = 1; i <= s.G_zikazu; i++)
-                if (!hasPt(m.M_ziX, m.M_ziY, m.M_zikazu, s.G_ziX[i], s.G_ziY[i])) {
-                    ++m.M_zikazu;
-                    m.M_ziX[m.M_zikazu] = s.G_ziX[i];
-                    m.M_ziY[m.M_zikazu] = s.G_ziY[i];
-                }
+                unitePt(1, ziStamp, m.M_ziX, m.M_ziY, m.M_zikazu, s.G_ziX[i], s.G_ziY[i]);
             for (int i = 1; i <= s.G_aiteGkazu; i++)
                 if (!hasNo(m.M_aiteGNo, m.M_aiteGkazu, s.G_aiteGNo[i]))
                     m.M_aiteGNo[++m.M_aiteGkazu] = s.G_aiteGNo[i];
@@ -140,12 +152,8 @@ void mureset_sub2() {
             // Only the listed points: a capturable opponent string counted in
             // G_meninaru_C has no point, and entries past the listed ones are stale.
             for (int i = 1; i <= meninaruTen_C[No2]; i++)
-                if (!hasPt(m.M_meninaruX, m.M_meninaruY, m.M_meninaru_C, s.G_meninaruX[i],
-                           s.G_meninaruY[i])) {
-                    ++m.M_meninaru_C;
-                    m.M_meninaruX[m.M_meninaru_C] = s.G_meninaruX[i];
-                    m.M_meninaruY[m.M_meninaru_C] = s.G_meninaruY[i];
-                }
+                unitePt(2, meStamp, m.M_meninaruX, m.M_meninaruY, m.M_meninaru_C, s.G_meninaruX[i],
+                        s.G_meninaruY[i]);
         }
     }
 }

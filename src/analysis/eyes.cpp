@@ -155,20 +155,26 @@ int me_hantei(int r, int K, int c) {
 
 int kakeme_ten(int x, int y, int c) {
     const int o = 3 - c;
-    int A = 0, B = 0, C = 0;
+    int A = 0, B = 0;
     for (int d = 4; d < 8; d++) {
         const int nx = x + dirX[d], ny = y + dirY[d];
         if (!naka(nx, ny, 1)) continue;
         const BanRec& n = Ban[nx][ny];
         if (n.iro == o && Grup[n.grupNo].G_aki >= 2) A++;
-        if (n.iro == 0) {
-            B += utu_kanou(nx, ny, o);
-            C += atari_ten(nx, ny, o);
-        }
+        if (n.iro == 0) B += utu_kanou(nx, ny, o);
     }
     if (senUe(x, y, 1) && A + B >= 1) return 1;
     if (A <= 1 && B >= 2) return 0;
-    if (A <= 1 && C >= 1) return 0;
+    if (A <= 1) {
+        // C, the empty diagonals where an opponent stone would be illegal or
+        // in atari, is only asked here.
+        int C = 0;
+        for (int d = 4; d < 8 && C == 0; d++) {
+            const int nx = x + dirX[d], ny = y + dirY[d];
+            if (naka(nx, ny, 1) && Ban[nx][ny].iro == 0) C += atari_ten(nx, ny, o);
+        }
+        if (C >= 1) return 0;
+    }
     if (A >= 2) return 1;
     if (A >= 1 && B >= 1) return 1;
     return 0;
