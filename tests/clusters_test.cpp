@@ -1,4 +1,5 @@
 // Connection rules and the cluster build on small real shapes.
+#include "analysis/bunseki.h"
 #include "analysis/clusters.h"
 #include "analysis/connections.h"
 #include "analysis/eyes.h"
@@ -258,11 +259,14 @@ TEST_F(Clusters, TooManyClustersEndTheBuildWithAMessage) {
         rows += '\n';
     }
     std::vector<std::string> boxes;
+    teisi_F = 0;
     headless_on_message_box([&](const char* text, const char* caption, int) {
         boxes.push_back(std::string(text) + "|" + caption);
+        EXPECT_EQ(teisi_F, 1); // no computer turn under the box
         return 1;
     });
     set_position(19, rows);
+    EXPECT_EQ(teisi_F, 0);
     ASSERT_GT(stones, 200);
     ASSERT_FALSE(boxes.empty());
     EXPECT_EQ(boxes[0], "mureset_sub1() error 4|error");
@@ -274,6 +278,13 @@ TEST_F(Clusters, TooManyClustersEndTheBuildWithAMessage) {
             if (Ban[x][y].iro != 0 && mure(x, y) == 0) {
                 EXPECT_EQ(Ban[x][y].G_rio, 0);
             }
+    // Test moves meet the same limit silently.
+    boxes.clear();
+    sakiyomi_F = 1;
+    bunseki();
+    sakiyomi_F = 0;
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(mureMax, MURE_LIMIT);
 }
 
 } // namespace

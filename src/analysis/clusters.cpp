@@ -10,8 +10,18 @@
 namespace {
 
 // The build stops here; the rest of the pipeline goes on with what is built.
+// A test move of the computer would meet the same position again and again,
+// so only the analysis of the real board says so.  Ticks arriving under the
+// box must not start a computer turn or a replay step inside this analysis.
 void stopBuild(const char* text) {
+    if (sakiyomi_F != 0) return;
+    const i32 teisi = teisi_F;
+    const i8 saisei = saisei_F;
+    teisi_F = 1;
+    saisei_F = 0;
     pf_message_box(hWndMain, text, "error", PMB_WARNING);
+    teisi_F = teisi;
+    saisei_F = saisei;
 }
 
 [[noreturn]] void fatal(const char* text) {
