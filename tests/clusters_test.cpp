@@ -158,6 +158,29 @@ TEST_F(Clusters, KnightsMoveAndTwoPointJumpInTheOpen) {
     }
 }
 
+TEST_F(Clusters, LadderAtTheCuttingPointOfADiagonal) {
+    // A white stone cut in at (11,10) would run up and to the right; the
+    // staircase goes (12,9), (13,9), (13,8), (14,8), ...
+    struct Case {
+        const char* name;
+        std::initializer_list<std::pair<int, int>> b, w;
+        int caught;
+    } cases[] = {
+        {"open board: runs off the edge", {{10, 10}, {11, 11}}, {}, 1},
+        {"white stone beside the staircase", {{10, 10}, {11, 11}}, {{15, 8}}, 0},
+        {"black stone beside the staircase", {{10, 10}, {11, 11}, {15, 8}}, {}, 1},
+        {"a black string of two liberties next to the cut",
+         {{10, 10}, {11, 11}},
+         {{9, 10}, {10, 9}},
+         0},
+    };
+    for (const Case& k : cases) {
+        stones19(k.b, k.w);
+        SCOPED_TRACE(std::string(k.name) + "\n" + board_diagram());
+        EXPECT_EQ(sityou_check(11, 10, 1), k.caught);
+    }
+}
+
 TEST_F(Clusters, OpponentStringThatCannotEscapeJoinsItsNeighbours) {
     // The white stone's last liberty is surrounded by black: white cannot
     // play there, so the three black strings touching it are one cluster.
