@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QDialog>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QLineEdit>
@@ -352,6 +354,78 @@ TEST_F(PlatformTest, ImagesStretchedFromFilesAndFonts) {
     EXPECT_NEAR(QFontMetrics(qt_font(gothic)).height(), 20, 1); // a cell height
     pf_delete_font(mincho);
     pf_delete_font(gothic);
+}
+
+} // namespace
+
+namespace {
+
+// Types a name into the file dialog's name box and presses Enter.
+void typeName(QFileDialog* fd, const QString& dir, const char* name) {
+    fd->setDirectory(dir);
+    auto* edit = fd->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QString::fromUtf8(name));
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+TEST(QtFileDialog, ChosenPathWithTheDefaultExtensionOrCancel) {
+    QTemporaryDir dir;
+    const PFileFilter filters[] = {{"棋譜ファイル (*.kf1)", "*.kf1"}, {"すべて", "*.*"}};
+    QStringList seenFilters;
+    QString seenTitle;
+    QTimer::singleShot(50, [&]() {
+        QFileDialog* fd = nullptr;
+        waitFor(
+            [&] { return (fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); });
+        ASSERT_NE(fd, nullptr);
+        seenFilters = fd->nameFilters();
+        seenTitle = fd->windowTitle();
+        typeName(fd, dir.path(), "game");
+    });
+    char path[4096];
+    ASSERT_EQ(pf_file_dialog(0, 1, filters, 2, "棋譜保存", "kf1", "", PFD_OVERWRITE_PROMPT, path,
+                             sizeof path),
+              1);
+    EXPECT_EQ(QString::fromLocal8Bit(path), dir.filePath("game.kf1"));
+    EXPECT_EQ(seenTitle, QString::fromUtf8("棋譜保存"));
+    EXPECT_EQ(seenFilters, QStringList({QString::fromUtf8("棋譜ファイル (*.kf1)"),
+                                        QString::fromUtf8("すべて (*.*)")}));
+
+    QTimer::singleShot(50, []() {
+        if (QWidget* m = QApplication::activeModalWidget()) QTest::keyClick(m, Qt::Key_Escape);
+    });
+    EXPECT_EQ(pf_file_dialog(0, 0, filters, 2, "棋譜読み込み", "kf1", "", PFD_MUST_EXIST, path,
+                             sizeof path),
+              0);
+    // A name proposed by the program is in the name box when the dialog opens.
+    QTimer::singleShot(50, [&]() {
+        QFileDialog* fd = nullptr;
+        waitFor(
+            [&] { return (fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); });
+        ASSERT_NE(fd, nullptr);
+        auto* edit = fd->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), "proposed.kf1");
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    const QByteArray proposed = QFile::encodeName(dir.filePath("proposed.kf1"));
+    ASSERT_EQ(
+        pf_file_dialog(0, 1, filters, 2, "t", "kf1", proposed.constData(), 0, path, sizeof path),
+        1);
+    EXPECT_EQ(QString::fromLocal8Bit(path), dir.filePath("proposed.kf1"));
+
+    // A path longer than the caller's room is no choice.
+    QTimer::singleShot(50, [&]() {
+        QFileDialog* fd = nullptr;
+        waitFor(
+            [&] { return (fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); });
+        fprintf(stderr, "fd=%p active=%p\n", (void*)fd, (void*)QApplication::activeModalWidget());
+        ASSERT_NE(fd, nullptr);
+        typeName(fd, dir.path(), "a-rather-long-file-name");
+    });
+    char small[8];
+    EXPECT_EQ(pf_file_dialog(0, 1, filters, 2, "t", "kf1", "", 0, small, sizeof small), 0);
 }
 
 } // namespace

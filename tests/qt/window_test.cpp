@@ -76,6 +76,8 @@ void answerNewGame(int kuro, int siro, QString* caption) {
         waitFor([&] { return (m = QApplication::activeModalWidget()) != nullptr; });
         ASSERT_NE(m, nullptr);
         *caption = m->windowTitle();
+        if (const char* shot = std::getenv("IGO_DIALOG_SHOT"))
+            m->grab().save(QString::fromLocal8Bit(shot));
         const auto lists = m->findChildren<QListWidget*>();
         ASSERT_EQ(lists.size(), 4);
         lists[0]->setCurrentRow(kuro); // black
@@ -250,6 +252,8 @@ TEST_F(QtWindow, AboutDialogShowsTheTitle) {
         QWidget* m = nullptr;
         waitFor([&] { return (m = QApplication::activeModalWidget()) != nullptr; });
         ASSERT_NE(m, nullptr);
+        if (const char* shot = std::getenv("IGO_ABOUT_SHOT"))
+            m->grab().save(QString::fromLocal8Bit(shot));
         for (auto* l : m->findChildren<QLabel*>())
             if (!l->text().isEmpty()) label = l->text();
         for (auto* b : m->findChildren<QPushButton*>())

@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
@@ -982,7 +983,12 @@ int pf_file_dialog(PWnd owner, int save, const PFileFilter* filters, int filterC
         const char* ext = defaultExt[0] == '.' ? defaultExt + 1 : defaultExt;
         fd.setDefaultSuffix(QString::fromUtf8(ext));
     }
-    if (initialName && *initialName) fd.selectFile(QString::fromLocal8Bit(initialName));
+    if (initialName && *initialName) {
+        const QFileInfo fi(QFile::decodeName(initialName));
+        if (QString::fromLocal8Bit(initialName).contains(QLatin1Char('/')))
+            fd.setDirectory(fi.absolutePath());
+        fd.selectFile(fi.fileName());
+    }
     if (fd.exec() != QDialog::Accepted) return 0;
     const QStringList files = fd.selectedFiles();
     if (files.isEmpty()) return 0;
