@@ -40,19 +40,30 @@ inline void sikii_set() {
 // Set by every legality test of the clearing.
 i32 utuSita;
 
-// utu_kanou with its common answers inline; kou_F is set exactly as there.
-inline int utu(int i, int c) {
-    utuSita = 1;
-    const BanRec& p = ban0[i];
-    if (p.iro != 0) {
-        kou_F = 0;
-        return 0;
+// Colours and empty-neighbour counts of the board and its ring, packed so
+// that the clearing's scattered look-ups stay in the fastest cache.  The
+// clearing reads one step beyond the ring without a branch, so the packed
+// tables have a margin of one more cell all round, of colour 3.
+constexpr int KOFS = BAN_DIM + 1;
+constexpr int KSIZE = BAN_DIM * BAN_DIM + 2 * KOFS;
+i8 iroKtbl[KSIZE], akiKtbl[KSIZE];
+i8* const iroK = iroKtbl + KOFS;
+i8* const akiK = akiKtbl + KOFS;
+
+// utu_kanou(i, c) asked only when `toi` is 1, without a branch on the common
+// answers: an occupied point is illegal, one with an empty neighbour legal,
+// and either way kou_F becomes 0; only a point without an empty neighbour
+// goes through the full test.  Without `toi` nothing is asked and 0 comes
+// back.
+inline int utu(int i, int c, int toi) {
+    const int aki = iroK[i] == 0;
+    if (toi & aki & (akiK[i] == 0)) {
+        utuSita = 1;
+        return utu_kanou(i / BAN_DIM, i % BAN_DIM, c);
     }
-    if (p.aki != 0) {
-        kou_F = 0;
-        return 1;
-    }
-    return utu_kanou(i / BAN_DIM, i % BAN_DIM, c);
+    utuSita |= toi;
+    kou_F = toi ? 0 : kou_F;
+    return toi & aki;
 }
 
 // The verdict for a point whose influence v reaches the threshold.
@@ -105,13 +116,21 @@ namespace {
 // reaches: there territory of the other colour becomes neutral.  kesuKou is
 // kou_F as the last legality test of the clearing left it, kesuUtu whether
 // there was one.
-i8 kesu[3][BAN_DIM * BAN_DIM];
+i8 kesuTbl[3][KSIZE];
+i8* const kesu[3] = {nullptr, kesuTbl[1] + KOFS, kesuTbl[2] + KOFS};
 i32 kesuKou, kesuUtu;
 
 void kesu_set() {
-    for (int c = 1; c <= 2; c++)
-        for (int x = 0; x <= banSize + 1; x++)
-            for (int y = 0; y <= banSize + 1; y++) kesu[c][x * BAN_DIM + y] = 0;
+    for (int i = 0; i < KSIZE; i++) {
+        iroKtbl[i] = 3;
+        kesuTbl[1][i] = kesuTbl[2][i] = 0;
+    }
+    for (int x = 0; x <= banSize + 1; x++)
+        for (int y = 0; y <= banSize + 1; y++) {
+            const int i = x * BAN_DIM + y;
+            iroK[i] = ban0[i].iro;
+            akiK[i] = ban0[i].aki;
+        }
     utuSita = 0;
     for (int g = 1; g < grupMax; g++) {
         if (!grupValid[g]) continue;
@@ -123,29 +142,28 @@ void kesu_set() {
             const int L = r.G_akiX[k] * BAN_DIM + r.G_akiY[k];
             for (int d = 0; d < 4; d++) {
                 const int nn = L + hoko[d];
-                if (ban0[nn].iro == 0) m[nn] = 1;
-                if (ban0[nn].iro != c) continue;
+                m[nn] |= iroK[nn] == 0;
+                if (iroK[nn] != c) continue;
 
                 // Beside the stone: the two points diagonal to L towards n,
                 // each reaching the orthogonal neighbour of L next to it.
                 for (int s = 0; s < 2; s++) {
                     const int p = L + hoko[d + 4 + s];
-                    if (ban0[p].iro != 0 || !utu(p, c)) continue;
+                    const int lp = utu(p, c, iroK[p] == 0);
                     const int q = L + hoko[s == 0 ? (d + 3) & 3 : (d + 1) & 3];
-                    if (ban0[q].iro == 3 || !utu(q, c)) continue;
-                    m[q] = 1;
-                    for (int f = 0; f < 4; f++)
-                        if (ban0[q + hoko[f]].iro == 0) m[q + hoko[f]] = 1;
+                    const int lq = utu(q, c, lp & (iroK[q] != 3));
+                    m[q] |= lq;
+                    for (int f = 0; f < 4; f++) m[q + hoko[f]] |= lq & (iroK[q + hoko[f]] == 0);
                 }
 
                 // Straight out: the point beyond L away from n and its
                 // neighbours where c could play.
                 const int q = L + hoko[(d + 2) & 3];
-                if (ban0[q].iro != 0 || !utu(q, c)) continue;
-                m[q] = 1;
+                const int lq = utu(q, c, iroK[q] == 0);
+                m[q] |= lq;
                 for (int f = 0; f < 4; f++) {
                     const int rr = q + hoko[f];
-                    if (ban0[rr].iro == 0 && utu(rr, c)) m[rr] = 1;
+                    m[rr] |= utu(rr, c, lq & (iroK[rr] == 0));
                 }
             }
         }
@@ -160,7 +178,9 @@ void kesu_apply() {
         for (int y = 1; y <= banSize; y++) {
             BanRec& p = Ban[x][y];
             const int i = x * BAN_DIM + y;
-            if ((p.zi == 1 && kesu[2][i]) || (p.zi == 2 && kesu[1][i])) p.zi = 0;
+            const int z = p.zi;
+            const int kieru = ((z == 1) & kesu[2][i]) | ((z == 2) & kesu[1][i]);
+            p.zi = static_cast<i8>(kieru ? 0 : z);
         }
 }
 
