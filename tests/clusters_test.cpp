@@ -65,6 +65,23 @@ TEST_F(Clusters, OnePointJumpOnThirdAndSecondLine) {
     }
 }
 
+TEST_F(Clusters, PartnerListsOfTheLastBuildAreNotRead) {
+    // Lists left over name every string as everyone's partner; a build that
+    // read them would take the link as made by the later string already.
+    for (int h = 0; h < GRUP_MAX; h++) {
+        renrakuGkazu[h] = GRUP_MAX - 1;
+        for (int i = 1; i < GRUP_MAX; i++) renrakuGNo[h][i] = i;
+    }
+    set_position({".........", ".........", ".........", ".........", "..X......", ".........",
+                  "..X......", ".........", "........."});
+    const int a = gno(3, 5), b = gno(3, 7);
+    ASSERT_LT(a, b);
+    bool named = false;
+    for (int i = 1; i <= renrakuGkazu[a]; i++) named |= renrakuGNo[a][i] == b;
+    EXPECT_TRUE(named); // the first string names the second itself
+    EXPECT_EQ(mure(3, 5), mure(3, 7));
+}
+
 TEST_F(Clusters, DiagonalWithAFirstLineCuttingPoint) {
     // (2,5) and (1,6) share (1,5) on the first line and (2,6).
     for (const char* row6 : {"X........", "XO......."}) {

@@ -68,10 +68,10 @@ void mureset_sub1() {
     renraku_start();
     // Partner lists are read across strings, so none may survive from the
     // previous build, whose numbers meant other strings.
+    for (int g = 0; g < GRUP_MAX; g++) renrakuGkazu[g] = 0;
     for (int g = 0; g <= grupMax; g++) {
         Grup[g].G_mureNo = 0;
         Grup[g].G_renraku = 0;
-        renrakuGkazu[g] = 0;
     }
     for (int m = 0; m <= MURE_LIMIT; m++) Mure[m].M_Gkazu = 0;
     for (int g = 1; g <= grupMax; g++) {

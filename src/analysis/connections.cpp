@@ -60,7 +60,7 @@ void append(int g, int h) {
 
 // Ladder answers of the current build: the board does not change while the
 // clusters are built, and reading the same ladder again costs a full read.
-i32 kikenBuild = 0;
+i32 kikenBuild = 1; // the tables start at 0: nothing is known before the first build
 i32 kikenSeen[BAN_DIM][BAN_DIM][3];
 i8 kikenValue[BAN_DIM][BAN_DIM][3];
 
