@@ -76,6 +76,10 @@ void answerNewGame(int kuro, int siro, QString* caption) {
         waitFor([&] { return (m = QApplication::activeModalWidget()) != nullptr; });
         ASSERT_NE(m, nullptr);
         *caption = m->windowTitle();
+        // Dialogs open centred on the desktop.
+        const QPoint c = m->frameGeometry().center(),
+                     d = QApplication::primaryScreen()->geometry().center();
+        EXPECT_LE((c - d).manhattanLength(), 4);
         if (const char* shot = std::getenv("IGO_DIALOG_SHOT"))
             m->grab().save(QString::fromLocal8Bit(shot));
         const auto lists = m->findChildren<QListWidget*>();
@@ -224,10 +228,12 @@ TEST_F(QtWindow, TicksGoOnUnderAMessageBoxWhileTheComputerWaits) {
     int ticksBefore = 0, ticksUnder = 0, tesuuUnder = -1, teisiUnder = -1;
     bool sawBox = false;
     QTimer::singleShot(0, [&]() {
-        QTimer::singleShot(400, [&]() {
+        QTimer::singleShot(20, [&]() {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             sawBox = box->text() == qs("パスします");
+            // Three ticks under the box, however slow the machine.
+            waitFor([&] { return qt_tick_count(hWndMain) - ticksBefore >= 3; });
             ticksUnder = qt_tick_count(hWndMain) - ticksBefore;
             tesuuUnder = tesuu;
             teisiUnder = teisi_F;
@@ -238,7 +244,7 @@ TEST_F(QtWindow, TicksGoOnUnderAMessageBoxWhileTheComputerWaits) {
     });
     ASSERT_TRUE(waitFor([&] { return tesuuUnder >= 0 && !QApplication::activeModalWidget(); }));
     EXPECT_TRUE(sawBox);
-    EXPECT_GE(ticksUnder, 2); // 400 ms at one tick every 150 ms
+    EXPECT_GE(ticksUnder, 3);
     EXPECT_EQ(tesuuUnder, 1); // the computer did not move under the box
     EXPECT_EQ(teisiUnder, 1);
     EXPECT_EQ(tesuu, 2); // the pass, recorded after the box
