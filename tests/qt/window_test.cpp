@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
@@ -250,6 +251,37 @@ TEST_F(QtWindow, TicksGoOnUnderAMessageBoxWhileTheComputerWaits) {
     EXPECT_EQ(tesuu, 2); // the pass, recorded after the box
     EXPECT_EQ(teban, 1);
     EXPECT_EQ(teisi_F, 0);
+}
+
+TEST_F(QtWindow, ContinueDialogWithWhiteToMove) {
+    startGame(0, 0);
+    QTest::mouseClick(qt_client(hWndMain), Qt::LeftButton, {}, QPoint(225, 25));
+    ASSERT_EQ(tesuu, 1);
+    bool blackChecked = false;
+    QTimer::singleShot(20, [&]() {
+        QWidget* m = nullptr;
+        waitFor([&] { return (m = QApplication::activeModalWidget()) != nullptr; });
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->windowTitle(), qs("継続対局設定"));
+        if (const char* shot = std::getenv("IGO_KEIZOKU_SHOT"))
+            m->grab().save(QString::fromLocal8Bit(shot));
+        EXPECT_EQ(m->findChildren<QListWidget*>().size(), 2);
+        for (auto* r : m->findChildren<QRadioButton*>()) {
+            if (r->text() == qs("黒先手")) blackChecked = r->isChecked();
+            if (r->text() == qs("白先手")) QTest::mouseClick(r, Qt::LeftButton);
+        }
+        for (auto* b : m->findChildren<QPushButton*>())
+            if (b->text() == "OK") QTest::mouseClick(b, Qt::LeftButton);
+    });
+    findAction(top, "継続対局(&R)")->trigger();
+    ASSERT_TRUE(waitFor([] { return siroSente_F == 1; }));
+    EXPECT_TRUE(blackChecked);
+    EXPECT_EQ(kuroSente_F, 0);
+    EXPECT_EQ(gameMode, 1);
+    EXPECT_EQ(tesuu, 1); // the board and the record go on
+    EXPECT_EQ(Ban[1][1].iro, 1);
+    EXPECT_EQ(teban, 2);
+    EXPECT_TRUE(pf_is_visible(hWndChild3));
 }
 
 TEST_F(QtWindow, AboutDialogShowsTheTitle) {
