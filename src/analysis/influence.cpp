@@ -14,10 +14,17 @@ namespace {
 constexpr int EIKYOU_REACH = 4;
 constexpr int W = 2 * EIKYOU_REACH + 1;
 
-inline int reach(int x, int y, int d) {
-    for (int k = 1; k < EIKYOU_REACH; k++)
-        if (Ban[x + k * dirX[d]][y + k * dirY[d]].iro != 0) return k;
-    return EIKYOU_REACH;
+// The colours of the board packed one byte a point, with a margin of the
+// border colour wide enough for the three cells a reach looks at.
+constexpr int ROFS = BAN_DIM + 1;
+i8 iroTbl[BAN_DIM * BAN_DIM + 2 * ROFS];
+i8* const iroR = iroTbl + ROFS;
+
+// The first non-empty cell among the three beyond a source, without a
+// branch: the lowest set bit of (blocked at 1, 2, 3, and always at 4).
+inline int reach(const i8* s, int step) {
+    const unsigned bits = (s[step] != 0) | (s[2 * step] != 0) << 1 | (s[3 * step] != 0) << 2 | 8u;
+    return __builtin_ctz(bits) + 1;
 }
 
 // Work tables of one pass, laid out like Ban (x outer, y inner) with room
@@ -66,9 +73,11 @@ void seiryoku_set(int pass) {
                 for (i32& u : col) u = 0;
         ukeruSize = n;
     }
+    for (i8& c : iroTbl) c = 3;
     for (int x = 1; x <= n; x++)
         for (int y = 1; y <= n; y++) {
             const BanRec& t = Ban[x][y];
+            iroR[x * BAN_DIM + y] = t.iro;
             goukei[x][y + PAD] = 0;
             if (pass == 0) {
                 const bool aki = t.iro == 0;
@@ -89,10 +98,11 @@ void seiryoku_set(int pass) {
             if (pass == 1 && s.G_rio >= 5) continue;
             // Only the stones and the border on the four axes shape the
             // rectangle; a stone off the axes blocks nothing behind it.
-            const int right = reach(x, y, 0);
-            const int up = reach(x, y, 1);
-            const int left = reach(x, y, 2);
-            const int down = reach(x, y, 3);
+            const i8* r = iroR + x * BAN_DIM + y;
+            const int right = reach(r, BAN_DIM);
+            const int up = reach(r, -1);
+            const int left = reach(r, -BAN_DIM);
+            const int down = reach(r, 1);
             const i32* tate = omomi.tate[up][down];
             const v4 t0 = *reinterpret_cast<const v4*>(tate);
             const v4 t1 = *reinterpret_cast<const v4*>(tate + 4);
