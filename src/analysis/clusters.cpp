@@ -65,7 +65,6 @@ void unitePt(int kind, int stamp, i32* xs, i32* ys, i32& n, int x, int y) {
 void mureset_sub1() {
     mureMax = 0;
     renrakuOver_F = 0;
-    renraku_start();
     // Partner lists are read across strings, so none may survive from the
     // previous build, whose numbers meant other strings.
     for (int g = 0; g < GRUP_MAX; g++) renrakuGkazu[g] = 0;

@@ -58,20 +58,6 @@ void append(int g, int h) {
     renrakuGNo[g][++renrakuGkazu[g]] = h;
 }
 
-// Ladder answers of the current build: the board does not change while the
-// clusters are built, and reading the same ladder again costs a full read.
-i32 kikenBuild = 1; // the tables start at 0: nothing is known before the first build
-i32 kikenSeen[BAN_DIM][BAN_DIM][3];
-i8 kikenValue[BAN_DIM][BAN_DIM][3];
-
-int kiken(int x, int y, int c) {
-    if (kikenSeen[x][y][c] != kikenBuild) {
-        kikenSeen[x][y][c] = kikenBuild;
-        kikenValue[x][y][c] = static_cast<i8>(kiken_ten(x, y, c));
-    }
-    return kikenValue[x][y][c];
-}
-
 bool listed(int g, int h) {
     for (int i = 1; i <= renrakuGkazu[g]; i++)
         if (renrakuGNo[g][i] == h) return true;
@@ -79,15 +65,6 @@ bool listed(int g, int h) {
 }
 
 } // namespace
-
-void renraku_start() {
-    if (++kikenBuild <= 0) { // wrapped: forget every answer
-        for (auto& col : kikenSeen)
-            for (auto& pt : col)
-                for (i32& v : pt) v = 0;
-        kikenBuild = 1;
-    }
-}
 
 int renraku_sinki(int h, int g) {
     return !listed(g, h) && !listed(h, g) ? 1 : 0;
@@ -115,16 +92,12 @@ int renraku_set(int c, int g) {
 void tori_renraku(int T, int g) {
     const GrupRec& t = Grup[T];
     if (t.G_aki >= 2) return;
-    bool news = false;
-    for (int i = 1; i <= t.G_aiteGkazu; i++) {
-        const int h = t.G_aiteGNo[i];
-        if (libs(h) == 1) return;
-        news |= h != T && renraku_sinki(h, g);
-    }
-    // The ladder is read only when it could still add a partner.
-    if (!news) return;
+    for (int i = 1; i <= t.G_aiteGkazu; i++)
+        if (libs(t.G_aiteGNo[i]) == 1) return;
+    // Every ladder read here leaves its answer in the ladder reader's cache,
+    // which later reads may use: read them all, in this order, as they come.
     for (int i = 1; i <= t.G_aki; i++)
-        if (!kiken(t.G_akiX[i], t.G_akiY[i], t.G_iro)) return;
+        if (!kiken_ten(t.G_akiX[i], t.G_akiY[i], t.G_iro)) return;
     for (int i = 1; i <= t.G_aiteGkazu; i++) {
         const int h = t.G_aiteGNo[i];
         if (h != T && renraku_sinki(h, g)) append(g, h);
@@ -270,7 +243,7 @@ void kosumi_renraku(int sx, int sy, int d, int g) {
             return;
         }
         const int cx = sx + w.sx[k], cy = sy + w.sy[k];
-        if (at(cx, cy).iro != 0 && kiken(nx, ny, o)) append(g, h);
+        if (at(cx, cy).iro != 0 && kiken_ten(nx, ny, o)) append(g, h);
     }
 }
 
