@@ -58,18 +58,18 @@ void control_windows_show() {
 }
 
 void create_control_windows(PWnd parent) {
-    struct Spec {
+    struct ChildWindow {
         const char* cls;
         PWndProc proc;
         const char* text;
         PWnd* handle;
     };
-    const Spec specs[] = {
+    const ChildWindow childWindows[] = {
         {"child", ChildProc, "棋譜再現", &hWndChild},
         {"child2", Child2Proc, "ストップ", &hWndChild2},
         {"child3", Child3Proc, "ぱす・まった", &hWndChild3},
     };
-    for (const Spec& s : specs) {
+    for (const ChildWindow& s : childWindows) {
         RegisterIgoClass(hInst, s.proc, s.cls, 1);
         *s.handle =
             pf_create_window(s.cls, s.text, PWS_CHILD | PWS_DLGFRAME, 10, 360, 191, 60, parent);

@@ -152,7 +152,7 @@ Col stoneShade(int colour, double dx, double dy) {
     const double diff = std::max(0.0, dx * lx + dy * ly + z * lz);
     const double hx = lx, hy = ly, hz = lz + 1;
     const double hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-    const double spec =
+    const double gloss =
         std::pow(std::max(0.0, (dx * hx + dy * hy + z * hz) / hl), colour == 1 ? 14 : 30);
     const double rim = smooth(0.86, 1.0, std::sqrt(d2));
     if (colour == 1) {
@@ -161,10 +161,10 @@ Col stoneShade(int colour, double dx, double dy) {
         const double hx2 = dx + 0.42, hy2 = dy + 0.46;
         const double spot = std::exp(-(hx2 * hx2 + hy2 * hy2) / 0.09);
         Col c = BLACK_BASE + Col{30, 30, 34} * (diff * diff) + Col{96, 96, 102} * spot +
-                Col{40, 40, 44} * spec * 0.3;
+                Col{40, 40, 44} * gloss * 0.3;
         return c * (1 - 0.25 * rim);
     }
-    Col c = WHITE_BASE * (0.72 + 0.28 * diff) + Col{14, 14, 14} * spec;
+    Col c = WHITE_BASE * (0.72 + 0.28 * diff) + Col{14, 14, 14} * gloss;
     return c * (1 - 0.14 * rim);
 }
 
