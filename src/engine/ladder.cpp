@@ -2,6 +2,7 @@
 #include "board/legality.h"
 
 i32 sityou_kazu = 0;
+void (*sityou_hook)(i8 tx, i8 ty, i8 x, i8 y, i8 c, int kekka) = nullptr;
 
 namespace {
 
@@ -27,9 +28,19 @@ bool tonari8(int tx, int ty, int x, int y) {
     return false;
 }
 
+int sityou_yomi_sub(i8 tx, i8 ty, i8 x, i8 y, i8 c);
+
 } // namespace
 
 int sityou_yomi(i8 tx, i8 ty, i8 x, i8 y, i8 c) {
+    const int r = sityou_yomi_sub(tx, ty, x, y, c);
+    if (sityou_hook) sityou_hook(tx, ty, x, y, c, r);
+    return r;
+}
+
+namespace {
+
+int sityou_yomi_sub(i8 tx, i8 ty, i8 x, i8 y, i8 c) {
     sityou_kazu = 0;
     // The last answer holds while the move under consideration neither lies
     // on the searched ladder nor touches the searched point.
@@ -86,6 +97,8 @@ int sityou_yomi(i8 tx, i8 ty, i8 x, i8 y, i8 c) {
     sityou_kakunou(x, y, 3);
     return 0;
 }
+
+} // namespace
 
 int sityou_semeru(const i8 listX[3], const i8 listY[3], i8 i, i8 a, i8 fx, i8 fy, i32& counter) {
     if (++counter >= SITYOU_GENDO) return 0;

@@ -14,6 +14,10 @@ extern i32 sityou_kazu;
 // move under consideration; it decides whether the cached answer may be reused.
 int sityou_yomi(i8 tx, i8 ty, i8 x, i8 y, i8 c);
 
+// When set, called at the end of every sityou_yomi with its arguments and its
+// answer (tests watch every question the analysis asks through it).
+extern void (*sityou_hook)(i8 tx, i8 ty, i8 x, i8 y, i8 c, int kekka);
+
 // The inner steps, on the copy.  Lists hold two points at index 1 and 2.
 // (fx, fy) is the defender stone whose liberties the list holds.  Results:
 // 1 caught, 2 escaped, 0 undecided.

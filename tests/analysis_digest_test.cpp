@@ -1,0 +1,147 @@
+// Every output of the analysis over long seeded games, folded into one number
+// per board size.  The constants were taken from the straightforward code
+// before any speed-up: a faster analysis must give the very same numbers.
+// The ladder reader is watched at every question, with its cache fields, so
+// the order of its reads and the reuse of its one-entry cache are covered as
+// well as its answers.
+#include "board/ban.h"
+#include "board/legality.h"
+#include "board/move.h"
+#include "analysis/mure.h"
+#include "engine/ladder.h"
+#include "game/game.h"
+#include "support/diagram.h"
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+uint64_t digest;
+long questions, searches, deep;
+
+void fold(int64_t v) {
+    digest ^= static_cast<uint64_t>(v);
+    digest *= 0x100000001b3ULL;
+    digest ^= digest >> 29;
+}
+
+void ladderSeen(i8 tx, i8 ty, i8 x, i8 y, i8 c, int kekka) {
+    questions++;
+    if (sityou_kazu != 0) searches++;
+    if (sityou_kazu >= 5) deep++;
+    fold(tx), fold(ty), fold(x), fold(y), fold(c), fold(kekka), fold(sityou_kazu);
+    for (int i = 1; i <= banSize; i++)
+        for (int j = 1; j <= banSize; j++) fold(Ban[i][j].sityou_F * 8 + Ban[i][j].sityou_kekka);
+}
+
+void foldAnalysis() {
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++) {
+            const BanRec& b = Ban[x][y];
+            fold(b.sei_aki), fold(b.seiryoku), fold(b.dame), fold(b.zi), fold(b.G_rio);
+            fold(b.seki_F);
+        }
+    for (int g = 1; g <= grupMax; g++) {
+        if (!grupValid[g] || Grup[g].G_iro == 0) continue;
+        const GrupRec& r = Grup[g];
+        fold(g), fold(r.G_zikazu), fold(r.G_aiteGkazu), fold(r.G_mekazu);
+        fold(r.G_meninaru_C), fold(r.G_mureNo);
+    }
+    for (int m = 1; m <= mureMax; m++) {
+        if (!mureValid[m]) continue;
+        fold(m), fold(Mure[m].M_sikatu), fold(Mure[m].M_aki), fold(Mure[m].M_zikazu);
+    }
+    fold(ziKazu[1]), fold(ziKazu[2]), fold(siniKazu[1]), fold(siniKazu[2]), fold(hyouka);
+}
+
+// A legal move of c that does not fill one of c's own eyes, or (0, 0).  Most
+// moves are played near (nx, ny), so that fights and ladders arise.
+void randomMove(std::mt19937& rng, int c, int nx, int ny, int& px, int& py) {
+    px = py = 0;
+    for (int tries = 0; tries < 200; tries++) {
+        int x = 1 + static_cast<int>(rng() % static_cast<unsigned>(banSize));
+        int y = 1 + static_cast<int>(rng() % static_cast<unsigned>(banSize));
+        if (nx != 0 && tries < 100 && rng() % 4 != 0) {
+            x = nx + static_cast<int>(rng() % 5) - 2;
+            y = ny + static_cast<int>(rng() % 5) - 2;
+        }
+        if (!utu_kanou(x, y, c)) continue;
+        const BanRec& b = Ban[x][y];
+        if (b.aki == 0 && b.yosumi_iroC[c] > 0 && b.yosumi_iroC[3 - c] == 0) continue;
+        px = x, py = y;
+        return;
+    }
+}
+
+// A test move as the look-ahead plays it: on its own stack, analysed, then
+// taken back and analysed again.
+void testMove(int x, int y, int c) {
+    teX = x, teY = y;
+    sakiyomi_F = 1;
+    sakiyomiPtr = &sakiyomiKifu[1];
+    sakiyomiPtr->toriKazu = 0;
+    Ban[x][y].iro = static_cast<i8>(c);
+    const int n = tori_syori(x, y, c);
+    ban_kousin(x, y, c, 1);
+    sakiyomiPtr->x = x, sakiyomiPtr->y = y, sakiyomiPtr->iro = c, sakiyomiPtr->toriKazu = n;
+    foldAnalysis();
+    te_modosu(sakiyomiPtr, 0, 1);
+    sakiyomiPtr--;
+    sakiyomi_F = 0;
+    foldAnalysis();
+}
+
+void playGame(int size, int moves, unsigned seed) {
+    gameMode = 0;
+    sakiyomi_F = 0;
+    komi = 55;
+    teX = teY = 0;
+    empty_board(size);
+    sityou_hook = ladderSeen;
+    std::mt19937 rng(seed);
+    int c = 1, lx = 0, ly = 0;
+    for (int m = 0; m < moves; m++) {
+        for (int t = 0; t < 2; t++) {
+            int tx, ty;
+            randomMove(rng, c, lx, ly, tx, ty);
+            if (tx != 0) testMove(tx, ty, c);
+        }
+        int x, y;
+        randomMove(rng, c, lx, ly, x, y);
+        lx = x, ly = y;
+        teX = x, teY = y;
+        te_utu(x, y, c);
+        fold(x), fold(y), fold(agehama[1]), fold(agehama[2]);
+        foldAnalysis();
+        c = 3 - c;
+    }
+    sityou_hook = nullptr;
+}
+
+TEST(AnalysisDigest, SeededGamesGiveTheRecordedResults) {
+    struct Case {
+        int size, games, moves;
+        uint64_t digest;
+    } cases[] = {
+        {9, 8, 50, 0xaf1e370196b8393aULL},
+        {13, 4, 120, 0x5c2152c3d8afa6fcULL},
+        {19, 2, 220, 0x9a2c9771691eccfeULL},
+    };
+    for (const Case& k : cases) {
+        digest = 0xcbf29ce484222325ULL;
+        questions = searches = deep = 0;
+        for (int g = 0; g < k.games; g++)
+            playGame(k.size, k.moves, static_cast<unsigned>(1000 * k.size + g));
+        fold(questions), fold(searches), fold(deep);
+        const uint64_t d = digest;
+        // The games must keep the ladder reader busy, or the digest shows little.
+        EXPECT_GT(searches, 10L * k.size) << k.size;
+        EXPECT_EQ(d, k.digest) << k.size << " lines: 0x" << std::hex << d << std::dec << ", "
+                               << questions << " ladder questions, " << searches << " searches, "
+                               << deep << " deep\n"
+                               << board_diagram();
+    }
+}
+
+} // namespace
