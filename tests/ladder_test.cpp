@@ -116,7 +116,7 @@ TEST_F(Ladder, FarBorderHoldsTheBorderColourAfterALargerBoard) {
     // ladder there.
     empty_board(19);
     sityou_yomi(0, 0, 5, 5, 2);
-    ASSERT_EQ(Ban[5][10].sityou_iro, 0);
+    ASSERT_EQ(sityou_iro_at(5, 10), 0);
     // The mirror of the edge ladder on the bottom edge.
     top9({".........", ".........", ".........", ".........", ".........", ".........", "....X....",
           "...X.....", "........."});
@@ -230,8 +230,8 @@ TEST_F(Ladder, NodeLimitEndsTheSearchUndecided) {
     EXPECT_EQ(sityou_semeru(lx, ly, 1, 1, 4, 4, counter), 0);
     EXPECT_EQ(counter, SITYOU_GENDO);
     // The step left the copy as it found it.
-    EXPECT_EQ(Ban[5][4].sityou_iro, 0);
-    EXPECT_EQ(Ban[4][5].sityou_iro, 0);
+    EXPECT_EQ(sityou_iro_at(5, 4), 0);
+    EXPECT_EQ(sityou_iro_at(4, 5), 0);
 }
 
 } // namespace
