@@ -53,6 +53,8 @@ void foldAnalysis() {
         fold(m), fold(Mure[m].M_sikatu), fold(Mure[m].M_aki), fold(Mure[m].M_zikazu);
     }
     fold(ziKazu[1]), fold(ziKazu[2]), fold(siniKazu[1]), fold(siniKazu[2]), fold(hyouka);
+    // The analysis asks utu_kanou, which leaves its ko flag behind.
+    fold(kou_F);
 }
 
 // A legal move of c that does not fill one of c's own eyes, or (0, 0).  Most
@@ -124,9 +126,9 @@ TEST(AnalysisDigest, SeededGamesGiveTheRecordedResults) {
         int size, games, moves;
         uint64_t digest;
     } cases[] = {
-        {9, 8, 50, 0xaf1e370196b8393aULL},
-        {13, 4, 120, 0x5c2152c3d8afa6fcULL},
-        {19, 2, 220, 0x9a2c9771691eccfeULL},
+        {9, 8, 50, 0x45cb34c7b3c398ffULL},
+        {13, 4, 120, 0x434df4506dcbccf5ULL},
+        {19, 2, 220, 0x5d38da4d82f5c59bULL},
     };
     for (const Case& k : cases) {
         digest = 0xcbf29ce484222325ULL;

@@ -125,6 +125,33 @@ TEST_F(Ladder, FarBorderHoldsTheBorderColourAfterALargerBoard) {
     EXPECT_EQ(sityou_kazu, 6);
 }
 
+TEST_F(Ladder, MarksBeyondASmallerBoardStayUntilTheBoardGrowsAgain) {
+    // The working ladder moved by (10, 10) on 19 lines marks (15,14) and
+    // (14,15).
+    std::string rows;
+    for (int y = 1; y <= 19; y++) {
+        std::string r(19, '.');
+        if (y == 13) r[13] = 'X';
+        if (y == 14 || y == 15) r[12] = 'X';
+        rows += r + "\n";
+    }
+    set_position(19, rows);
+    ASSERT_EQ(searched(14, 14, 2), 1) << board_diagram();
+    ASSERT_EQ(Ban[15][14].sityou_F, 1);
+    // A search on 9 lines clears the marks of its own board only.
+    workingLadder();
+    ASSERT_EQ(searched(4, 4, 2), 1);
+    EXPECT_EQ(Ban[15][14].sityou_F, 1);
+    EXPECT_EQ(Ban[14][15].sityou_F, 1);
+    EXPECT_EQ(Ban[14][14].sityou_kekka, 1);
+    // Back on 19 lines the reset clears them, and a later search leaves
+    // nothing of them behind.
+    set_position(19, rows);
+    EXPECT_EQ(Ban[15][14].sityou_F, 0);
+    EXPECT_EQ(searched(4, 4, 2), 0);
+    EXPECT_EQ(Ban[14][14].sityou_kekka, 0);
+}
+
 TEST_F(Ladder, ShapesThatAreNoLadder) {
     struct Case {
         const char* why;
