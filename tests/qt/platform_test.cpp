@@ -101,6 +101,32 @@ TEST_F(PlatformTest, PaintRunsFromTheLoopAndDrawsIntoTheImage) {
     EXPECT_EQ(shown.pixelColor(11, 11), QColor(0, 255, 0));
 }
 
+// Text on a transparent background drawn again in another colour leaves the
+// same pixels as drawing it once in that colour: no smear of earlier colours.
+TEST_F(PlatformTest, TransparentTextDrawnAgainLeavesNoFringe) {
+    w = pf_create_window("ptest", "title", PWS_CAPTION | PWS_SYSMENU, 0, 0, 200, 100, 0);
+    ASSERT_NE(w, 0);
+    auto draw = [&](std::initializer_list<uint32_t> colours) {
+        PDC dc = pf_get_dc(w);
+        pf_set_bk_mode(dc, PBK_OPAQUE);
+        pf_set_bk_color(dc, 0xf0e8d8);
+        pf_text_out(dc, 0, 0, "　　　　　　　　");
+        PFont f = pf_create_font(19, 700, "ＭＳ 明朝");
+        pf_select_font(dc, f);
+        pf_set_bk_mode(dc, PBK_TRANSPARENT);
+        for (uint32_t c : colours) {
+            pf_set_text_color(dc, c);
+            pf_text_out(dc, 10, 10, "碁天丸 Go");
+        }
+        pf_delete_font(f);
+        pf_release_dc(w, dc);
+        return qt_client_image(w).copy(0, 0, 120, 40);
+    };
+    const QImage once = draw({0x404040});
+    const QImage again = draw({0xfa0000, 0x404040, 0xfa0000, 0x404040});
+    EXPECT_EQ(once, again);
+}
+
 TEST_F(PlatformTest, MessageBoxInsidePaintIsSafe) {
     int boxes = 0;
     g_proc = [&](PWnd h, int msg, PParam wp, PParam lp) -> PParam {

@@ -1082,7 +1082,12 @@ void pf_text_out(PDC dc, int x, int y, const char* text) {
     Win* w = d ? win(d->wnd) : nullptr;
     if (!w || !text) return;
     const QString s = QString::fromUtf8(text);
-    const QFont f = dcFont(d);
+    QFont f = dcFont(d);
+    // Text over a transparent background is drawn again and again on the same
+    // spot in changing colours (the names in the status panel).  Smoothed
+    // edges would pile up into a smear; hard edges cover exactly the pixels
+    // of the last drawing, as the window system this layer stands in for does.
+    if (d->bkMode != PBK_OPAQUE) f.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics fm(f);
     const QRect box(x, y, fm.horizontalAdvance(s), fm.height());
     QImage& img = imageOf(w);
