@@ -34,7 +34,8 @@ Answer fail(const std::string& text) {
 }
 
 const char* const kSyntax = "syntax error";
-const char* const kNotAvailable = "not available in this build";
+// The move generator keeps no random state yet: nothing to show or set.
+const char* const kNoRandomState = "not available: the move generator has no random state yet";
 const char* const kLetters = "ABCDEFGHJKLMNOPQRST"; // no I
 
 const char* const kLevelNames[4] = {"", "碁天丸長男", "碁天丸次男", "碁天丸三男"};
@@ -445,7 +446,7 @@ Answer cmdListStones(const Args& a) {
 Answer cmdSetRandomSeed(const Args& a) {
     int v;
     if (a.size() != 1 || !parseInt(a[0], -2147483648L, 4294967295L, &v)) return fail(kSyntax);
-    return fail(kNotAvailable);
+    return fail(kNoRandomState);
 }
 
 // ---- the program's own ---------------------------------------------------
@@ -459,7 +460,7 @@ Answer cmdIgoLevel(const Args& a) {
 
 Answer cmdIgoRandomState(const Args& a) {
     if (a.size() > 1) return fail(kSyntax);
-    return fail(kNotAvailable);
+    return fail(kNoRandomState);
 }
 
 // The per-point fields GoGui can show as a board: one line per row from the
