@@ -8,16 +8,6 @@ i32 renrakuOver_F;
 
 namespace {
 
-// The board predicates on lines, inlined: the rules ask them at every point.
-inline int naka(int x, int y, int m) {
-    const int hi = banSize - (m - 1);
-    return m <= x && x <= hi && m <= y && y <= hi ? 1 : 0;
-}
-inline int senUe(int x, int y, int m) {
-    const int far = banSize - (m - 1);
-    return x == m || y == m || x == far || y == far ? 1 : 0;
-}
-
 // The local frame of a liberty N = S + f of stone S in direction d: f is the
 // step out, s1 and s2 the perpendicular steps in the order of the diagonal
 // table (entries d + 4 and d + 5).
@@ -107,7 +97,7 @@ void tori_renraku(int T, int g) {
 void aki_renraku(int sx, int sy, int nx, int ny, int d, int g) {
     const int c = Grup[g].G_iro, o = 3 - c;
     ikken_renraku(sx, sy, d, g);
-    if (naka(sx, sy, 2) && libs(g) >= 3) {
+    if (ban_naka(sx, sy, 2) && libs(g) >= 3) {
         keima_renraku(sx, sy, d, 1, g);
         keima_renraku(sx, sy, d, 2, g);
     }
@@ -132,7 +122,7 @@ void aki_renraku(int sx, int sy, int nx, int ny, int d, int g) {
 }
 
 int tobi_aite(int x, int y, int g) {
-    if (!naka(x, y, 1)) return 0;
+    if (!ban_naka(x, y, 1)) return 0;
     const BanRec& p = at(x, y);
     const int c = Grup[g].G_iro;
     if (p.iro != c) return 0;
@@ -147,11 +137,12 @@ void ikken_renraku(int sx, int sy, int d, int g) {
     const int px = sx + 2 * w.fx, py = sy + 2 * w.fy;
     if (at(nx, ny).yosumi_iroC[c] >= 3 || !tobi_aite(px, py, g)) return;
     const int h = at(px, py).grupNo;
-    if (oFree4(nx, ny, o) && !senUe(nx, ny, 2) && libs(g) + libs(h) >= 4) append(g, h);
-    if (libs(g) >= 4 && libs(h) >= 3 && senUe(px, py, 2) && senUe(sx, sy, 2) && senUe(nx, ny, 2)) {
+    if (oFree4(nx, ny, o) && !sen_ue(nx, ny, 2) && libs(g) + libs(h) >= 4) append(g, h);
+    if (libs(g) >= 4 && libs(h) >= 3 && sen_ue(px, py, 2) && sen_ue(sx, sy, 2) &&
+        sen_ue(nx, ny, 2)) {
         for (int k = 0; k < 4; k++) {
             const int qx = nx + dirX[k], qy = ny + dirY[k];
-            if (at(qx, qy).iro == 0 && senUe(qx, qy, 1) && oFree4(qx, qy, o)) append(g, h);
+            if (at(qx, qy).iro == 0 && sen_ue(qx, qy, 1) && oFree4(qx, qy, o)) append(g, h);
         }
     }
     if (++deaiKazu[h] == 2) append(g, h);
@@ -161,7 +152,7 @@ void keima_renraku(int sx, int sy, int d, int k, int g) {
     const int c = Grup[g].G_iro, o = 3 - c;
     const Frame w = frame(d);
     const int kx = sx + keimaX[2 * d + k - 1], ky = sy + keimaY[2 * d + k - 1];
-    if (!naka(kx, ky, 1) || at(kx, ky).iro != c) return;
+    if (!ban_naka(kx, ky, 1) || at(kx, ky).iro != c) return;
     const int h = at(kx, ky).grupNo;
     if (libs(h) < 3 || h == g) return;
     const int nx = sx + w.fx, ny = sy + w.fy;
@@ -169,12 +160,12 @@ void keima_renraku(int sx, int sy, int d, int k, int g) {
     const int dx = nx + w.sx[k], dy = ny + w.sy[k];
     bool linked = false;
     // (a) a knight's move along the first line
-    if (senUe(nx, ny, 1) && libs(g) >= 4 && libs(h) >= 4 && oFree4(nx, ny, o)) linked = true;
+    if (sen_ue(nx, ny, 1) && libs(g) >= 4 && libs(h) >= 4 && oFree4(nx, ny, o)) linked = true;
     // (b) on the second line, with room underneath
-    if (!linked && senUe(nx, ny, 2) && oFree4(nx, ny, o)) {
+    if (!linked && sen_ue(nx, ny, 2) && oFree4(nx, ny, o)) {
         for (int j = 0; j < 4 && !linked; j++) {
             const int qx = nx + dirX[j], qy = ny + dirY[j];
-            if (!naka(qx, qy, 1) || !senUe(qx, qy, 2)) continue;
+            if (!ban_naka(qx, qy, 1) || !sen_ue(qx, qy, 2)) continue;
             bool strong = false;
             for (int e = 0; e < 4; e++) {
                 const BanRec& r = at(qx + dirX[e], qy + dirY[e]);
@@ -186,7 +177,7 @@ void keima_renraku(int sx, int sy, int d, int k, int g) {
     // (c) an open knight's move
     if (!linked && libs(h) >= 4 && libs(g) >= 4 && at(px, py).iro == 0 && at(dx, dy).iro == 0 &&
         oFree8(dx, dy, o) &&
-        (senUe(dx, dy, 2) || (oFree4(dx, dy, o) && oFree4(sx, sy, o) && oFree8(nx, ny, o))))
+        (sen_ue(dx, dy, 2) || (oFree4(dx, dy, o) && oFree4(sx, sy, o) && oFree8(nx, ny, o))))
         linked = true;
     if (linked && renraku_sinki(h, g)) append(g, h);
 }
@@ -196,7 +187,7 @@ void niken_renraku(int sx, int sy, int d, int g) {
     const Frame w = frame(d);
     const int px = sx + 2 * w.fx, py = sy + 2 * w.fy;
     const int qx = sx + 3 * w.fx, qy = sy + 3 * w.fy;
-    if (!naka(qx, qy, 1)) return;
+    if (!ban_naka(qx, qy, 1)) return;
     if (at(px, py).iro != 0 || !oFree8(px, py, o) || at(qx, qy).iro != c) return;
     if (!oFree4(sx, sy, o) || !oFree4(qx, qy, o)) return;
     const int h = at(qx, qy).grupNo;
@@ -211,7 +202,7 @@ void ogeima_renraku(int sx, int sy, int d, int g) {
     if (at(px, py).iro != 0 || at(px + w.fx, py + w.fy).iro == o) return;
     for (int k = 1; k <= 2; k++) {
         const int ox = sx + ogeimaX[2 * d + k - 1], oy = sy + ogeimaY[2 * d + k - 1];
-        if (!naka(ox, oy, 1)) continue;
+        if (!ban_naka(ox, oy, 1)) continue;
         const int dx = sx + w.fx + w.sx[k], dy = sy + w.fy + w.sy[k];
         const int kx = sx + keimaX[2 * d + k - 1], ky = sy + keimaY[2 * d + k - 1];
         if (at(dx, dy).iro != 0 || at(kx, ky).iro != 0 || at(ox, oy).iro != c) continue;
@@ -222,7 +213,7 @@ void ogeima_renraku(int sx, int sy, int d, int g) {
 }
 
 int naname_aite(int x, int y, int g) {
-    if (!naka(x, y, 1)) return 0;
+    if (!ban_naka(x, y, 1)) return 0;
     const BanRec& p = at(x, y);
     const int h = p.grupNo;
     return h != g && p.iro == Grup[g].G_iro && libs(h) >= 2 ? 1 : 0;
@@ -238,7 +229,7 @@ void kosumi_renraku(int sx, int sy, int d, int g) {
         const int h = at(dx, dy).grupNo;
         if (!renraku_sinki(h, g)) continue;
         deaiKazu[h]++;
-        if (deaiKazu[h] >= 2 || senUe(nx, ny, 1)) {
+        if (deaiKazu[h] >= 2 || sen_ue(nx, ny, 1)) {
             append(g, h);
             return;
         }
@@ -253,7 +244,7 @@ void kosumi_sityou(int sx, int sy, int d, int g) {
     const int nx = sx + w.fx, ny = sy + w.fy;
     for (int k = 1; k <= 2; k++) {
         const int dx = nx + w.sx[k], dy = ny + w.sy[k];
-        if (!naka(dx, dy, 1)) continue;
+        if (!ban_naka(dx, dy, 1)) continue;
         const BanRec& p = at(dx, dy);
         const int h = p.grupNo;
         if (h == g || p.iro != c || libs(h) < 2 || !renraku_sinki(h, g)) continue;
@@ -295,7 +286,7 @@ int sityou_ten(int x, int y, int c) {
     bool own = false;
     for (int d = 0; d < 4; d++) {
         const int qx = x + dirX[d], qy = y + dirY[d];
-        if (!naka(qx, qy, 1)) continue;
+        if (!ban_naka(qx, qy, 1)) continue;
         const BanRec& q = at(qx, qy);
         if (q.iro == o && libs(q.grupNo) >= 3) return 0;
         if (q.iro == c && libs(q.grupNo) >= 3) own = true;

@@ -5,16 +5,6 @@ i32 meninaruTen_C[GRUP_MAX];
 
 namespace {
 
-// The board predicates on lines, inlined: the rules ask them at every point.
-inline int naka(int x, int y, int m) {
-    const int hi = banSize - (m - 1);
-    return m <= x && x <= hi && m <= y && y <= hi ? 1 : 0;
-}
-inline int senUe(int x, int y, int m) {
-    const int far = banSize - (m - 1);
-    return x == m || y == m || x == far || y == far ? 1 : 0;
-}
-
 inline GrupRec& grupAt(int x, int y) {
     return Grup[Ban[x][y].grupNo];
 }
@@ -134,7 +124,7 @@ int me_hantei(int r, int K, int c) {
             if (n.iro == c && Grup[n.grupNo].G_aki == 1) return 0;
         }
         corners += sumi_check(px[i], py[i]);
-        edges += senUe(px[i], py[i], 1);
+        edges += sen_ue(px[i], py[i], 1);
     }
     if (K <= 2) {
         for (int i = 0; i < k; i++)
@@ -158,12 +148,12 @@ int kakeme_ten(int x, int y, int c) {
     int A = 0, B = 0;
     for (int d = 4; d < 8; d++) {
         const int nx = x + dirX[d], ny = y + dirY[d];
-        if (!naka(nx, ny, 1)) continue;
+        if (!ban_naka(nx, ny, 1)) continue;
         const BanRec& n = Ban[nx][ny];
         if (n.iro == o && Grup[n.grupNo].G_aki >= 2) A++;
         if (n.iro == 0) B += utu_kanou(nx, ny, o);
     }
-    if (senUe(x, y, 1) && A + B >= 1) return 1;
+    if (sen_ue(x, y, 1) && A + B >= 1) return 1;
     if (A <= 1 && B >= 2) return 0;
     if (A <= 1) {
         // C, the empty diagonals where an opponent stone would be illegal or
@@ -171,7 +161,7 @@ int kakeme_ten(int x, int y, int c) {
         int C = 0;
         for (int d = 4; d < 8 && C == 0; d++) {
             const int nx = x + dirX[d], ny = y + dirY[d];
-            if (naka(nx, ny, 1) && Ban[nx][ny].iro == 0) C += atari_ten(nx, ny, o);
+            if (ban_naka(nx, ny, 1) && Ban[nx][ny].iro == 0) C += atari_ten(nx, ny, o);
         }
         if (C >= 1) return 0;
     }
@@ -182,7 +172,7 @@ int kakeme_ten(int x, int y, int c) {
 
 int menaru_ten(int x, int y, int g, int c) {
     // The callers walk up to three steps out; anything off the board is no eye space.
-    if (!naka(x, y, 1)) return 0;
+    if (!ban_naka(x, y, 1)) return 0;
     const BanRec& p = Ban[x][y];
     if (p.iro != 0 || p.aki != 2 || p.mawari_iroC[3 - c] != 0) return 0;
     const GrupRec& s = Grup[g];

@@ -48,16 +48,6 @@ int kou_check(int x, int y, int c) {
     return stones == 1 && lastMove ? 1 : 0;
 }
 
-int ban_naka(int x, int y, int m) {
-    const int hi = banSize - (m - 1);
-    return m <= x && x <= hi && m <= y && y <= hi ? 1 : 0;
-}
-
-int sen_ue(int x, int y, int m) {
-    const int far = banSize - (m - 1);
-    return x == m || y == m || x == far || y == far ? 1 : 0;
-}
-
 int sumi_check(int x, int y) {
     return (x == 1 || x == banSize) && (y == 1 || y == banSize) ? 1 : 0;
 }

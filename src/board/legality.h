@@ -5,8 +5,16 @@
 
 int utu_kanou(int x, int y, int c);
 int kou_check(int x, int y, int c);
-int ban_naka(int x, int y, int m);
-int sen_ue(int x, int y, int m);
+// The line predicates are asked at nearly every point by the analysis, so
+// they are defined here, where every caller can inline them.
+inline int ban_naka(int x, int y, int m) {
+    const int hi = banSize - (m - 1);
+    return m <= x && x <= hi && m <= y && y <= hi ? 1 : 0;
+}
+inline int sen_ue(int x, int y, int m) {
+    const int far = banSize - (m - 1);
+    return x == m || y == m || x == far || y == far ? 1 : 0;
+}
 int sumi_check(int x, int y);
 int tonariG_kazu(int x, int y, int c);
 int tonari_aki_ijou(int x, int y, int n, int c);
