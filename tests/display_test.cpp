@@ -7,6 +7,7 @@
 #include "platform/headless/headless.h"
 #include "platform/sjis.h"
 #include "support/diagram.h"
+#include "support/session.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -63,11 +64,7 @@ class Display : public ::testing::Test {
   protected:
     void SetUp() override {
         headless_reset();
-        sakiyomi_F = 0;
-        hyouzi_F = 1;
-        zihyouziMode = 0;
-        zahyou_F = 0;
-        hantei_F = 0;
+        reset_session();
         hdcMain = 0;
         pictureDir = nullptr;
         kuro_name[0] = siro_name[0] = 0;

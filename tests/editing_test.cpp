@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "support/diagram.h"
+#include "support/session.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -22,16 +23,7 @@ class Editing : public ::testing::Test {
   protected:
     void SetUp() override {
         headless_reset();
-        sakiyomi_F = 0;
-        hyouzi_F = 1;
-        zihyouziMode = 0;
-        hantei_F = 0;
-        gameMode = 0;
-        kifuLen = 0;
-        syuukyoku_F = 0;
-        kuroSel = siroSel = 0;
-        teaiSel = 0;
-        kuroSente_F = 1, siroSente_F = 0;
+        reset_session();
         empty_board(9);
     }
     void TearDown() override { gameMode = 0; }

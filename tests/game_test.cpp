@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "support/diagram.h"
+#include "support/session.h"
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -42,21 +43,7 @@ class Game : public ::testing::Test {
 
     void SetUp() override {
         headless_reset();
-        gameMode = 0;
-        teban = 0;
-        sakiyomi_F = 0;
-        kifuLen = 0;
-        nyuuryoku_F = syuukyoku_F = teisi_F = 0;
-        saisei_F = saisei_houkou = 0;
-        playerKind[1] = playerKind[2] = 0;
-        zihyouziMode = 0;
-        kuroSel = siroSel = 0;
-        banSel = 2;
-        teaiSel = 0;
-        kuroSente_F = 1;
-        siroSente_F = 0;
-        banSize = 19;
-        layout_set();
+        reset_session();
         ban_reset();
         headless_on_message_box([this](const char* text, const char* caption, int) {
             boxes.push_back({text, caption});

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include "support/session.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
@@ -41,20 +42,7 @@ class Window : public ::testing::Test {
 
     void SetUp() override {
         headless_reset();
-        gameMode = 0;
-        teban = 0;
-        kifuLen = 0;
-        nyuuryoku_F = syuukyoku_F = teisi_F = 0;
-        saisei_F = saisei_houkou = 0;
-        playerKind[1] = playerKind[2] = 0;
-        zihyouziMode = 0;
-        zahyou_F = 0;
-        kuroSel = siroSel = 0;
-        banSel = 2;
-        teaiSel = 0;
-        kuroSente_F = 1;
-        siroSente_F = 0;
-        banSize = 19;
+        reset_session();
         hdcMain = 0;
         std::strcpy(kuro_name, "x");
         std::strcpy(siro_name, "y");

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <functional>
+#include "support/session.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -54,20 +55,7 @@ QAction* findAction(QWidget* top, const char* text) {
 }
 
 void resetGame() {
-    gameMode = 0;
-    teban = 0;
-    kifuLen = 0;
-    nyuuryoku_F = syuukyoku_F = teisi_F = 0;
-    saisei_F = saisei_houkou = 0;
-    playerKind[1] = playerKind[2] = 0;
-    zihyouziMode = 0;
-    zahyou_F = 0;
-    kuroSel = siroSel = 0;
-    banSel = 2;
-    teaiSel = 0;
-    kuroSente_F = 1;
-    siroSente_F = 0;
-    banSize = 19;
+    reset_session();
 }
 
 // Answers the new-game dialog once it is open: both lists on row choice, OK.
