@@ -1,5 +1,8 @@
 // The analysis pipeline on fixed positions of every board size.
 #include "analysis/bunseki.h"
+#include "analysis/influence.h"
+#include "analysis/strings.h"
+#include "analysis/territory.h"
 #include "board/ban.h"
 #include "game/game.h"
 #include "support/positions.h"
@@ -58,9 +61,39 @@ void BM_bunseki(benchmark::State& state) {
     state.SetLabel(p.name);
 }
 
+// The steps of bunseki that do not build clusters, eyes or life and death:
+// influence, territory, the string features and the evaluation, in the
+// pipeline's order, on the life and death a full run left.
+void BM_bunseki_zi(benchmark::State& state) {
+    const TestPosition& p = testPositions[state.range(0)];
+    gameMode = 0;
+    sakiyomi_F = 0;
+    komi = 55;
+    set_test_position(p);
+    bunseki();
+    const long before = allocations.load();
+    for (auto _ : state) {
+        seiryoku_set(0);
+        dame_set();
+        zi_set(0);
+        grup_zi_set();
+        aiteG_set();
+        seiryoku_set(1);
+        zi_kesu_F = 1;
+        zi_set(1);
+        zi_kesu_F = 0;
+        ziKazu_set();
+        hyouka_set();
+        benchmark::DoNotOptimize(hyouka);
+    }
+    state.counters["allocs"] = static_cast<double>(allocations.load() - before);
+    state.SetLabel(p.name);
+}
+
 void positionArgs(benchmark::internal::Benchmark* b) {
     for (int i = 0; i < testPositionCount; i++) b->Arg(i);
 }
 BENCHMARK(BM_bunseki)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_bunseki_zi)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "board/ban.h"
 #include "board/legality.h"
 #include "board/move.h"
+#include "analysis/connections.h"
+#include "analysis/eyes.h"
 #include "analysis/mure.h"
 #include "engine/ladder.h"
 #include "game/game.h"
@@ -35,6 +37,50 @@ void ladderSeen(i8 tx, i8 ty, i8 x, i8 y, i8 c, int kekka) {
         for (int j = 1; j <= banSize; j++) fold(Ban[i][j].sityou_F * 8 + Ban[i][j].sityou_kekka);
 }
 
+// Off in the first test, whose constants predate it.
+bool wholeLists = false;
+
+// Every list the analysis leaves, in its order, and the fields the move
+// generator reads besides the counts: the order of a list is as much a
+// result as its length.
+void foldLists() {
+    for (int g = 1; g < grupMax; g++) {
+        if (!grupValid[g]) continue;
+        const GrupRec& r = Grup[g];
+        fold(g), fold(r.G_iromeNo[1]), fold(r.G_iromeNo[2]);
+        for (int c = 1; c <= 2; c++) {
+            const IromeRec& e = Irome[r.G_iromeNo[c]];
+            if (r.G_iromeNo[c] != 0) fold(e.irome_F[c]), fold(e.irome_kazu[c]);
+        }
+        if (r.G_iro == 0) continue;
+        fold(r.G_meninaru_F), fold(r.G_renraku), fold(meninaruTen_C[g]);
+        for (int i = 1; i <= r.G_zikazu; i++) fold(r.G_ziX[i] * 32 + r.G_ziY[i]);
+        for (int i = 1; i <= r.G_mekazu; i++) fold(r.G_meGNo[i]);
+        for (int i = 1; i <= r.G_aiteGkazu; i++) fold(r.G_aiteGNo[i]);
+        for (int i = 1; i <= meninaruTen_C[g]; i++) fold(r.G_meninaruX[i] * 32 + r.G_meninaruY[i]);
+        fold(renrakuGkazu[g]);
+        for (int i = 1; i <= renrakuGkazu[g]; i++) fold(renrakuGNo[g][i]);
+    }
+    fold(mureMax);
+    for (int m = 1; m <= mureMax; m++) {
+        fold(mureValid[m]);
+        if (!mureValid[m]) continue;
+        const MureRec& u = Mure[m];
+        fold(u.M_iro), fold(u.M_isikazu), fold(u.M_sikatuTen), fold(u.M_meninaru_C);
+        for (int i = 1; i <= u.M_aki; i++) fold(u.M_akiX[i] * 32 + u.M_akiY[i]);
+        fold(u.M_Gkazu);
+        for (int i = 1; i <= u.M_Gkazu; i++) fold(u.M_GNo[i]);
+        fold(u.M_aiteGkazu);
+        for (int i = 1; i <= u.M_aiteGkazu; i++) fold(u.M_aiteGNo[i]);
+        for (int i = 1; i <= u.M_zikazu; i++) fold(u.M_ziX[i] * 32 + u.M_ziY[i]);
+        fold(u.M_mekazu);
+        for (int i = 1; i <= u.M_mekazu; i++) fold(u.M_meGNo[i]);
+        for (int i = 1; i <= u.M_meninaru_C; i++) fold(u.M_meninaruX[i] * 32 + u.M_meninaruY[i]);
+        fold(u.M_iromeNo_kazu);
+        for (int i = 1; i <= u.M_iromeNo_kazu; i++) fold(u.M_iromeNo[i]);
+    }
+}
+
 void foldAnalysis() {
     for (int x = 1; x <= banSize; x++)
         for (int y = 1; y <= banSize; y++) {
@@ -55,6 +101,7 @@ void foldAnalysis() {
     fold(ziKazu[1]), fold(ziKazu[2]), fold(siniKazu[1]), fold(siniKazu[2]), fold(hyouka);
     // The analysis asks utu_kanou, which leaves its ko flag behind.
     fold(kou_F);
+    if (wholeLists) foldLists();
 }
 
 // A legal move of c that does not fill one of c's own eyes, or (0, 0).  Most
@@ -131,6 +178,7 @@ TEST(AnalysisDigest, SeededGamesGiveTheRecordedResults) {
         {19, 2, 220, 0x5d38da4d82f5c59bULL},
     };
     for (const Case& k : cases) {
+        wholeLists = false;
         digest = 0xcbf29ce484222325ULL;
         questions = searches = deep = 0;
         for (int g = 0; g < k.games; g++)
@@ -144,6 +192,30 @@ TEST(AnalysisDigest, SeededGamesGiveTheRecordedResults) {
                                << deep << " deep\n"
                                << board_diagram();
     }
+}
+
+// The same games with every list of the analysis folded in as well, taken
+// from the code the test above had already proved equal to the
+// straightforward one.
+TEST(AnalysisDigest, EveryListKeepsItsOrder) {
+    struct Case {
+        int size, games, moves;
+        uint64_t digest;
+    } cases[] = {
+        {9, 8, 50, 0x0acc078c32ba712dULL},
+        {13, 4, 120, 0xd836457a8dd202a0ULL},
+        {19, 2, 220, 0xe703653306fe5c1bULL},
+    };
+    for (const Case& k : cases) {
+        wholeLists = true;
+        digest = 0xcbf29ce484222325ULL;
+        questions = searches = deep = 0;
+        for (int g = 0; g < k.games; g++)
+            playGame(k.size, k.moves, static_cast<unsigned>(1000 * k.size + g));
+        fold(questions), fold(searches), fold(deep);
+        EXPECT_EQ(digest, k.digest) << k.size << " lines: 0x" << std::hex << digest;
+    }
+    wholeLists = false;
 }
 
 } // namespace
