@@ -1,19 +1,48 @@
 #include "analysis/strings.h"
 
 // Every cell these steps look at lies on the board or on the border ring,
-// and only board points are ever empty or hold a stone.  Lists are appended
-// to without a branch: the candidate is written after the last entry and
-// the count grows only when it belongs there (a string cannot list all 361
-// points, so the slot after the last one always exists).
+// and only board points are ever empty or hold a stone.  Points are numbered
+// by their index in Ban, x * BAN_DIM + y, so a neighbour is a fixed step
+// away.  Lists are appended to without a branch: the candidate is written
+// after the last entry and the count grows only when it belongs there (a
+// string cannot list all 361 points, so the slot after the last one always
+// exists).
 namespace {
+
+constexpr int PT = BAN_DIM * BAN_DIM;
+
+// dirX/dirY: 0 right, 1 up, 2 left, 3 down, then the diagonals, 8 repeating 4.
+constexpr int hoX[9] = {1, 0, -1, 0, 1, 1, -1, -1, 1};
+constexpr int hoY[9] = {0, -1, 0, 1, 1, -1, -1, 1, 1};
+
+constexpr int hoko(int x, int y) {
+    return x * BAN_DIM + y;
+}
+
+// The points looked at from a stone through its empty neighbour in
+// direction d, in the order they are listed (j = 0 to 4): the diagonal on
+// the side of d, the neighbour itself, the point beyond it and the two
+// knight's-move points.
+constexpr int kouhoX(int d, int j) {
+    return j == 0 ? hoX[d + 4] : j == 1 ? hoX[d] : j == 2 ? 2 * hoX[d] : hoX[d] + hoX[d + j + 1];
+}
+constexpr int kouhoY(int d, int j) {
+    return j == 0 ? hoY[d + 4] : j == 1 ? hoY[d] : j == 2 ? 2 * hoY[d] : hoY[d] + hoY[d + j + 1];
+}
 
 // The points already in the current string's territory list carry the
 // string's mark, so a point is found listed without searching the list;
 // the same for the opponent strings already listed.
-i32 ziMark[BAN_DIM][BAN_DIM];
+i32 ziMark[PT];
 i32 ziMarkNo;
 i32 aiteMark[GRUP_MAX];
 i32 aiteMarkNo;
+
+// One byte per point, so that the twenty points around a stone are read
+// from a few cache lines instead of twenty board records: 0 for a stone or
+// the border, KARA for an empty point, KARA | c for one in territory c.
+constexpr int KARA = 4;
+i8 ziKey[PT];
 
 inline void next_mark(i32& no, i32* marks, int count) {
     if (++no == 0x7fffffff) {
@@ -22,65 +51,113 @@ inline void next_mark(i32& no, i32* marks, int count) {
     }
 }
 
-// Adds (x, y) to the territory list if it is an empty point of territory c
-// not listed yet.
-inline void zi_tuika(GrupRec& r, int x, int y, int c) {
-    const BanRec& p = Ban[x][y];
-    i32& mark = ziMark[x][y];
-    const int ok = (p.iro == 0) & (p.zi == c) & (mark != ziMarkNo);
-    const int k = r.G_zikazu + 1;
-    r.G_ziX[k] = x;
-    r.G_ziY[k] = y;
-    r.G_zikazu += ok;
-    mark = ok ? ziMarkNo : mark;
+// What the territory scan of one string works with: the key and mark of
+// the current stone's point, and the string's lists with their length.
+struct ZiScan {
+    const i8* key;
+    i32* mark;
+    i32 *xs, *ys;
+    long n;
+    int sx, sy;
+    int want;
+    i32 no;
+};
+
+// Lists (sx + dx, sy + dy) if it is an empty point of the string's
+// territory not listed yet.
+template <int dx, int dy> inline void zi_tuika(ZiScan& t) {
+    constexpr int q = hoko(dx, dy);
+    const long ok = (t.key[q] == t.want) & (t.mark[q] != t.no);
+    t.xs[t.n + 1] = t.sx + dx;
+    t.ys[t.n + 1] = t.sy + dy;
+    t.n += ok;
+    // A point of another kind never passes the first test, so it may carry
+    // the mark as well.
+    t.mark[q] = t.no;
+}
+
+// The territory points reached from the stone through direction d.
+template <int d> inline void zi_hoko(ZiScan& t) {
+    // Points further out count only through an empty neighbour.
+    if (t.key[hoko(hoX[d], hoY[d])] == 0) return;
+    zi_tuika<kouhoX(d, 0), kouhoY(d, 0)>(t);
+    zi_tuika<kouhoX(d, 1), kouhoY(d, 1)>(t);
+    zi_tuika<kouhoX(d, 2), kouhoY(d, 2)>(t);
+    zi_tuika<kouhoX(d, 3), kouhoY(d, 3)>(t);
+    zi_tuika<kouhoX(d, 4), kouhoY(d, 4)>(t);
+}
+
+// Lists the region of the neighbour in direction d if it is an opponent
+// stone of a string not listed yet.
+template <int d> inline void aite_tuika(GrupRec& r, int& n, const BanRec* s, int teki, i32 mark) {
+    const BanRec& q = s[hoko(hoX[d], hoY[d])];
+    // Anything but an opponent stone is looked up as region 0, which is
+    // never a region.
+    const int no = q.iro == teki ? q.grupNo : 0;
+    const int ok = (no != 0) & (aiteMark[no] != mark);
+    r.G_aiteGNo[n + 1] = no;
+    n += ok;
+    aiteMark[no] = mark;
 }
 
 } // namespace
 
 void grup_zi_set() {
-    for (int g = 1; g <= grupMax; g++) Grup[g].G_zikazu = 0;
-    for (int g = 1; g < grupMax; g++) {
-        if (!grupValid[g]) continue;
+    // The border ring is never empty, so only board points are read.
+    const int n = banSize;
+    for (int y = 0; y <= n + 1; y++) ziKey[hoko(0, y)] = ziKey[hoko(n + 1, y)] = 0;
+    for (int x = 1; x <= n; x++) {
+        const BanRec* p = &Ban[x][0];
+        i8* key = ziKey + hoko(x, 0);
+        key[0] = key[n + 1] = 0;
+        for (int y = 1; y <= n; y++) {
+            const unsigned z = static_cast<unsigned char>(p[y].zi);
+            const int c = z - 1 < 2 ? static_cast<int>(z) : 0;
+            key[y] = static_cast<i8>(-(p[y].iro == 0) & (KARA | c));
+        }
+    }
+
+    for (int g = 1; g <= grupMax; g++) {
         GrupRec& r = Grup[g];
+        r.G_zikazu = 0;
+        if (g == grupMax || !grupValid[g]) continue;
         const int c = r.G_iro;
         if (c == 0) continue;
-        next_mark(ziMarkNo, &ziMark[0][0], BAN_DIM * BAN_DIM);
+        next_mark(ziMarkNo, ziMark, PT);
+        ZiScan t{ziKey, ziMark, r.G_ziX, r.G_ziY, 0, 0, 0, KARA | c, ziMarkNo};
         for (int i = 1; i <= r.G_kazu; i++) {
-            const int sx = r.G_isiX[i], sy = r.G_isiY[i];
-            for (int d = 0; d < 4; d++) {
-                const int nx = sx + dirX[d], ny = sy + dirY[d];
-                // Points further out count only through an empty neighbour.
-                if (Ban[nx][ny].iro != 0) continue;
-                zi_tuika(r, sx + dirX[d + 4], sy + dirY[d + 4], c);
-                zi_tuika(r, nx, ny, c);
-                zi_tuika(r, nx + dirX[d], ny + dirY[d], c);
-                zi_tuika(r, nx + dirX[d + 4], ny + dirY[d + 4], c);
-                zi_tuika(r, nx + dirX[d + 5], ny + dirY[d + 5], c);
-            }
+            t.sx = r.G_isiX[i];
+            t.sy = r.G_isiY[i];
+            const int s = hoko(t.sx, t.sy);
+            t.key = ziKey + s;
+            t.mark = ziMark + s;
+            zi_hoko<0>(t);
+            zi_hoko<1>(t);
+            zi_hoko<2>(t);
+            zi_hoko<3>(t);
         }
+        r.G_zikazu = static_cast<i32>(t.n);
     }
 }
 
 void aiteG_set() {
+    const BanRec* ban = &Ban[0][0];
     for (int g = 1; g < grupMax; g++) {
         if (!grupValid[g]) continue;
         GrupRec& r = Grup[g];
         const int c = r.G_iro;
         if (c == 0) continue;
-        r.G_aiteGkazu = 0;
         next_mark(aiteMarkNo, aiteMark, GRUP_MAX);
+        const i32 mark = aiteMarkNo;
+        const int teki = 3 - c;
+        int n = 0;
         for (int i = 1; i <= r.G_kazu; i++) {
-            const int sx = r.G_isiX[i], sy = r.G_isiY[i];
-            for (int d = 0; d < 4; d++) {
-                const BanRec& n = Ban[sx + dirX[d]][sy + dirY[d]];
-                // Anything but an opponent stone is looked up as region 0,
-                // which is never a region.
-                const int no = n.iro == 3 - c ? n.grupNo : 0;
-                const int ok = (no != 0) & (aiteMark[no] != aiteMarkNo);
-                r.G_aiteGNo[r.G_aiteGkazu + 1] = no;
-                r.G_aiteGkazu += ok;
-                aiteMark[no] = aiteMarkNo;
-            }
+            const BanRec* s = ban + hoko(r.G_isiX[i], r.G_isiY[i]);
+            aite_tuika<0>(r, n, s, teki, mark);
+            aite_tuika<1>(r, n, s, teki, mark);
+            aite_tuika<2>(r, n, s, teki, mark);
+            aite_tuika<3>(r, n, s, teki, mark);
         }
+        r.G_aiteGkazu = n;
     }
 }
