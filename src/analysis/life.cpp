@@ -8,6 +8,10 @@ namespace {
 i32 hiroiMark[BAN_DIM][BAN_DIM];
 i32 hiroiStamp;
 
+// Neighbour offsets in the point table, in the order of dirX/dirY.
+constexpr int hoko[8] = {BAN_DIM,     -1,          -BAN_DIM,     1,
+                         BAN_DIM + 1, BAN_DIM - 1, -BAN_DIM - 1, -BAN_DIM + 1};
+
 } // namespace
 
 void sikatu_set() {
@@ -85,46 +89,61 @@ void seki_set(int s, int o) {
 int hiroi_check(int m) {
     const MureRec& r = Mure[m];
     const int c = r.M_iro;
+    const int o = 3 - c;
     const int sigma = c == 1 ? -1 : 1;
     if (++hiroiStamp <= 0) { // wrapped: start the marks afresh
         for (auto& row : hiroiMark)
             for (i32& v : row) v = 0;
         hiroiStamp = 1;
     }
-    int count = 0;
-    auto open = [&](int x, int y, i32 need) {
-        const BanRec& p = Ban[x][y];
-        return p.iro == 0 && p.mawari_iroC[3 - c] == 0 && sigma * p.sei_aki >= need &&
-               hiroiMark[x][y] != hiroiStamp;
+    const i32 stamp = hiroiStamp;
+    const BanRec* ban0 = &Ban[0][0];
+    i32* mark0 = &hiroiMark[0][0];
+    // All four tests are plain reads of the point, so they are taken together
+    // and the loop branches only on the answer, which is mostly no.
+    auto open = [&](int i, i32 need) {
+        const BanRec& p = ban0[i];
+        return ((p.iro | p.mawari_iroC[o]) == 0) & (sigma * p.sei_aki >= need) &
+               (mark0[i] != stamp);
     };
+    const i32 nearOrth = eikyou[1][0], nearDiag = eikyou[1][1], farOrth = eikyou[2][0];
+    int count = 0;
     for (int j = 1; j <= r.M_Gkazu; j++) {
         const GrupRec& s = Grup[r.M_GNo[j]];
-        for (int i = 1; i <= s.G_kazu; i++)
-            for (int d = 0; d < 8; d++) {
-                const int px = s.G_isiX[i] + dirX[d], py = s.G_isiY[i] + dirY[d];
-                if (!open(px, py, d < 4 ? eikyou[1][0] : eikyou[1][1])) continue;
-                hiroiMark[px][py] = hiroiStamp;
+        for (int i = 1; i <= s.G_kazu; i++) {
+            const int at = s.G_isiX[i] * BAN_DIM + s.G_isiY[i];
+            // Each side, and the point beyond it when the side point is new.
+            for (int d = 0; d < 4; d++) {
+                const int p = at + hoko[d];
+                if (!open(p, nearOrth)) continue;
+                mark0[p] = stamp;
                 if (++count >= 12) return 1;
-                if (d >= 4) continue;
-                const int qx = px + dirX[d], qy = py + dirY[d];
-                if (!open(qx, qy, eikyou[2][0])) continue;
-                hiroiMark[qx][qy] = hiroiStamp;
+                const int q = p + hoko[d];
+                if (!open(q, farOrth)) continue;
+                mark0[q] = stamp;
                 if (++count >= 12) return 1;
             }
+            for (int d = 4; d < 8; d++) {
+                const int p = at + hoko[d];
+                if (!open(p, nearDiag)) continue;
+                mark0[p] = stamp;
+                if (++count >= 12) return 1;
+            }
+        }
     }
     return 0;
 }
 
 void G_rio_set() {
-    for (int y = 1; y <= banSize; y++)
-        for (int x = 1; x <= banSize; x++) {
-            const BanRec& p = Ban[x][y];
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++) {
+            BanRec& p = Ban[x][y];
             int v = 0;
             if (p.iro != 0) {
                 // A string left without a cluster by a stopped build is not judged.
                 const int m = Grup[p.grupNo].G_mureNo;
                 if (m != 0) v = Mure[m].M_sikatu;
             }
-            Ban[x][y].G_rio = v;
+            p.G_rio = v;
         }
 }

@@ -9,11 +9,7 @@ inline const BanRec& nb(int x, int y, int d) {
 
 } // namespace
 
-int utu_kanou(int x, int y, int c) {
-    kou_F = 0;
-    if (!ban_naka(x, y, 1)) return 0;
-    if (Ban[x][y].iro != 0) return 0;
-    if (Ban[x][y].aki != 0) return 1;
+int utu_kanou_kakomi(int x, int y, int c) {
     if (kou_check(x, y, c)) {
         kou_F = 1;
         return 0;
@@ -64,22 +60,6 @@ int tonariG_kazu(int x, int y, int c) {
     return k;
 }
 
-int tonari_aki_ijou(int x, int y, int n, int c) {
-    for (int d = 0; d < 4; d++) {
-        const BanRec& q = nb(x, y, d);
-        if (q.iro == c && Grup[q.grupNo].G_aki >= n) return 1;
-    }
-    return 0;
-}
-
-int tonari_aki_ika(int x, int y, int n, int c) {
-    for (int d = 0; d < 4; d++) {
-        const BanRec& q = nb(x, y, d);
-        if (q.iro == c && Grup[q.grupNo].G_aki <= n) return 1;
-    }
-    return 0;
-}
-
 int atari_ten(int x, int y, int c) {
     if (!utu_kanou(x, y, c)) return 1;
     if (Ban[x][y].aki > 1) return 0;
@@ -87,16 +67,6 @@ int atari_ten(int x, int y, int c) {
         const BanRec& q = nb(x, y, d);
         if (q.iro == 3 - c && Grup[q.grupNo].G_aki == 1) return 0;
         if (q.iro == c && Grup[q.grupNo].G_aki >= 3) return 0;
-    }
-    return 1;
-}
-
-int jisatu_ten(int x, int y, int c) {
-    if (Ban[x][y].aki != 0) return 0;
-    for (int d = 0; d < 4; d++) {
-        const BanRec& q = nb(x, y, d);
-        if (q.iro == 3 - c && Grup[q.grupNo].G_aki < 2) return 0;
-        if (q.iro == c) return 0;
     }
     return 1;
 }

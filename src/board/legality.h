@@ -3,24 +3,62 @@
 #pragma once
 #include "board/ban.h"
 
-int utu_kanou(int x, int y, int c);
 int kou_check(int x, int y, int c);
 // The line predicates are asked at nearly every point by the analysis, so
-// they are defined here, where every caller can inline them.
+// they are defined here, where every caller can inline them.  m <= x <=
+// banSize - (m - 1) is one unsigned comparison of x - m with the width of
+// that band; the board has at least 9 lines and m is at most 2, so the band
+// is never empty.
 inline int ban_naka(int x, int y, int m) {
-    const int hi = banSize - (m - 1);
-    return m <= x && x <= hi && m <= y && y <= hi ? 1 : 0;
+    const unsigned w = static_cast<unsigned>(banSize - 2 * (m - 1));
+    const unsigned um = static_cast<unsigned>(m);
+    return static_cast<unsigned>(x) - um < w && static_cast<unsigned>(y) - um < w;
 }
 inline int sen_ue(int x, int y, int m) {
     const int far = banSize - (m - 1);
-    return x == m || y == m || x == far || y == far ? 1 : 0;
+    return (x == m) | (y == m) | (x == far) | (y == far);
 }
+
+// The full legality test of an empty point without an empty neighbour: ko,
+// then capture or a neighbour string of c with a liberty to spare.
+int utu_kanou_kakomi(int x, int y, int c);
+// Nearly every point asked about is occupied or has an empty neighbour, so
+// those answers are taken here without a call.
+inline int utu_kanou(int x, int y, int c) {
+    kou_F = 0;
+    if (!ban_naka(x, y, 1)) return 0;
+    const BanRec& p = Ban[x][y];
+    if (p.iro != 0) return 0;
+    if (p.aki != 0) return 1;
+    return utu_kanou_kakomi(x, y, c);
+}
+
 int sumi_check(int x, int y);
 int tonariG_kazu(int x, int y, int c);
-int tonari_aki_ijou(int x, int y, int n, int c);
-int tonari_aki_ika(int x, int y, int n, int c);
+inline int tonari_aki_ijou(int x, int y, int n, int c) {
+    for (int d = 0; d < 4; d++) {
+        const BanRec& q = Ban[x + dirX[d]][y + dirY[d]];
+        if (q.iro == c && Grup[q.grupNo].G_aki >= n) return 1;
+    }
+    return 0;
+}
+inline int tonari_aki_ika(int x, int y, int n, int c) {
+    for (int d = 0; d < 4; d++) {
+        const BanRec& q = Ban[x + dirX[d]][y + dirY[d]];
+        if (q.iro == c && Grup[q.grupNo].G_aki <= n) return 1;
+    }
+    return 0;
+}
 int atari_ten(int x, int y, int c);
-int jisatu_ten(int x, int y, int c);
+inline int jisatu_ten(int x, int y, int c) {
+    if (Ban[x][y].aki != 0) return 0;
+    for (int d = 0; d < 4; d++) {
+        const BanRec& q = Ban[x + dirX[d]][y + dirY[d]];
+        if (q.iro == 3 - c && Grup[q.grupNo].G_aki < 2) return 0;
+        if (q.iro == c) return 0;
+    }
+    return 1;
+}
 int aki_atari_kazu(int g);
 int tonari_tuyoi(int x, int y, int c, int minAki, int minZi, int minMe, int minKazu);
 int atari_tonari(int x, int y, int c);

@@ -97,10 +97,10 @@ void sityou_kakunou(int x, int y, int kekka) {
     sityou_note(x, y);
 }
 
+// One of the eight points around (x, y).
 bool tonari8(int tx, int ty, int x, int y) {
-    for (int d = 0; d < 8; d++)
-        if (tx == x + dirX[d] && ty == y + dirY[d]) return true;
-    return false;
+    const int dx = tx - x, dy = ty - y;
+    return dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && (dx | dy) != 0;
 }
 
 int sityou_yomi_sub(i8 tx, i8 ty, i8 x, i8 y, i8 c);
@@ -132,23 +132,21 @@ int sityou_yomi_sub(i8 tx, i8 ty, i8 x, i8 y, i8 c) {
     // Only a stone with two liberties between two strong opponent stones is
     // read; anything else is no ladder.
     const int a = 3 - c;
+    const int i0 = Ban[x + 1][y].iro, i1 = Ban[x][y - 1].iro, i2 = Ban[x - 1][y].iro,
+              i3 = Ban[x][y + 1].iro;
+    const int e = (i0 == 0) + (i1 == 0) + (i2 == 0) + (i3 == 0);
+    const int o = (i0 == a) + (i1 == a) + (i2 == a) + (i3 == a);
+    if (e != 2 || o != 2 || tonari_aki_ika(x, y, 2, a)) return 0;
+    // The two liberties, in direction order.
     i8 lx[3] = {0, 0, 0}, ly[3] = {0, 0, 0};
-    int e = 0, o = 0, s = 0;
-    for (int d = 0; d < 4; d++) {
+    for (int d = 0, k = 0; d < 4; d++) {
         const int nx = x + dirX[d], ny = y + dirY[d];
-        const int iro = Ban[nx][ny].iro;
-        if (iro == 0) {
-            if (++e <= 2) {
-                lx[e] = static_cast<i8>(nx);
-                ly[e] = static_cast<i8>(ny);
-            }
-        } else if (iro == a) {
-            o++;
-        } else if (iro == c) {
-            s++;
+        if (Ban[nx][ny].iro == 0) {
+            ++k;
+            lx[k] = static_cast<i8>(nx);
+            ly[k] = static_cast<i8>(ny);
         }
     }
-    if (e != 2 || o != 2 || s != 0 || tonari_aki_ika(x, y, 2, a)) return 0;
 
     sityou_kazu = 1;
     if (!utu_kanou(x, y, c)) {
