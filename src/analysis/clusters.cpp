@@ -29,36 +29,62 @@ void stopBuild(const char* text) {
     pf_exit(-1);
 }
 
-bool hasNo(const i32* list, int n, int v) {
-    for (int i = 1; i <= n; i++)
-        if (list[i] == v) return true;
-    return false;
-}
-
-// Points already in a cluster's union lists, marked with the number of the
-// cluster being united (a fresh stamp per cluster and list kind).
-i32 unionMark[3][BAN_DIM][BAN_DIM];
+// Entries already in a cluster's union lists carry the current stamp: points
+// by their index in Ban, numbers by themselves (region and eye-region numbers
+// lie below GRUP_MAX).  Every list kind has its own marks, and a fresh stamp
+// is taken for every cluster, so nothing is cleared between clusters.
+enum { AKI, ZI, MENINARU, AITE, ME, IROME, KINDS };
+constexpr int MARKS = GRUP_MAX > BAN_DIM* BAN_DIM ? GRUP_MAX : BAN_DIM* BAN_DIM;
+i32 unionMark[KINDS][MARKS];
 i32 unionStamp;
 
 int newStamp() {
     if (++unionStamp <= 0) { // wrapped: clear the marks
         for (auto& kind : unionMark)
-            for (auto& col : kind)
-                for (i32& v : col) v = 0;
+            for (i32& v : kind) v = 0;
         unionStamp = 1;
     }
     return unionStamp;
 }
 
-// Appends (x, y) to a point list unless this cluster already has it.
-void unitePt(int kind, int stamp, i32* xs, i32* ys, i32& n, int x, int y) {
-    i32& m = unionMark[kind][x][y];
-    if (m == stamp) return;
-    m = stamp;
-    ++n;
-    xs[n] = x;
-    ys[n] = y;
+// Appends to a union list what it lacks of points (x[i], y[i]), i = 1 to
+// cnt, in order.  The candidate is written after the last entry and the
+// count grows only when it is new: a cluster holds at least one stone, so
+// neither its points nor its numbers can fill the whole list.
+inline void unitePts(int kind, i32 stamp, i32* xs, i32* ys, i32& n, const i32* x, const i32* y,
+                     int cnt) {
+    i32* const mark = unionMark[kind];
+    long k = n;
+    for (long i = 1; i <= cnt; i++) {
+        const i32 px = x[i], py = y[i];
+        i32& m = mark[px * BAN_DIM + py];
+        const long ok = m != stamp;
+        m = stamp;
+        xs[k + 1] = px;
+        ys[k + 1] = py;
+        k += ok;
+    }
+    n = static_cast<i32>(k);
 }
+
+// The same for numbers.
+inline void uniteNos(int kind, i32 stamp, i32* nos, i32& n, const i32* v, int cnt) {
+    i32* const mark = unionMark[kind];
+    long k = n;
+    for (long i = 1; i <= cnt; i++) {
+        const i32 no = v[i];
+        const long ok = mark[no] != stamp;
+        mark[no] = stamp;
+        nos[k + 1] = no;
+        k += ok;
+    }
+    n = static_cast<i32>(k);
+}
+
+// The highest cluster number any build has handed out.  The records above it
+// have never been built and still hold the 0 they started with (a new board
+// clears only M_iro), so clearing M_Gkazu can stop there.
+int mureHigh;
 
 } // namespace
 
@@ -72,13 +98,14 @@ void mureset_sub1() {
         Grup[g].G_mureNo = 0;
         Grup[g].G_renraku = 0;
     }
-    for (int m = 0; m <= MURE_LIMIT; m++) Mure[m].M_Gkazu = 0;
+    for (int m = 0; m <= mureHigh; m++) Mure[m].M_Gkazu = 0;
     for (int g = 1; g <= grupMax; g++) {
         if (!grupValid[g] || Grup[g].G_iro == 0) continue;
         if (Grup[g].G_mureNo == 0) {
             if (g < 0) return stopBuild("mureset_sub1() error 1");
             if (mureMax >= MURE_LIMIT) return stopBuild("mureset_sub1() error 4");
             MureRec& nm = Mure[++mureMax];
+            if (mureMax > mureHigh) mureHigh = mureMax;
             Grup[g].G_mureNo = mureMax;
             nm.M_Gkazu = 1;
             nm.M_GNo[1] = g;
@@ -137,7 +164,7 @@ void mureset_sub2() {
         m.M_aki = 0;
         m.M_aiteGkazu = 0;
         m.M_meninaru_C = 0;
-        const int akiStamp = newStamp(), ziStamp = newStamp(), meStamp = newStamp();
+        const i32 stamp = newStamp();
         for (int j = 1; j <= m.M_Gkazu; j++) {
             const int No2 = m.M_GNo[j];
             if (No2 < 0) {
@@ -148,34 +175,35 @@ void mureset_sub2() {
                 fatal(text);
             }
             const GrupRec& s = Grup[No2];
-            for (int i = 1; i <= s.G_aki; i++)
-                unitePt(0, akiStamp, m.M_akiX, m.M_akiY, m.M_aki, s.G_akiX[i], s.G_akiY[i]);
-            for (int i = 1; i <= s.G_zikazu; i++)
-                unitePt(1, ziStamp, m.M_ziX, m.M_ziY, m.M_zikazu, s.G_ziX[i], s.G_ziY[i]);
-            for (int i = 1; i <= s.G_aiteGkazu; i++)
-                if (!hasNo(m.M_aiteGNo, m.M_aiteGkazu, s.G_aiteGNo[i]))
-                    m.M_aiteGNo[++m.M_aiteGkazu] = s.G_aiteGNo[i];
-            for (int i = 1; i <= s.G_mekazu; i++)
-                if (!hasNo(m.M_meGNo, m.M_mekazu, s.G_meGNo[i]))
-                    m.M_meGNo[++m.M_mekazu] = s.G_meGNo[i];
+            unitePts(AKI, stamp, m.M_akiX, m.M_akiY, m.M_aki, s.G_akiX, s.G_akiY, s.G_aki);
+            unitePts(ZI, stamp, m.M_ziX, m.M_ziY, m.M_zikazu, s.G_ziX, s.G_ziY, s.G_zikazu);
+            uniteNos(AITE, stamp, m.M_aiteGNo, m.M_aiteGkazu, s.G_aiteGNo, s.G_aiteGkazu);
+            uniteNos(ME, stamp, m.M_meGNo, m.M_mekazu, s.G_meGNo, s.G_mekazu);
             // Only the listed points: a capturable opponent string counted in
             // G_meninaru_C has no point, and entries past the listed ones are stale.
-            for (int i = 1; i <= meninaruTen_C[No2]; i++)
-                unitePt(2, meStamp, m.M_meninaruX, m.M_meninaruY, m.M_meninaru_C, s.G_meninaruX[i],
-                        s.G_meninaruY[i]);
+            unitePts(MENINARU, stamp, m.M_meninaruX, m.M_meninaruY, m.M_meninaru_C, s.G_meninaruX,
+                     s.G_meninaruY, meninaruTen_C[No2]);
         }
     }
 }
 
 void mure_irome_set() {
     for (int m = 1; m <= mureMax; m++) Mure[m].M_iromeNo_kazu = 0;
+    const BanRec* ban = &Ban[0][0];
+    i32* mark = unionMark[IROME];
     for (int m = 1; m <= mureMax; m++) {
         if (!mureValid[m]) continue;
         MureRec& r = Mure[m];
         const int c = r.M_iro;
+        const i32 stamp = newStamp();
+        long k = 0;
         for (int i = 1; i <= r.M_aki; i++) {
-            const int e = Grup[Ban[r.M_akiX[i]][r.M_akiY[i]].grupNo].G_iromeNo[c];
-            if (!hasNo(r.M_iromeNo, r.M_iromeNo_kazu, e)) r.M_iromeNo[++r.M_iromeNo_kazu] = e;
+            const int e = Grup[ban[r.M_akiX[i] * BAN_DIM + r.M_akiY[i]].grupNo].G_iromeNo[c];
+            const long ok = mark[e] != stamp;
+            r.M_iromeNo[k + 1] = e;
+            k += ok;
+            mark[e] = stamp;
         }
+        r.M_iromeNo_kazu = static_cast<i32>(k);
     }
 }
