@@ -1,5 +1,7 @@
 #include "analysis/connections.h"
 #include "board/legality.h"
+#include <cstdint>
+#include <cstring>
 
 i32 renrakuGkazu[GRUP_MAX];
 i32 renrakuGNo[GRUP_MAX][GRUP_MAX];
@@ -8,50 +10,355 @@ i32 renrakuOver_F;
 
 namespace {
 
-// The local frame of a liberty N = S + f of stone S in direction d: f is the
+// The board as one row of points: every rule looks at fixed steps from a
+// stone, so each direction gets its own copy of the rules with the steps as
+// constants.
+BanRec* const ban0 = &Ban[0][0];
+
+constexpr int ten(int x, int y) {
+    return x * BAN_DIM + y;
+}
+
+// dirX/dirY as index steps, orthogonal entries.
+constexpr int hoko[4] = {BAN_DIM, -1, -BAN_DIM, 1};
+constexpr int hokoX[4] = {1, 0, -1, 0}, hokoY[4] = {0, -1, 0, 1};
+
+// The local frame of a liberty N = S + f of stone S in direction D: f is the
 // step out, s1 and s2 the perpendicular steps in the order of the diagonal
-// table (entries d + 4 and d + 5).
-struct Frame {
-    int fx, fy;
-    int sx[3], sy[3]; // index 1 and 2
+// table (entries D + 4 and D + 5: s1 is f turned a quarter, s2 = -s1).
+template <int D> struct Waku {
+    static constexpr int fx = hokoX[D], fy = hokoY[D];
+    static constexpr int F = hoko[D];
+    static constexpr int sx[3] = {0, -fy, fy}, sy[3] = {0, fx, -fx};
+    static constexpr int s[3] = {0, ten(sx[1], sy[1]), ten(sx[2], sy[2])};
 };
 
-inline Frame frame(int d) {
-    Frame w;
-    w.fx = dirX[d];
-    w.fy = dirY[d];
-    for (int k = 1; k <= 2; k++) {
-        w.sx[k] = dirX[d + 3 + k] - w.fx;
-        w.sy[k] = dirY[d + 3 + k] - w.fy;
-    }
-    return w;
-}
-
-inline const BanRec& at(int x, int y) {
-    return Ban[x][y];
-}
 inline int libs(int g) {
     return Grup[g].G_aki;
 }
-inline bool oFree4(int x, int y, int o) {
-    return Ban[x][y].yosumi_iroC[o] == 0;
-}
-inline bool oFree8(int x, int y, int o) {
-    return Ban[x][y].mawari_iroC[o] == 0;
-}
 
-void append(int g, int h) {
-    if (renrakuGkazu[g] >= GRUP_MAX - 1) {
-        renrakuOver_F = 1;
-        return;
-    }
-    renrakuGNo[g][++renrakuGkazu[g]] = h;
-}
+// The string being processed.  Its own list is kept as a set too, and for
+// every other string h whether h's list (fixed while g is processed) names
+// g: both stamped with the pass number, so nothing needs clearing.
+struct Ren {
+    int g, c, o, aki;
+};
+
+uint32_t renPass;
+uint32_t inListPass[GRUP_MAX];
+uint32_t askedPass[GRUP_MAX];
+bool namesG[GRUP_MAX];
 
 bool listed(int g, int h) {
     for (int i = 1; i <= renrakuGkazu[g]; i++)
         if (renrakuGNo[g][i] == h) return true;
     return false;
+}
+
+// Starts work on string g, whose list may already hold entries.
+Ren ren_begin(int g) {
+    if (++renPass == 0) {
+        std::memset(inListPass, 0, sizeof inListPass);
+        std::memset(askedPass, 0, sizeof askedPass);
+        renPass = 1;
+    }
+    for (int i = 1; i <= renrakuGkazu[g] && i < GRUP_MAX; i++) {
+        const int h = renrakuGNo[g][i];
+        if (h >= 0 && h < GRUP_MAX) inListPass[h] = renPass;
+    }
+    const int c = Grup[g].G_iro;
+    return {g, c, 3 - c, Grup[g].G_aki};
+}
+
+void append(const Ren& r, int h) {
+    if (renrakuGkazu[r.g] >= GRUP_MAX - 1) {
+        renrakuOver_F = 1;
+        return;
+    }
+    renrakuGNo[r.g][++renrakuGkazu[r.g]] = h;
+    inListPass[h] = renPass;
+}
+
+// renraku_sinki(h, g) for the string being processed.
+inline bool sinki(const Ren& r, int h) {
+    if (inListPass[h] == renPass) return false;
+    if (h == r.g) return true;
+    if (askedPass[h] != renPass) {
+        askedPass[h] = renPass;
+        namesG[h] = listed(h, r.g);
+    }
+    return !namesG[h];
+}
+
+// tonari_aki_ika(p, 2, c) and jisatu_ten(p, c), read as index steps.
+inline bool aki_ika2(int p, int c) {
+    for (int d = 0; d < 4; d++) {
+        const BanRec& q = ban0[p + hoko[d]];
+        if (q.iro == c && libs(q.grupNo) <= 2) return true;
+    }
+    return false;
+}
+
+inline bool jisatu(int p, int c) {
+    if (ban0[p].aki != 0) return false;
+    for (int d = 0; d < 4; d++) {
+        const BanRec& q = ban0[p + hoko[d]];
+        if (q.iro == 3 - c && libs(q.grupNo) < 2) return false;
+        if (q.iro == c) return false;
+    }
+    return true;
+}
+
+// Every point the rules below read lies on the board or its border ring,
+// whose colour 3 is never c or o nor empty: a colour test there also says
+// the point is on the board.  Each rule first makes the cheap tests that
+// nearly always fail; what follows them is kept out of line.
+
+template <int D> [[gnu::noinline]] void ikken_tuzuki(const Ren& r, int sx, int sy) {
+    using W = Waku<D>;
+    const int i = ten(sx, sy);
+    const BanRec& n = ban0[i + W::F];
+    const int h = ban0[i + 2 * W::F].grupNo;
+    if (libs(h) < 2 || h == r.g || !sinki(r, h)) return;
+    const int nx = sx + W::fx, ny = sy + W::fy;
+    if (n.yosumi_iroC[r.o] == 0 && !sen_ue(nx, ny, 2) && r.aki + libs(h) >= 4) append(r, h);
+    if (r.aki >= 4 && libs(h) >= 3 && sen_ue(nx + W::fx, ny + W::fy, 2) && sen_ue(sx, sy, 2) &&
+        sen_ue(nx, ny, 2)) {
+        for (int k = 0; k < 4; k++) {
+            const BanRec& q = ban0[i + W::F + hoko[k]];
+            if (q.iro == 0 && sen_ue(nx + hokoX[k], ny + hokoY[k], 1) && q.yosumi_iroC[r.o] == 0)
+                append(r, h);
+        }
+    }
+    if (++deaiKazu[h] == 2) append(r, h);
+}
+
+template <int D> inline void ikken(const Ren& r, int sx, int sy) {
+    using W = Waku<D>;
+    const int i = ten(sx, sy);
+    if (ban0[i + 2 * W::F].iro == r.c && ban0[i + W::F].yosumi_iroC[r.c] < 3)
+        ikken_tuzuki<D>(r, sx, sy);
+}
+
+template <int D, int K> [[gnu::noinline]] void keima_tuzuki(const Ren& r, int sx, int sy) {
+    using W = Waku<D>;
+    const int i = ten(sx, sy);
+    const int h = ban0[i + 2 * W::F + W::s[K]].grupNo;
+    if (libs(h) < 3 || h == r.g) return;
+    const int o = r.o;
+    const int nx = sx + W::fx, ny = sy + W::fy;
+    const int dx = nx + W::sx[K], dy = ny + W::sy[K];
+    const BanRec& s = ban0[i];
+    const BanRec& n = ban0[i + W::F];
+    const BanRec& dk = ban0[i + W::F + W::s[K]];
+    bool linked = false;
+    // (a) a knight's move along the first line
+    if (sen_ue(nx, ny, 1) && r.aki >= 4 && libs(h) >= 4 && n.yosumi_iroC[o] == 0) linked = true;
+    // (b) on the second line, with room underneath
+    if (!linked && sen_ue(nx, ny, 2) && n.yosumi_iroC[o] == 0) {
+        for (int j = 0; j < 4 && !linked; j++) {
+            const int qx = nx + hokoX[j], qy = ny + hokoY[j];
+            if (!ban_naka(qx, qy, 1) || !sen_ue(qx, qy, 2)) continue;
+            const int q = ten(qx, qy);
+            bool strong = false;
+            for (int e = 0; e < 4; e++) {
+                const BanRec& t = ban0[q + hoko[e]];
+                if (t.iro == o && libs(t.grupNo) >= 3) strong = true;
+            }
+            if (!strong) linked = true;
+        }
+    }
+    // (c) an open knight's move
+    if (!linked && libs(h) >= 4 && r.aki >= 4 && ban0[i + 2 * W::F].iro == 0 && dk.iro == 0 &&
+        dk.mawari_iroC[o] == 0 &&
+        (sen_ue(dx, dy, 2) ||
+         (dk.yosumi_iroC[o] == 0 && s.yosumi_iroC[o] == 0 && n.mawari_iroC[o] == 0)))
+        linked = true;
+    if (linked && sinki(r, h)) append(r, h);
+}
+
+// S is inside with margin 2, or Kk is on the board.
+template <int D, int K> inline void keima(const Ren& r, int sx, int sy) {
+    using W = Waku<D>;
+    if (ban0[ten(sx, sy) + 2 * W::F + W::s[K]].iro == r.c) keima_tuzuki<D, K>(r, sx, sy);
+}
+
+// N is o-free in 8, P2 empty.  That puts P3, O1 and O2 on the board or its
+// ring.
+template <int D> [[gnu::noinline]] void niken_tuzuki(const Ren& r, int sx, int sy) {
+    using W = Waku<D>;
+    const int i = ten(sx, sy);
+    const BanRec& p3 = ban0[i + 3 * W::F];
+    if (ban0[i + 2 * W::F].mawari_iroC[r.o] != 0 || p3.iro != r.c) return;
+    if (ban0[i].yosumi_iroC[r.o] != 0 || p3.yosumi_iroC[r.o] != 0) return;
+    const int h = p3.grupNo;
+    if (Grup[h].G_zikazu > 3 && h != r.g && sinki(r, h)) append(r, h);
+}
+
+template <int D> [[gnu::noinline]] void ogeima_tuzuki(const Ren& r, int sx, int sy) {
+    using W = Waku<D>;
+    const int i = ten(sx, sy);
+    if (ban0[i + 3 * W::F].iro == r.o) return;
+    for (int k = 1; k <= 2; k++) {
+        const BanRec& dk = ban0[i + W::F + W::s[k]];
+        const BanRec& kk = ban0[i + 2 * W::F + W::s[k]];
+        const BanRec& ok = ban0[i + 3 * W::F + W::s[k]];
+        if (dk.iro != 0 || kk.iro != 0 || ok.iro != r.c) continue;
+        if (kk.mawari_iroC[r.o] != 0) continue;
+        const int h = ok.grupNo;
+        if (libs(h) >= 4 && r.aki >= 4 && h != r.g && sinki(r, h)) append(r, h);
+    }
+}
+
+template <int D> inline void niken(const Ren& r, int sx, int sy) {
+    if (ban0[ten(sx, sy) + 2 * Waku<D>::F].iro == 0) niken_tuzuki<D>(r, sx, sy);
+}
+
+template <int D> inline void ogeima(const Ren& r, int sx, int sy) {
+    if (ban0[ten(sx, sy) + 2 * Waku<D>::F].iro == 0) ogeima_tuzuki<D>(r, sx, sy);
+}
+
+// The string at a diagonal point Dk when it can be a diagonal partner
+// (naname_aite without the list test), else -1.
+inline int naname(const Ren& r, const BanRec& p) {
+    if (p.iro != r.c) return -1;
+    const int h = p.grupNo;
+    return h != r.g && libs(h) >= 2 ? h : -1;
+}
+
+// The diagonal rules, given their partners at D1 and D2 (-1 for none).
+template <int D> [[gnu::noinline]] void kosumi_d(const Ren& r, int sx, int sy, int h1, int h2) {
+    using W = Waku<D>;
+    const int nx = sx + W::fx, ny = sy + W::fy;
+    const int hk[3] = {0, h1, h2};
+    for (int k = 1; k <= 2; k++) {
+        const int h = hk[k];
+        if (h < 0 || !sinki(r, h)) continue;
+        deaiKazu[h]++;
+        if (deaiKazu[h] >= 2 || sen_ue(nx, ny, 1)) {
+            append(r, h);
+            return;
+        }
+        if (ban0[ten(sx, sy) + W::s[k]].iro != 0 && kiken_ten(nx, ny, r.o)) append(r, h);
+    }
+}
+
+template <int D>
+[[gnu::noinline]] void kosumi_sityou_d(const Ren& r, int sx, int sy, int h1, int h2) {
+    using W = Waku<D>;
+    const int hk[3] = {0, h1, h2};
+    for (int k = 1; k <= 2; k++) {
+        const int h = hk[k];
+        if (h < 0 || !sinki(r, h)) continue;
+        if (sityou_check(sx + W::fx, sy + W::fy, r.c)) append(r, h);
+    }
+}
+
+// Calls rule with the diagonal partners of the liberty, when there is one.
+template <int D, void (*rule)(const Ren&, int, int, int, int)>
+inline void naname_rule(const Ren& r, int sx, int sy) {
+    using W = Waku<D>;
+    const int i = ten(sx, sy);
+    const int h1 = naname(r, ban0[i + W::F + W::s[1]]);
+    const int h2 = naname(r, ban0[i + W::F + W::s[2]]);
+    if ((h1 & h2) >= 0) rule(r, sx, sy, h1, h2);
+}
+
+template <int D> inline void kosumi(const Ren& r, int sx, int sy) {
+    naname_rule<D, kosumi_d<D>>(r, sx, sy);
+}
+
+template <int D> inline void kosumi_sityou(const Ren& r, int sx, int sy) {
+    naname_rule<D, kosumi_sityou_d<D>>(r, sx, sy);
+}
+
+// A point where three own strings already meet and the one opponent stone
+// there is safe needs no diagonal link of its own.
+inline bool settled(const Ren& r, int nx, int ny) {
+    const int ni = ten(nx, ny);
+    const BanRec& n = ban0[ni];
+    const int c = r.c, o = r.o;
+    if (n.aki != 0 || n.yosumi_iroC[c] != 3 || n.yosumi_iroC[o] != 1 ||
+        tonariG_kazu(nx, ny, c) != 3)
+        return false;
+    for (int k = 0; k < 4; k++) {
+        const BanRec& q = ban0[ni + hoko[k]];
+        if (q.iro == o && libs(q.grupNo) == 2) return false;
+        if (q.iro == c && q.grupNo != r.g && inListPass[q.grupNo] == renPass) return false;
+    }
+    return true;
+}
+
+template <int D> void aki(const Ren& r, int sx, int sy) {
+    using W = Waku<D>;
+    const int i = ten(sx, sy);
+    const BanRec& n = ban0[i + W::F];
+    // N's orthogonal neighbours are S, P2, D1 and D2: unless one of the last
+    // three has colour c, the jump and the diagonals have no partner.
+    const bool near = n.yosumi_iroC[r.c] >= 2;
+    if (near) ikken<D>(r, sx, sy);
+    if (ban_naka(sx, sy, 2) && r.aki >= 3) {
+        keima<D, 1>(r, sx, sy);
+        keima<D, 2>(r, sx, sy);
+    }
+    if (n.mawari_iroC[r.o] == 0 && ban0[i + 2 * W::F].iro == 0) {
+        niken_tuzuki<D>(r, sx, sy);
+        ogeima_tuzuki<D>(r, sx, sy);
+    }
+    if (!near) return;
+    const int h1 = naname(r, ban0[i + W::F + W::s[1]]);
+    const int h2 = naname(r, ban0[i + W::F + W::s[2]]);
+    if ((h1 & h2) < 0 || settled(r, sx + W::fx, sy + W::fy)) return;
+    kosumi_d<D>(r, sx, sy, h1, h2);
+    kosumi_sityou_d<D>(r, sx, sy, h1, h2);
+}
+
+// T is in atari.
+[[gnu::noinline]] void tori_tuzuki(const Ren& r, int T) {
+    const GrupRec& t = Grup[T];
+    for (int i = 1; i <= t.G_aiteGkazu; i++)
+        if (libs(t.G_aiteGNo[i]) == 1) return;
+    // Every ladder read here leaves its answer in the ladder reader's cache,
+    // which later reads may use: read them all, in this order, as they come.
+    for (int i = 1; i <= t.G_aki; i++)
+        if (!kiken_ten(t.G_akiX[i], t.G_akiY[i], t.G_iro)) return;
+    for (int i = 1; i <= t.G_aiteGkazu; i++) {
+        const int h = t.G_aiteGNo[i];
+        if (h != T && sinki(r, h)) append(r, h);
+    }
+}
+
+inline void tori(const Ren& r, int T) {
+    if (Grup[T].G_aki < 2) tori_tuzuki(r, T);
+}
+
+// One neighbour Q of stone S of the string, in direction D.
+template <int D> inline void tonari(const Ren& r, int o, int sx, int sy) {
+    const BanRec& q = ban0[ten(sx, sy) + hoko[D]];
+    if (q.iro == 0)
+        aki<D>(r, sx, sy);
+    else if (q.iro == o)
+        tori(r, q.grupNo);
+}
+
+using Rule = void (*)(const Ren&, int, int);
+constexpr Rule akiRule[4] = {aki<0>, aki<1>, aki<2>, aki<3>};
+constexpr Rule ikkenRule[4] = {ikken<0>, ikken<1>, ikken<2>, ikken<3>};
+constexpr Rule keimaRule[4][3] = {{nullptr, keima<0, 1>, keima<0, 2>},
+                                  {nullptr, keima<1, 1>, keima<1, 2>},
+                                  {nullptr, keima<2, 1>, keima<2, 2>},
+                                  {nullptr, keima<3, 1>, keima<3, 2>}};
+constexpr Rule nikenRule[4] = {niken<0>, niken<1>, niken<2>, niken<3>};
+constexpr Rule ogeimaRule[4] = {ogeima<0>, ogeima<1>, ogeima<2>, ogeima<3>};
+constexpr Rule kosumiRule[4] = {kosumi<0>, kosumi<1>, kosumi<2>, kosumi<3>};
+constexpr Rule kosumiSityouRule[4] = {kosumi_sityou<0>, kosumi_sityou<1>, kosumi_sityou<2>,
+                                      kosumi_sityou<3>};
+
+// A rule asked on its own, for the liberty of S in direction d.  Off the
+// board there is nothing to link.
+void rule_alone(const Rule* rule, int sx, int sy, int d, int g) {
+    if (!ban_naka(sx + dirX[d], sy + dirY[d], 1)) return;
+    rule[d](ren_begin(g), sx, sy);
 }
 
 } // namespace
@@ -65,205 +372,86 @@ int renraku_set(int c, int g) {
     const GrupRec& s = Grup[g];
     if (s.G_aki == 1) return 0;
     for (int i = 0; i <= grupMax; i++) deaiKazu[i] = 0;
+    const Ren r = ren_begin(g);
     const int o = 3 - c;
+    const bool oIsStone = o == 1 || o == 2;
     for (int i = 1; i <= s.G_kazu; i++) {
         const int sx = s.G_isiX[i], sy = s.G_isiY[i];
-        for (int d = 0; d < 4; d++) {
-            const int qx = sx + dirX[d], qy = sy + dirY[d];
-            if (at(qx, qy).iro == 0)
-                aki_renraku(sx, sy, qx, qy, d, g);
-            else if (at(qx, qy).iro == o)
-                tori_renraku(at(qx, qy).grupNo, g);
-        }
+        // A stone with neither an empty nor an opponent neighbour has no rule to ask.
+        const BanRec& p = Ban[sx][sy];
+        if (oIsStone && p.aki == 0 && p.yosumi_iroC[o] == 0) continue;
+        tonari<0>(r, o, sx, sy);
+        tonari<1>(r, o, sx, sy);
+        tonari<2>(r, o, sx, sy);
+        tonari<3>(r, o, sx, sy);
     }
     return renrakuGkazu[g];
 }
 
 void tori_renraku(int T, int g) {
-    const GrupRec& t = Grup[T];
-    if (t.G_aki >= 2) return;
-    for (int i = 1; i <= t.G_aiteGkazu; i++)
-        if (libs(t.G_aiteGNo[i]) == 1) return;
-    // Every ladder read here leaves its answer in the ladder reader's cache,
-    // which later reads may use: read them all, in this order, as they come.
-    for (int i = 1; i <= t.G_aki; i++)
-        if (!kiken_ten(t.G_akiX[i], t.G_akiY[i], t.G_iro)) return;
-    for (int i = 1; i <= t.G_aiteGkazu; i++) {
-        const int h = t.G_aiteGNo[i];
-        if (h != T && renraku_sinki(h, g)) append(g, h);
-    }
+    tori(ren_begin(g), T);
 }
 
-void aki_renraku(int sx, int sy, int nx, int ny, int d, int g) {
-    const int c = Grup[g].G_iro, o = 3 - c;
-    ikken_renraku(sx, sy, d, g);
-    if (ban_naka(sx, sy, 2) && libs(g) >= 3) {
-        keima_renraku(sx, sy, d, 1, g);
-        keima_renraku(sx, sy, d, 2, g);
-    }
-    if (oFree8(nx, ny, o)) {
-        niken_renraku(sx, sy, d, g);
-        ogeima_renraku(sx, sy, d, g);
-    }
-    // A point where three own strings already meet and the one opponent
-    // stone there is safe needs no diagonal link of its own.
-    const BanRec& n = at(nx, ny);
-    bool settled = n.aki == 0 && n.yosumi_iroC[c] == 3 && n.yosumi_iroC[o] == 1 &&
-                   tonariG_kazu(nx, ny, c) == 3;
-    for (int k = 0; k < 4 && settled; k++) {
-        const BanRec& q = at(nx + dirX[k], ny + dirY[k]);
-        if (q.iro == o && libs(q.grupNo) == 2) settled = false;
-        if (q.iro == c && q.grupNo != g && listed(g, q.grupNo)) settled = false;
-    }
-    if (!settled) {
-        kosumi_renraku(sx, sy, d, g);
-        kosumi_sityou(sx, sy, d, g);
-    }
+// N is S's neighbour in direction d.
+void aki_renraku(int sx, int sy, int, int, int d, int g) {
+    rule_alone(akiRule, sx, sy, d, g);
+}
+
+void ikken_renraku(int sx, int sy, int d, int g) {
+    rule_alone(ikkenRule, sx, sy, d, g);
+}
+
+void keima_renraku(int sx, int sy, int d, int k, int g) {
+    if (!ban_naka(sx + keimaX[2 * d + k - 1], sy + keimaY[2 * d + k - 1], 1)) return;
+    keimaRule[d][k](ren_begin(g), sx, sy);
+}
+
+void niken_renraku(int sx, int sy, int d, int g) {
+    if (!ban_naka(sx + 3 * dirX[d], sy + 3 * dirY[d], 1)) return;
+    nikenRule[d](ren_begin(g), sx, sy);
+}
+
+void ogeima_renraku(int sx, int sy, int d, int g) {
+    rule_alone(ogeimaRule, sx, sy, d, g);
+}
+
+void kosumi_renraku(int sx, int sy, int d, int g) {
+    rule_alone(kosumiRule, sx, sy, d, g);
+}
+
+void kosumi_sityou(int sx, int sy, int d, int g) {
+    rule_alone(kosumiSityouRule, sx, sy, d, g);
 }
 
 int tobi_aite(int x, int y, int g) {
     if (!ban_naka(x, y, 1)) return 0;
-    const BanRec& p = at(x, y);
+    const BanRec& p = Ban[x][y];
     const int c = Grup[g].G_iro;
     if (p.iro != c) return 0;
     const int h = p.grupNo;
     return libs(h) >= 2 && h != g && renraku_sinki(h, g) ? 1 : 0;
 }
 
-void ikken_renraku(int sx, int sy, int d, int g) {
-    const int c = Grup[g].G_iro, o = 3 - c;
-    const Frame w = frame(d);
-    const int nx = sx + w.fx, ny = sy + w.fy;
-    const int px = sx + 2 * w.fx, py = sy + 2 * w.fy;
-    if (at(nx, ny).yosumi_iroC[c] >= 3 || !tobi_aite(px, py, g)) return;
-    const int h = at(px, py).grupNo;
-    if (oFree4(nx, ny, o) && !sen_ue(nx, ny, 2) && libs(g) + libs(h) >= 4) append(g, h);
-    if (libs(g) >= 4 && libs(h) >= 3 && sen_ue(px, py, 2) && sen_ue(sx, sy, 2) &&
-        sen_ue(nx, ny, 2)) {
-        for (int k = 0; k < 4; k++) {
-            const int qx = nx + dirX[k], qy = ny + dirY[k];
-            if (at(qx, qy).iro == 0 && sen_ue(qx, qy, 1) && oFree4(qx, qy, o)) append(g, h);
-        }
-    }
-    if (++deaiKazu[h] == 2) append(g, h);
-}
-
-void keima_renraku(int sx, int sy, int d, int k, int g) {
-    const int c = Grup[g].G_iro, o = 3 - c;
-    const Frame w = frame(d);
-    const int kx = sx + keimaX[2 * d + k - 1], ky = sy + keimaY[2 * d + k - 1];
-    if (!ban_naka(kx, ky, 1) || at(kx, ky).iro != c) return;
-    const int h = at(kx, ky).grupNo;
-    if (libs(h) < 3 || h == g) return;
-    const int nx = sx + w.fx, ny = sy + w.fy;
-    const int px = nx + w.fx, py = ny + w.fy;
-    const int dx = nx + w.sx[k], dy = ny + w.sy[k];
-    bool linked = false;
-    // (a) a knight's move along the first line
-    if (sen_ue(nx, ny, 1) && libs(g) >= 4 && libs(h) >= 4 && oFree4(nx, ny, o)) linked = true;
-    // (b) on the second line, with room underneath
-    if (!linked && sen_ue(nx, ny, 2) && oFree4(nx, ny, o)) {
-        for (int j = 0; j < 4 && !linked; j++) {
-            const int qx = nx + dirX[j], qy = ny + dirY[j];
-            if (!ban_naka(qx, qy, 1) || !sen_ue(qx, qy, 2)) continue;
-            bool strong = false;
-            for (int e = 0; e < 4; e++) {
-                const BanRec& r = at(qx + dirX[e], qy + dirY[e]);
-                if (r.iro == o && libs(r.grupNo) >= 3) strong = true;
-            }
-            if (!strong) linked = true;
-        }
-    }
-    // (c) an open knight's move
-    if (!linked && libs(h) >= 4 && libs(g) >= 4 && at(px, py).iro == 0 && at(dx, dy).iro == 0 &&
-        oFree8(dx, dy, o) &&
-        (sen_ue(dx, dy, 2) || (oFree4(dx, dy, o) && oFree4(sx, sy, o) && oFree8(nx, ny, o))))
-        linked = true;
-    if (linked && renraku_sinki(h, g)) append(g, h);
-}
-
-void niken_renraku(int sx, int sy, int d, int g) {
-    const int c = Grup[g].G_iro, o = 3 - c;
-    const Frame w = frame(d);
-    const int px = sx + 2 * w.fx, py = sy + 2 * w.fy;
-    const int qx = sx + 3 * w.fx, qy = sy + 3 * w.fy;
-    if (!ban_naka(qx, qy, 1)) return;
-    if (at(px, py).iro != 0 || !oFree8(px, py, o) || at(qx, qy).iro != c) return;
-    if (!oFree4(sx, sy, o) || !oFree4(qx, qy, o)) return;
-    const int h = at(qx, qy).grupNo;
-    if (Grup[h].G_zikazu > 3 && h != g && renraku_sinki(h, g)) append(g, h);
-}
-
-void ogeima_renraku(int sx, int sy, int d, int g) {
-    const int c = Grup[g].G_iro, o = 3 - c;
-    const Frame w = frame(d);
-    const int px = sx + 2 * w.fx, py = sy + 2 * w.fy;
-    // P2 empty means P2 is on the board, so P3 is at worst on the border ring.
-    if (at(px, py).iro != 0 || at(px + w.fx, py + w.fy).iro == o) return;
-    for (int k = 1; k <= 2; k++) {
-        const int ox = sx + ogeimaX[2 * d + k - 1], oy = sy + ogeimaY[2 * d + k - 1];
-        if (!ban_naka(ox, oy, 1)) continue;
-        const int dx = sx + w.fx + w.sx[k], dy = sy + w.fy + w.sy[k];
-        const int kx = sx + keimaX[2 * d + k - 1], ky = sy + keimaY[2 * d + k - 1];
-        if (at(dx, dy).iro != 0 || at(kx, ky).iro != 0 || at(ox, oy).iro != c) continue;
-        if (!oFree8(kx, ky, o)) continue;
-        const int h = at(ox, oy).grupNo;
-        if (libs(h) >= 4 && libs(g) >= 4 && h != g && renraku_sinki(h, g)) append(g, h);
-    }
-}
-
 int naname_aite(int x, int y, int g) {
     if (!ban_naka(x, y, 1)) return 0;
-    const BanRec& p = at(x, y);
+    const BanRec& p = Ban[x][y];
     const int h = p.grupNo;
     return h != g && p.iro == Grup[g].G_iro && libs(h) >= 2 ? 1 : 0;
 }
 
-void kosumi_renraku(int sx, int sy, int d, int g) {
-    const int o = 3 - Grup[g].G_iro;
-    const Frame w = frame(d);
-    const int nx = sx + w.fx, ny = sy + w.fy;
-    for (int k = 1; k <= 2; k++) {
-        const int dx = nx + w.sx[k], dy = ny + w.sy[k];
-        if (!naname_aite(dx, dy, g)) continue;
-        const int h = at(dx, dy).grupNo;
-        if (!renraku_sinki(h, g)) continue;
-        deaiKazu[h]++;
-        if (deaiKazu[h] >= 2 || sen_ue(nx, ny, 1)) {
-            append(g, h);
-            return;
-        }
-        const int cx = sx + w.sx[k], cy = sy + w.sy[k];
-        if (at(cx, cy).iro != 0 && kiken_ten(nx, ny, o)) append(g, h);
-    }
-}
-
-void kosumi_sityou(int sx, int sy, int d, int g) {
-    const int c = Grup[g].G_iro;
-    const Frame w = frame(d);
-    const int nx = sx + w.fx, ny = sy + w.fy;
-    for (int k = 1; k <= 2; k++) {
-        const int dx = nx + w.sx[k], dy = ny + w.sy[k];
-        if (!ban_naka(dx, dy, 1)) continue;
-        const BanRec& p = at(dx, dy);
-        const int h = p.grupNo;
-        if (h == g || p.iro != c || libs(h) < 2 || !renraku_sinki(h, g)) continue;
-        if (sityou_check(nx, ny, c)) append(g, h);
-    }
-}
-
 int sityou_check(int x, int y, int c) {
     const int o = 3 - c;
-    if (tonari_aki_ika(x, y, 2, c)) return 0;
-    if (jisatu_ten(x, y, o)) return 1;
+    const int p = ten(x, y);
+    if (aki_ika2(p, c)) return 0;
+    if (jisatu(p, o)) return 1;
     int dx = 0, dy = 0;
-    if (at(x - 1, y).iro == 0)
+    if (ban0[p - BAN_DIM].iro == 0)
         dx = -1;
-    else if (at(x + 1, y).iro == 0)
+    else if (ban0[p + BAN_DIM].iro == 0)
         dx = 1;
-    if (at(x, y - 1).iro == 0)
+    if (ban0[p - 1].iro == 0)
         dy = -1;
-    else if (at(x, y + 1).iro == 0)
+    else if (ban0[p + 1].iro == 0)
         dy = 1;
     if (dx == 0 || dy == 0) return 0;
     int px = x + dx, py = y + dy;
@@ -279,15 +467,15 @@ int sityou_check(int x, int y, int c) {
     }
 }
 
+// The neighbours outside the board are border, neither o nor c.
 int sityou_ten(int x, int y, int c) {
     const int o = 3 - c;
-    if (at(x, y).iro != 0) return 2;
-    if (jisatu_ten(x, y, o)) return 1;
+    const int p = ten(x, y);
+    if (ban0[p].iro != 0) return 2;
+    if (jisatu(p, o)) return 1;
     bool own = false;
     for (int d = 0; d < 4; d++) {
-        const int qx = x + dirX[d], qy = y + dirY[d];
-        if (!ban_naka(qx, qy, 1)) continue;
-        const BanRec& q = at(qx, qy);
+        const BanRec& q = ban0[p + hoko[d]];
         if (q.iro == o && libs(q.grupNo) >= 3) return 0;
         if (q.iro == c && libs(q.grupNo) >= 3) own = true;
     }
