@@ -5,33 +5,88 @@
 #include "analysis/life.h"
 #include "analysis/strings.h"
 #include "analysis/territory.h"
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+typedef int8_t v16 __attribute__((vector_size(16)));
+
+// Packed copies of the board for dame_set, one row of 32 bytes per column
+// (x outer, like Ban), the border ring included: the colour, and 1 where
+// the point is not a dead stone.
+constexpr int ROW = 32;
+i8 iroP[BAN_DIM * ROW];
+i8 ikiP[BAN_DIM * ROW];
+i8 dameP[BAN_DIM * ROW];
+
+inline v16 load16(const i8* p) {
+    v16 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Bit 1 for a black stone, bit 2 for a white one that is not dead, at the
+// 16 packed points from i.
+inline v16 iki_iro(int i) {
+    const v16 c = load16(iroP + i);
+    return (((c == 1) & 2) | ((c == 2) & 4)) & -load16(ikiP + i);
+}
+
+// ziKazu_set counts black in the low half and white in the high half of one
+// sum: no board holds more than 361 points of either.
+struct ZiTbl {
+    i32 t[256];
+    ZiTbl() : t() {
+        t[1] = 1;
+        t[2] = 1 << 16;
+    }
+};
+const ZiTbl ziTbl;
+
+} // namespace
 
 // G_rio is read as the previous analysis left it: life and death is only
 // decided later in the run.
 void dame_set() {
     const int n = banSize;
-    for (int x = 1; x <= n; x++)
-        for (int y = 1; y <= n; y++) {
-            BanRec& p = Ban[x][y];
-            // Without a branch per neighbour: the colours seen among the
-            // neighbours that are not dead, one bit per colour.
-            int seen = 0;
-            for (int d = 0; d < 4; d++) {
-                const BanRec& q = Ban[x + dirX[d]][y + dirY[d]];
-                seen |= (q.G_rio < 5) << q.iro;
-            }
-            p.dame = static_cast<i8>(p.iro == 0 && (seen & 6) == 6);
+    for (int x = 0; x <= n + 1; x++) {
+        const BanRec* q = &Ban[x][0];
+        i8* c = iroP + x * ROW;
+        i8* a = ikiP + x * ROW;
+#pragma GCC unroll 2
+        for (int y = 0; y <= n + 1; y++) {
+            c[y] = q[y].iro;
+            a[y] = q[y].G_rio < 5;
         }
+    }
+    // An empty point between a black and a white stone that are not dead;
+    // 16 rows of a column at a time.  Rows past the board are never read back.
+    for (int x = 1; x <= n; x++)
+        for (int j = 0; j < ROW; j += 16) {
+            const int i = x * ROW + j;
+            const v16 seen = iki_iro(i - ROW) | iki_iro(i + ROW) | iki_iro(i - 1) | iki_iro(i + 1);
+            const v16 d = (load16(iroP + i) == 0) & ((seen & 6) == 6) & 1;
+            std::memcpy(dameP + i, &d, sizeof d);
+        }
+    for (int x = 1; x <= n; x++) {
+        BanRec* p = &Ban[x][0];
+        const i8* d = dameP + x * ROW;
+#pragma GCC unroll 2
+        for (int y = 1; y <= n; y++) p[y].dame = d[y];
+    }
 }
 
 void ziKazu_set() {
-    ziKazu[1] = ziKazu[2] = 0;
     const int n = banSize;
-    for (int x = 1; x <= n; x++)
-        for (int y = 1; y <= n; y++) {
-            const int z = Ban[x][y].zi;
-            if (z == 1 || z == 2) ziKazu[z]++;
-        }
+    i32 sum = 0;
+    for (int x = 1; x <= n; x++) {
+        const BanRec* p = &Ban[x][0];
+#pragma GCC unroll 2
+        for (int y = 1; y <= n; y++) sum += ziTbl.t[static_cast<uint8_t>(p[y].zi)];
+    }
+    ziKazu[1] = sum & 0xffff;
+    ziKazu[2] = sum >> 16;
 }
 
 void hyouka_set() {
