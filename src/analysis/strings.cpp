@@ -89,13 +89,13 @@ template <int d> inline void zi_hoko(ZiScan& t) {
 
 // Lists the region of the neighbour in direction d if it is an opponent
 // stone of a string not listed yet.
-template <int d> inline void aite_tuika(GrupRec& r, int& n, const BanRec* s, int teki, i32 mark) {
+template <int d> inline void aite_tuika(i32* list, long& n, const BanRec* s, int teki, i32 mark) {
     const BanRec& q = s[hoko(hoX[d], hoY[d])];
     // Anything but an opponent stone is looked up as region 0, which is
-    // never a region.
-    const int no = q.iro == teki ? q.grupNo : 0;
-    const int ok = (no != 0) & (aiteMark[no] != mark);
-    r.G_aiteGNo[n + 1] = no;
+    // never a region and always carries the string's mark.
+    const int no = q.grupNo & -(q.iro == teki);
+    const long ok = aiteMark[no] != mark;
+    list[n + 1] = no;
     n += ok;
     aiteMark[no] = mark;
 }
@@ -149,15 +149,16 @@ void aiteG_set() {
         if (c == 0) continue;
         next_mark(aiteMarkNo, aiteMark, GRUP_MAX);
         const i32 mark = aiteMarkNo;
+        aiteMark[0] = mark;
         const int teki = 3 - c;
-        int n = 0;
+        long n = 0;
         for (int i = 1; i <= r.G_kazu; i++) {
             const BanRec* s = ban + hoko(r.G_isiX[i], r.G_isiY[i]);
-            aite_tuika<0>(r, n, s, teki, mark);
-            aite_tuika<1>(r, n, s, teki, mark);
-            aite_tuika<2>(r, n, s, teki, mark);
-            aite_tuika<3>(r, n, s, teki, mark);
+            aite_tuika<0>(r.G_aiteGNo, n, s, teki, mark);
+            aite_tuika<1>(r.G_aiteGNo, n, s, teki, mark);
+            aite_tuika<2>(r.G_aiteGNo, n, s, teki, mark);
+            aite_tuika<3>(r.G_aiteGNo, n, s, teki, mark);
         }
-        r.G_aiteGkazu = n;
+        r.G_aiteGkazu = static_cast<i32>(n);
     }
 }
