@@ -8,10 +8,6 @@ namespace {
 i32 hiroiMark[BAN_DIM][BAN_DIM];
 i32 hiroiStamp;
 
-// Neighbour offsets in the point table, in the order of dirX/dirY.
-constexpr int hoko[8] = {BAN_DIM,     -1,          -BAN_DIM,     1,
-                         BAN_DIM + 1, BAN_DIM - 1, -BAN_DIM - 1, -BAN_DIM + 1};
-
 } // namespace
 
 void sikatu_set() {
@@ -97,53 +93,53 @@ int hiroi_check(int m) {
         hiroiStamp = 1;
     }
     const i32 stamp = hiroiStamp;
-    const BanRec* ban0 = &Ban[0][0];
-    i32* mark0 = &hiroiMark[0][0];
-    // All four tests are plain reads of the point, so they are taken together
-    // and the loop branches only on the answer, which is mostly no.
-    auto open = [&](int i, i32 need) {
-        const BanRec& p = ban0[i];
-        return ((p.iro | p.mawari_iroC[o]) == 0) & (sigma * p.sei_aki >= need) &
-               (mark0[i] != stamp);
-    };
     const i32 nearOrth = eikyou[1][0], nearDiag = eikyou[1][1], farOrth = eikyou[2][0];
     int count = 0;
+    // A point counts once, when it is empty, has no opponent stone around it
+    // and enough influence of c.  The four tests are plain reads, taken
+    // together so that only the answer, mostly no, is a branch.
+    const BanRec* b;
+    i32* mk;
+    auto open = [&](int k, i32 need) {
+        const BanRec& p = b[k];
+        return ((p.iro | p.mawari_iroC[o]) == 0) & (sigma * p.sei_aki >= need) & (mk[k] != stamp);
+    };
+    // A side point, and the point beyond it when the side point is new.
+    auto side = [&](int k) {
+        if (!open(k, nearOrth)) return false;
+        mk[k] = stamp;
+        if (++count >= 12) return true;
+        if (!open(2 * k, farOrth)) return false;
+        mk[2 * k] = stamp;
+        return ++count >= 12;
+    };
+    auto diagonal = [&](int k) {
+        if (!open(k, nearDiag)) return false;
+        mk[k] = stamp;
+        return ++count >= 12;
+    };
     for (int j = 1; j <= r.M_Gkazu; j++) {
         const GrupRec& s = Grup[r.M_GNo[j]];
         for (int i = 1; i <= s.G_kazu; i++) {
-            const int at = s.G_isiX[i] * BAN_DIM + s.G_isiY[i];
-            // Each side, and the point beyond it when the side point is new.
-            for (int d = 0; d < 4; d++) {
-                const int p = at + hoko[d];
-                if (!open(p, nearOrth)) continue;
-                mark0[p] = stamp;
-                if (++count >= 12) return 1;
-                const int q = p + hoko[d];
-                if (!open(q, farOrth)) continue;
-                mark0[q] = stamp;
-                if (++count >= 12) return 1;
-            }
-            for (int d = 4; d < 8; d++) {
-                const int p = at + hoko[d];
-                if (!open(p, nearDiag)) continue;
-                mark0[p] = stamp;
-                if (++count >= 12) return 1;
-            }
+            b = &Ban[s.G_isiX[i]][s.G_isiY[i]];
+            mk = &hiroiMark[s.G_isiX[i]][s.G_isiY[i]];
+            // In the order of dirX/dirY.
+            if (side(BAN_DIM) || side(-1) || side(-BAN_DIM) || side(1) || diagonal(BAN_DIM + 1) ||
+                diagonal(BAN_DIM - 1) || diagonal(-BAN_DIM - 1) || diagonal(-BAN_DIM + 1))
+                return 1;
         }
     }
     return 0;
 }
 
 void G_rio_set() {
+    // Without a branch per point: an empty point reads the records numbered 0
+    // and keeps 0, as does a string left without a cluster by a stopped build.
     for (int x = 1; x <= banSize; x++)
         for (int y = 1; y <= banSize; y++) {
             BanRec& p = Ban[x][y];
-            int v = 0;
-            if (p.iro != 0) {
-                // A string left without a cluster by a stopped build is not judged.
-                const int m = Grup[p.grupNo].G_mureNo;
-                if (m != 0) v = Mure[m].M_sikatu;
-            }
-            p.G_rio = v;
+            const int stone = -static_cast<int>(p.iro != 0);
+            const int m = Grup[p.grupNo & stone].G_mureNo & stone;
+            p.G_rio = Mure[m].M_sikatu & -static_cast<int>(m != 0);
         }
 }

@@ -9,25 +9,12 @@ inline const BanRec& nb(int x, int y, int d) {
 
 } // namespace
 
-int utu_kanou_kakomi(int x, int y, int c) {
-    if (kou_check(x, y, c)) {
-        kou_F = 1;
-        return 0;
-    }
-    for (int d = 0; d < 4; d++) {
-        const BanRec& n = nb(x, y, d);
-        if (n.iro == 3 - c && Grup[n.grupNo].G_aki == 1) return 1;
-        if (n.iro == c && Grup[n.grupNo].G_aki >= 2) return 1;
-    }
-    return 0;
-}
+namespace {
 
-int kou_check(int x, int y, int c) {
-    // Always the real record, also while a test move is on the board.
-    const KifuRec& r = *kifuPtr;
-    if (r.toriKazu != 1 || r.iro != 3 - c || r.toriX[1] != x || r.toriY[1] != y) return 0;
-    // A real ko only: the retake would capture exactly the one stone that was
-    // just played.  Taking back a larger string (a snapback) is legal.
+// kou_check past its first test: the retake would capture exactly the one
+// stone that was just played.  Taking back a larger string (a snapback) is
+// legal.
+int kou_kakunin(int x, int y, int c, const KifuRec& r) {
     int stones = 0;
     bool lastMove = false;
     int seen[4], k = 0;
@@ -42,6 +29,36 @@ int kou_check(int x, int y, int c) {
         lastMove |= x + dirX[d] == r.x && y + dirY[d] == r.y;
     }
     return stones == 1 && lastMove ? 1 : 0;
+}
+
+// Only a point where the last move took one stone can be a ko.
+inline int kou_check_inline(int x, int y, int c) {
+    // Always the real record, also while a test move is on the board.
+    const KifuRec& r = *kifuPtr;
+    if (r.toriKazu != 1 || r.iro != 3 - c || r.toriX[1] != x || r.toriY[1] != y) return 0;
+    return kou_kakunin(x, y, c, r);
+}
+
+// Capture, or a side string of c with a liberty to spare.
+inline int kakomi_ok(const BanRec& n, int c) {
+    if (n.iro == 3 - c && Grup[n.grupNo].G_aki == 1) return 1;
+    if (n.iro == c && Grup[n.grupNo].G_aki >= 2) return 1;
+    return 0;
+}
+
+} // namespace
+
+int utu_kanou_kakomi(int x, int y, int c) {
+    if (kou_check_inline(x, y, c)) {
+        kou_F = 1;
+        return 0;
+    }
+    return kakomi_ok(Ban[x + 1][y], c) || kakomi_ok(Ban[x][y - 1], c) ||
+           kakomi_ok(Ban[x - 1][y], c) || kakomi_ok(Ban[x][y + 1], c);
+}
+
+int kou_check(int x, int y, int c) {
+    return kou_check_inline(x, y, c);
 }
 
 int sumi_check(int x, int y) {

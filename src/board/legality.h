@@ -12,7 +12,7 @@ int kou_check(int x, int y, int c);
 inline int ban_naka(int x, int y, int m) {
     const unsigned w = static_cast<unsigned>(banSize - 2 * (m - 1));
     const unsigned um = static_cast<unsigned>(m);
-    return static_cast<unsigned>(x) - um < w && static_cast<unsigned>(y) - um < w;
+    return (static_cast<unsigned>(x) - um < w) & (static_cast<unsigned>(y) - um < w);
 }
 inline int sen_ue(int x, int y, int m) {
     const int far = banSize - (m - 1);
