@@ -5,108 +5,73 @@ i32 meninaruTen_C[GRUP_MAX];
 
 namespace {
 
-inline GrupRec& grupAt(int x, int y) {
-    return Grup[Ban[x][y].grupNo];
+// Ban as one row of cells, p = x * BAN_DIM + y, with fixed steps to the
+// neighbours in the order of dirX/dirY.  Every cell off the board holds the
+// border colour, so a neighbour test needs no bounds check.
+const BanRec* const ban0 = &Ban[0][0];
+constexpr int hoko[9] = {BAN_DIM,     -1,           -BAN_DIM,     1,          BAN_DIM + 1,
+                         BAN_DIM - 1, -BAN_DIM - 1, -BAN_DIM + 1, BAN_DIM + 1};
+
+inline int ten(int x, int y) {
+    return x * BAN_DIM + y;
 }
 
-// Where a merged eye-region number went (itself while it is current).
-i32 iromeLink[GRUP_MAX];
-
-int iromeFind(int n) {
-    while (iromeLink[n] != n) {
-        iromeLink[n] = iromeLink[iromeLink[n]];
-        n = iromeLink[n];
+// utu_kanou at an empty cell of the board: with an empty neighbour the
+// answer is 1 at once, and the ko flag is cleared as the full test clears it.
+inline int utuAki(int q, int c) {
+    if (ban0[q].aki != 0) {
+        kou_F = 0;
+        return 1;
     }
-    return n;
+    return utu_kanou(q / BAN_DIM, q % BAN_DIM, c);
 }
 
-// Eye regions already judged in the current scan of irome_F_set.
-i8 judged[GRUP_MAX];
-
-bool inList(const i32* list, int n, int v) {
-    for (int i = 1; i <= n; i++)
-        if (list[i] == v) return true;
-    return false;
-}
-
-} // namespace
-
-void irome_set() {
-    iromeNo_set(1);
-    irome_kazu_set(1);
-    iromeNo_set(2);
-    irome_kazu_set(2);
-    irome_F_set(1);
-    irome_F_set(2);
-}
-
-void iromeNo_set(int c) {
-    // Renumbering "every region carrying the old number" is kept as a link
-    // from the old number to the new one and resolved at the end: the same
-    // numbers, without a pass over all regions at every merge.
-    for (int g = 1; g <= grupMax; g++) Grup[g].G_iromeNo[c] = 0;
-    int n = 0;
-    for (int g = 1; g <= grupMax; g++) {
-        if (!grupValid[g]) continue;
-        GrupRec& s = Grup[g];
-        if (s.G_iro == c) {
-            for (int i = 1; i <= s.G_akiGkazu; i++) {
-                GrupRec& e = Grup[s.G_akiGNo[i]];
-                if (e.G_iromeNo[c] == 0) {
-                    e.G_iromeNo[c] = ++n;
-                    iromeLink[n] = n;
-                }
-            }
-        } else if (s.G_iro == 3 - c) {
-            const int no = ++n;
-            iromeLink[no] = no;
-            s.G_iromeNo[c] = no;
-            for (int i = 1; i <= s.G_akiGkazu; i++) {
-                GrupRec& e = Grup[s.G_akiGNo[i]];
-                if (e.G_iromeNo[c] == 0) {
-                    e.G_iromeNo[c] = no;
-                } else {
-                    const int old = iromeFind(e.G_iromeNo[c]);
-                    if (old != no) iromeLink[old] = no;
-                }
-            }
+int kakemeAt(int x, int y, int c) {
+    const int o = 3 - c;
+    const int p = ten(x, y);
+    // A: opponent stones of strings with 2 or more liberties; B: empty
+    // diagonals where the opponent may play.  An empty diagonal with an empty
+    // neighbour always may; only one without ("shut") needs the full test.
+    int A = 0, B = 0, open = 0, shut = 0;
+#pragma GCC unroll 4
+    for (int d = 4; d < 8; d++) {
+        const BanRec& n = ban0[p + hoko[d]];
+        const int opp = n.iro == o, aki = n.iro == 0;
+        A += opp & (Grup[opp ? n.grupNo : 0].G_aki >= 2);
+        open |= aki;
+        B += aki & (n.aki != 0);
+        shut |= aki & (n.aki == 0);
+    }
+    // The legality test is asked at every empty diagonal, in order, for the
+    // ko flag it leaves.
+    if (shut) {
+        B = 0;
+        for (int d = 4; d < 8; d++)
+            if (ban0[p + hoko[d]].iro == 0) B += utuAki(p + hoko[d], o);
+    } else if (open) {
+        kou_F = 0;
+    }
+    const int edge = (x == 1) | (y == 1) | (x == banSize) | (y == banSize);
+    if (edge && A + B >= 1) return 1;
+    if (A >= 2) return 1;
+    if (B >= 2) return 0;
+    // C, the empty diagonals where an opponent stone would be illegal or in
+    // atari, is only asked here.
+    if (open)
+        for (int d = 4; d < 8; d++) {
+            const int q = p + hoko[d];
+            if (ban0[q].iro == 0 && atari_ten(q / BAN_DIM, q % BAN_DIM, o)) return 0;
         }
-    }
-    for (int g = 1; g <= grupMax; g++)
-        if (Grup[g].G_iromeNo[c] != 0) Grup[g].G_iromeNo[c] = iromeFind(Grup[g].G_iromeNo[c]);
+    return A >= 1 && B >= 1 ? 1 : 0;
 }
 
-void irome_kazu_set(int c) {
-    for (int r = 0; r <= grupMax; r++) Irome[r].irome_kazu[c] = 0;
-    for (int g = 1; g <= grupMax; g++)
-        if (grupValid[g]) Irome[Grup[g].G_iromeNo[c]].irome_kazu[c] += Grup[g].G_kazu;
-}
+// The points of an eye region as me_hantei gathers them, with the counts of
+// its opponent strings.
+struct Ryouiki {
+    int k = 0, strings = 0, S = 0, twoStoneStrings = 0;
+    int px[20], py[20];
 
-void irome_F_set(int c) {
-    // A region without an empty point is never judged; clearing keeps it from
-    // showing a verdict of an earlier position.
-    for (int r = 0; r <= grupMax; r++) {
-        Irome[r].irome_F[c] = 0;
-        judged[r] = 0;
-    }
-    for (int y = 1; y <= banSize; y++)
-        for (int x = 1; x <= banSize; x++) {
-            if (Ban[x][y].iro != 0) continue;
-            const int r = grupAt(x, y).G_iromeNo[c];
-            if (judged[r]) continue;
-            judged[r] = 1;
-            // Number 0 gathers whatever has no eye region (an empty board).
-            if (r != 0) Irome[r].irome_F[c] = me_hantei(r, Irome[r].irome_kazu[c], c);
-        }
-}
-
-int me_hantei(int r, int K, int c) {
-    if (K > 20) return 0;
-    int px[21], py[21], k = 0;
-    int corners = 0, edges = 0, strings = 0, S = 0, twoStoneStrings = 0;
-    for (int g = 1; g <= grupMax && k < K; g++) {
-        if (!grupValid[g] || Grup[g].G_iromeNo[c] != r) continue;
-        const GrupRec& m = Grup[g];
+    void add(const GrupRec& m, int c) {
         if (m.G_iro == 3 - c) {
             strings++;
             S += m.G_kazu;
@@ -118,56 +83,217 @@ int me_hantei(int r, int K, int c) {
             k++;
         }
     }
-    for (int i = 0; i < k; i++) {
+};
+
+int hantei(const Ryouiki& z, int K, int c) {
+    int corners = 0, edges = 0;
+    const int far = banSize;
+    for (int i = 0; i < z.k; i++) {
+        const int x = z.px[i], y = z.py[i], p = ten(x, y);
         for (int d = 0; d < 4; d++) {
-            const BanRec& n = Ban[px[i] + dirX[d]][py[i] + dirY[d]];
+            const BanRec& n = ban0[p + hoko[d]];
             if (n.iro == c && Grup[n.grupNo].G_aki == 1) return 0;
         }
-        corners += sumi_check(px[i], py[i]);
-        edges += sen_ue(px[i], py[i], 1);
+        corners += (x == 1 || x == far) && (y == 1 || y == far);
+        edges += x == 1 || y == 1 || x == far || y == far;
     }
     if (K <= 2) {
-        for (int i = 0; i < k; i++)
-            if (kakeme_ten(px[i], py[i], c)) return 0;
+        for (int i = 0; i < z.k; i++)
+            if (kakemeAt(z.px[i], z.py[i], c)) return 0;
         return 1;
     }
     if (K == 3) {
         int f = 0;
-        for (int i = 0; i < k; i++) f += kakeme_ten(px[i], py[i], c);
+        for (int i = 0; i < z.k; i++) f += kakemeAt(z.px[i], z.py[i], c);
         if (f >= 2) return 0;
-        if (f == 1 && strings == 1 && twoStoneStrings == 1) return 0;
+        if (f == 1 && z.strings == 1 && z.twoStoneStrings == 1) return 0;
         return 1;
     }
-    if (corners > 0) return K < 8 || S <= 2 ? 1 : 0;
-    if (edges > 0) return K < 10 || S <= 5 ? 1 : 0;
-    return K < 15 || S <= 10 ? 1 : 0;
+    if (corners > 0) return K < 8 || z.S <= 2 ? 1 : 0;
+    if (edges > 0) return K < 10 || z.S <= 5 ? 1 : 0;
+    return K < 15 || z.S <= 10 ? 1 : 0;
+}
+
+// Eye-region numbers per colour, worked on here and written to Grup once.
+// A merged number links to the number that took it over (itself while it is
+// current); the links are resolved when the numbers are written.
+i32 irNo[3][GRUP_MAX];
+i32 irLink[3][GRUP_MAX];
+
+int irFind(i32* link, int n) {
+    while (link[n] != n) {
+        link[n] = link[link[n]];
+        n = link[n];
+    }
+    return n;
+}
+
+// Numbers the eye regions of colours c1..c2 in one pass over the regions:
+// a string of colour c numbers the empty regions next to it for c and joins
+// them into its own region for 3 - c.
+void numberRegions(int c1, int c2) {
+    int n[3] = {0, 0, 0};
+    for (int c = c1; c <= c2; c++)
+        for (int g = 1; g <= grupMax; g++) irNo[c][g] = 0;
+    for (int g = 1; g <= grupMax; g++) {
+        if (!grupValid[g]) continue;
+        const GrupRec& s = Grup[g];
+        const int iro = s.G_iro;
+        if (iro != 1 && iro != 2) continue;
+        const int o = 3 - iro;
+        const bool own = c1 <= iro && iro <= c2, opp = c1 <= o && o <= c2;
+        int mine = 0;
+        if (opp) {
+            mine = ++n[o];
+            irLink[o][mine] = mine;
+            irNo[o][g] = mine;
+        }
+        for (int i = 1; i <= s.G_akiGkazu; i++) {
+            const int e = s.G_akiGNo[i];
+            if (own && irNo[iro][e] == 0) {
+                const int no = ++n[iro];
+                irLink[iro][no] = no;
+                irNo[iro][e] = no;
+            }
+            if (opp) {
+                if (irNo[o][e] == 0) {
+                    irNo[o][e] = mine;
+                } else {
+                    const int old = irFind(irLink[o], irNo[o][e]);
+                    if (old != mine) irLink[o][old] = mine;
+                }
+            }
+        }
+    }
+    for (int g = 1; g <= grupMax; g++) {
+        GrupRec& s = Grup[g];
+        for (int c = c1; c <= c2; c++) {
+            int v = irNo[c][g];
+            if (v != 0) v = irFind(irLink[c], v);
+            irNo[c][g] = v;
+            s.G_iromeNo[c] = v;
+        }
+    }
+}
+
+// The regions of every eye-region number of colour c, in number order, from
+// irNo: head of each number and the next region of the same number.
+i32 memHead[3][GRUP_MAX];
+i32 memNext[3][GRUP_MAX];
+
+void listMembers(int c) {
+    for (int r = 0; r <= grupMax; r++) memHead[c][r] = 0;
+    for (int g = grupMax; g >= 1; g--) {
+        if (!grupValid[g]) continue;
+        const int r = irNo[c][g];
+        memNext[c][g] = memHead[c][r];
+        memHead[c][r] = g;
+    }
+}
+
+int hanteiListed(int r, int K, int c) {
+    if (K > 20) return 0;
+    Ryouiki z;
+    for (int g = memHead[c][r]; g != 0 && z.k < K; g = memNext[c][g]) z.add(Grup[g], c);
+    return hantei(z, K, c);
+}
+
+// The empty regions in the order a scan of the board (rows from the top,
+// each from the left) first meets them.
+i32 emptyOrder[GRUP_MAX];
+int emptyOrderN;
+i8 met[GRUP_MAX];
+
+void orderEmptyRegions() {
+    for (int g = 0; g <= grupMax; g++) met[g] = 0;
+    int n = 0;
+    for (int y = 1; y <= banSize; y++)
+        for (int x = 1; x <= banSize; x++) {
+            const BanRec& b = Ban[x][y];
+            const int g = b.grupNo;
+            const int fresh = (b.iro == 0) & (met[g] == 0);
+            emptyOrder[n] = g;
+            n += fresh;
+            met[g] |= static_cast<i8>(fresh);
+        }
+    emptyOrderN = n;
+}
+
+// irome_F of colour c from irNo, the member lists and the board order.
+i8 judged[GRUP_MAX];
+
+void judgeRegions(int c) {
+    // A region without an empty point is never judged; clearing keeps it from
+    // showing a verdict of an earlier position.
+    for (int r = 0; r <= grupMax; r++) {
+        Irome[r].irome_F[c] = 0;
+        judged[r] = 0;
+    }
+    for (int i = 0; i < emptyOrderN; i++) {
+        const int r = irNo[c][emptyOrder[i]];
+        if (judged[r]) continue;
+        judged[r] = 1;
+        // Number 0 gathers whatever has no eye region (an empty board).
+        if (r != 0) Irome[r].irome_F[c] = hanteiListed(r, Irome[r].irome_kazu[c], c);
+    }
+}
+
+i32 kazuSum[GRUP_MAX];
+
+void sumKazu(int c) {
+    for (int r = 0; r <= grupMax; r++) kazuSum[r] = 0;
+    for (int g = 1; g <= grupMax; g++)
+        if (grupValid[g]) kazuSum[irNo[c][g]] += Grup[g].G_kazu;
+    for (int r = 0; r <= grupMax; r++) Irome[r].irome_kazu[c] = kazuSum[r];
+}
+
+bool inList(const i32* list, int n, int v) {
+    for (int i = 1; i <= n; i++)
+        if (list[i] == v) return true;
+    return false;
+}
+
+} // namespace
+
+void irome_set() {
+    // Both colours numbered in one pass; the verdicts keep their order,
+    // colour 1 first, since they ask the legality tests.
+    numberRegions(1, 2);
+    sumKazu(1);
+    sumKazu(2);
+    listMembers(1);
+    listMembers(2);
+    orderEmptyRegions();
+    judgeRegions(1);
+    judgeRegions(2);
+}
+
+void iromeNo_set(int c) {
+    numberRegions(c, c);
+}
+
+void irome_kazu_set(int c) {
+    for (int g = 1; g <= grupMax; g++) irNo[c][g] = Grup[g].G_iromeNo[c];
+    sumKazu(c);
+}
+
+void irome_F_set(int c) {
+    for (int g = 1; g <= grupMax; g++) irNo[c][g] = Grup[g].G_iromeNo[c];
+    listMembers(c);
+    orderEmptyRegions();
+    judgeRegions(c);
+}
+
+int me_hantei(int r, int K, int c) {
+    if (K > 20) return 0;
+    Ryouiki z;
+    for (int g = 1; g <= grupMax && z.k < K; g++)
+        if (grupValid[g] && Grup[g].G_iromeNo[c] == r) z.add(Grup[g], c);
+    return hantei(z, K, c);
 }
 
 int kakeme_ten(int x, int y, int c) {
-    const int o = 3 - c;
-    int A = 0, B = 0;
-    for (int d = 4; d < 8; d++) {
-        const int nx = x + dirX[d], ny = y + dirY[d];
-        if (!ban_naka(nx, ny, 1)) continue;
-        const BanRec& n = Ban[nx][ny];
-        if (n.iro == o && Grup[n.grupNo].G_aki >= 2) A++;
-        if (n.iro == 0) B += utu_kanou(nx, ny, o);
-    }
-    if (sen_ue(x, y, 1) && A + B >= 1) return 1;
-    if (A <= 1 && B >= 2) return 0;
-    if (A <= 1) {
-        // C, the empty diagonals where an opponent stone would be illegal or
-        // in atari, is only asked here.
-        int C = 0;
-        for (int d = 4; d < 8 && C == 0; d++) {
-            const int nx = x + dirX[d], ny = y + dirY[d];
-            if (ban_naka(nx, ny, 1) && Ban[nx][ny].iro == 0) C += atari_ten(nx, ny, o);
-        }
-        if (C >= 1) return 0;
-    }
-    if (A >= 2) return 1;
-    if (A >= 1 && B >= 1) return 1;
-    return 0;
+    return kakemeAt(x, y, c);
 }
 
 int menaru_ten(int x, int y, int g, int c) {
@@ -187,24 +313,41 @@ int menaru_ten(int x, int y, int g, int c) {
 
 namespace {
 
-// Step 4 of me_set for one liberty L of string g.
-bool meninaruQualifies(int lx, int ly, int g, int c) {
-    const BanRec& L = Ban[lx][ly];
+// Per region, what me_set asks again and again, copied once per run.
+i32 meAki[GRUP_MAX];
+i32 meNo[3][GRUP_MAX];
+i32 meF[3][GRUP_MAX];
+
+// menaru_ten at cell p for string s with n points listed so far; a cell off
+// the board holds the border colour and fails the first test.
+inline bool menaruAt(int p, const GrupRec& s, int n, int c) {
+    const BanRec& b = ban0[p];
+    if (b.iro != 0 || b.aki != 2 || b.mawari_iroC[3 - c] != 0) return false;
+    for (int i = 1; i <= n; i++) {
+        const int m = ten(s.G_meninaruX[i], s.G_meninaruY[i]);
+        if (ban0[m].aki <= 1) continue;
+        const int dd = m - p;
+        if (dd == 0 || dd == 1 || dd == -1 || dd == BAN_DIM || dd == -BAN_DIM) return false;
+    }
+    return true;
+}
+
+// Step 4 of me_set for one liberty L (cell l) of string s.
+bool meninaruQualifies(int l, const GrupRec& s, int n, int c) {
+    const BanRec& L = ban0[l];
     if (L.aki == 1) {
         bool space = false;
-        for (int d = 0; d < 4 && !space; d++) {
-            const int mx = lx + dirX[d], my = ly + dirY[d];
-            if (Ban[mx][my].iro == 0 && menaru_ten(mx, my, g, c)) space = true;
-        }
+        for (int d = 0; d < 4 && !space; d++)
+            space = ban0[l + hoko[d]].iro == 0 && menaruAt(l + hoko[d], s, n, c);
         if (!space) return false;
         for (int d = 0; d < 4; d++) {
-            const BanRec& n = Ban[lx + dirX[d]][ly + dirY[d]];
-            if (n.iro != c) continue;
-            const int a = Grup[n.grupNo].G_aki;
+            const BanRec& m = ban0[l + hoko[d]];
+            if (m.iro != c) continue;
+            const int a = meAki[m.grupNo];
             if (a == 1) return false;
             if (a == 2) {
-                const BanRec& f = Ban[lx + 2 * dirX[d]][ly + 2 * dirY[d]];
-                if (!(f.iro == c && Grup[f.grupNo].G_aki >= 3)) return false;
+                const BanRec& f = ban0[l + 2 * hoko[d]];
+                if (!(f.iro == c && meAki[f.grupNo] >= 3)) return false;
             }
         }
         return true;
@@ -212,42 +355,41 @@ bool meninaruQualifies(int lx, int ly, int g, int c) {
     if (L.aki == 2) {
         for (int d = 0; d < 4; d++) {
             // Short-circuit: a point past the border is never looked at.
-            if (menaru_ten(lx + dirX[d], ly + dirY[d], g, c) &&
-                menaru_ten(lx + 2 * dirX[d], ly + 2 * dirY[d], g, c) &&
-                menaru_ten(lx + 3 * dirX[d], ly + 3 * dirY[d], g, c))
+            if (menaruAt(l + hoko[d], s, n, c) && menaruAt(l + 2 * hoko[d], s, n, c) &&
+                menaruAt(l + 3 * hoko[d], s, n, c))
                 return true;
         }
     }
     return false;
 }
 
-bool nextToListed(int x, int y, int g) {
-    const GrupRec& s = Grup[g];
-    for (int i = 1; i <= meninaruTen_C[g]; i++) {
-        const int dx = s.G_meninaruX[i] - x, dy = s.G_meninaruY[i] - y;
-        if (dx * dx + dy * dy <= 1) return true;
+bool nextToListed(int l, const GrupRec& s, int n) {
+    for (int i = 1; i <= n; i++) {
+        const int dd = ten(s.G_meninaruX[i], s.G_meninaruY[i]) - l;
+        if (dd == 0 || dd == 1 || dd == -1 || dd == BAN_DIM || dd == -BAN_DIM) return true;
     }
     return false;
 }
 
 // Step 5 of me_set: can opponent string o next to g be counted as a potential eye?
 bool capturable(int o, int c) {
+    if (meAki[o] >= 3) return false;
+    const int r = meNo[c][o];
+    if (!(meF[c][o] == 0 || Irome[r].irome_kazu[c] >= 5)) return false;
     const GrupRec& t = Grup[o];
-    const int r = t.G_iromeNo[c];
-    const int F = Irome[r].irome_F[c], K = Irome[r].irome_kazu[c];
-    if (!(t.G_aki < 3 && (F == 0 || K >= 5))) return false;
     for (int i = 1; i <= t.G_aiteGkazu; i++) {
-        const GrupRec& h = Grup[t.G_aiteGNo[i]];
-        if (h.G_aki >= 3) continue;
-        for (int j = 1; j <= h.G_aki; j++)
-            if (utu_kanou(h.G_akiX[j], h.G_akiY[j], 3 - c)) return false;
+        const int h = t.G_aiteGNo[i];
+        if (meAki[h] >= 3) continue;
+        const GrupRec& hr = Grup[h];
+        for (int j = 1; j <= hr.G_aki; j++)
+            if (utu_kanou(hr.G_akiX[j], hr.G_akiY[j], 3 - c)) return false;
     }
     for (int j = 1; j <= t.G_aki; j++) {
-        const int lx = t.G_akiX[j], ly = t.G_akiY[j];
-        if (Ban[lx][ly].aki >= 2) return false;
+        const int l = ten(t.G_akiX[j], t.G_akiY[j]);
+        if (ban0[l].aki >= 2) return false;
         for (int d = 0; d < 4; d++) {
-            const BanRec& n = Ban[lx + dirX[d]][ly + dirY[d]];
-            if (n.iro == 3 - c && n.grupNo != o && Grup[n.grupNo].G_aki >= 3) return false;
+            const BanRec& n = ban0[l + hoko[d]];
+            if (n.iro == 3 - c && n.grupNo != o && meAki[n.grupNo] >= 3) return false;
         }
     }
     return true;
@@ -256,39 +398,55 @@ bool capturable(int o, int c) {
 } // namespace
 
 void me_set() {
+    for (int g = 0; g <= grupMax; g++) {
+        const GrupRec& s = Grup[g];
+        meAki[g] = s.G_aki;
+        for (int c = 1; c <= 2; c++) {
+            const int r = s.G_iromeNo[c];
+            meNo[c][g] = r;
+            meF[c][g] = Irome[r].irome_F[c];
+        }
+    }
     for (int g = 1; g <= grupMax; g++) Grup[g].G_meninaru_F = 0;
     for (int g = 1; g <= grupMax; g++) {
         if (!grupValid[g] || Grup[g].G_iro == 0) continue;
         GrupRec& s = Grup[g];
-        const int c = s.G_iro;
-        s.G_mekazu = 0;
+        const int c = s.G_iro, o = 3 - c;
+        const i32* no = meNo[c];
+        const i32* F = meF[c];
+        int mekazu = 0;
         s.G_meninaru_C = 0;
         meninaruTen_C[g] = 0;
-        for (int i = 1; i <= s.G_kazu; i++)
+        for (int i = 1; i <= s.G_kazu; i++) {
+            const int p = ten(s.G_isiX[i], s.G_isiY[i]);
+#pragma GCC unroll 4
             for (int d = 0; d < 4; d++) {
-                const BanRec& n = Ban[s.G_isiX[i] + dirX[d]][s.G_isiY[i] + dirY[d]];
-                if (n.iro != 0 && n.iro != 3 - c) continue;
-                const int r = Grup[n.grupNo].G_iromeNo[c];
-                if (Irome[r].irome_F[c] == 1 && !inList(s.G_meGNo, s.G_mekazu, r))
-                    s.G_meGNo[++s.G_mekazu] = r;
+                const BanRec& n = ban0[p + hoko[d]];
+                const int e = n.grupNo;
+                if (F[e] != 1 || (n.iro != 0 && n.iro != o)) continue;
+                if (!inList(s.G_meGNo, mekazu, no[e])) s.G_meGNo[++mekazu] = no[e];
             }
+        }
+        s.G_mekazu = mekazu;
         if (s.G_aki < 3) continue;
+        int k = 0;
         for (int i = 1; i <= s.G_aki; i++) {
-            const int lx = s.G_akiX[i], ly = s.G_akiY[i];
-            const int F = Irome[grupAt(lx, ly).G_iromeNo[c]].irome_F[c];
-            if (nextToListed(lx, ly, g)) continue;
-            if (Ban[lx][ly].yosumi_iroC[3 - c] != 0 || F != 0 || kakeme_ten(lx, ly, c)) continue;
-            if (!meninaruQualifies(lx, ly, g, c)) continue;
-            const int k = ++meninaruTen_C[g];
+            const int lx = s.G_akiX[i], ly = s.G_akiY[i], l = ten(lx, ly);
+            const BanRec& L = ban0[l];
+            if (L.yosumi_iroC[o] != 0 || F[L.grupNo] != 0 || nextToListed(l, s, k)) continue;
+            if (kakemeAt(lx, ly, c)) continue;
+            if (!meninaruQualifies(l, s, k, c)) continue;
+            k++;
             s.G_meninaruX[k] = lx;
             s.G_meninaruY[k] = ly;
-            s.G_meninaru_C = k;
         }
+        meninaruTen_C[g] = k;
+        s.G_meninaru_C = k;
         for (int i = 1; i <= s.G_aiteGkazu; i++) {
-            const int o = s.G_aiteGNo[i];
-            if (!capturable(o, c)) continue;
-            if (Grup[o].G_meninaru_F == 0) {
-                Grup[o].G_meninaru_F = 1;
+            const int t = s.G_aiteGNo[i];
+            if (!capturable(t, c)) continue;
+            if (Grup[t].G_meninaru_F == 0) {
+                Grup[t].G_meninaru_F = 1;
                 s.G_meninaru_C++;
             }
         }
