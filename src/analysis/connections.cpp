@@ -119,7 +119,7 @@ template <int D> [[gnu::noinline]] void ikken_tuzuki(const Ren& r, int sx, int s
     const int i = ten(sx, sy);
     const BanRec& n = ban0[i + W::F];
     const int h = ban0[i + 2 * W::F].grupNo;
-    if (libs(h) < 2 || h == r.g || !sinki(r, h)) return;
+    if (libs(h) < 2 || !sinki(r, h)) return;
     const int nx = sx + W::fx, ny = sy + W::fy;
     if (n.yosumi_iroC[r.o] == 0 && !sen_ue(nx, ny, 2) && r.aki + libs(h) >= 4) append(r, h);
     if (r.aki >= 4 && libs(h) >= 3 && sen_ue(nx + W::fx, ny + W::fy, 2) && sen_ue(sx, sy, 2) &&
@@ -136,7 +136,8 @@ template <int D> [[gnu::noinline]] void ikken_tuzuki(const Ren& r, int sx, int s
 template <int D> inline void ikken(const Ren& r, int sx, int sy) {
     using W = Waku<D>;
     const int i = ten(sx, sy);
-    if (ban0[i + 2 * W::F].iro == r.c && ban0[i + W::F].yosumi_iroC[r.c] < 3)
+    const BanRec& p2 = ban0[i + 2 * W::F];
+    if (p2.iro == r.c && p2.grupNo != r.g && ban0[i + W::F].yosumi_iroC[r.c] < 3)
         ikken_tuzuki<D>(r, sx, sy);
 }
 
@@ -144,7 +145,7 @@ template <int D, int K> [[gnu::noinline]] void keima_tuzuki(const Ren& r, int sx
     using W = Waku<D>;
     const int i = ten(sx, sy);
     const int h = ban0[i + 2 * W::F + W::s[K]].grupNo;
-    if (libs(h) < 3 || h == r.g) return;
+    if (libs(h) < 3) return;
     const int o = r.o;
     const int nx = sx + W::fx, ny = sy + W::fy;
     const int dx = nx + W::sx[K], dy = ny + W::sy[K];
@@ -180,7 +181,8 @@ template <int D, int K> [[gnu::noinline]] void keima_tuzuki(const Ren& r, int sx
 // S is inside with margin 2, or Kk is on the board.
 template <int D, int K> inline void keima(const Ren& r, int sx, int sy) {
     using W = Waku<D>;
-    if (ban0[ten(sx, sy) + 2 * W::F + W::s[K]].iro == r.c) keima_tuzuki<D, K>(r, sx, sy);
+    const BanRec& kk = ban0[ten(sx, sy) + 2 * W::F + W::s[K]];
+    if (kk.iro == r.c && kk.grupNo != r.g) keima_tuzuki<D, K>(r, sx, sy);
 }
 
 // N is o-free in 8, P2 empty.  That puts P3, O1 and O2 on the board or its
@@ -227,7 +229,8 @@ inline int naname(const Ren& r, const BanRec& p) {
 }
 
 // The diagonal rules, given their partners at D1 and D2 (-1 for none).
-template <int D> [[gnu::noinline]] void kosumi_d(const Ren& r, int sx, int sy, int h1, int h2) {
+template <int D>
+[[gnu::always_inline]] inline void kosumi_d(const Ren& r, int sx, int sy, int h1, int h2) {
     using W = Waku<D>;
     const int nx = sx + W::fx, ny = sy + W::fy;
     const int hk[3] = {0, h1, h2};
@@ -244,7 +247,7 @@ template <int D> [[gnu::noinline]] void kosumi_d(const Ren& r, int sx, int sy, i
 }
 
 template <int D>
-[[gnu::noinline]] void kosumi_sityou_d(const Ren& r, int sx, int sy, int h1, int h2) {
+[[gnu::always_inline]] inline void kosumi_sityou_d(const Ren& r, int sx, int sy, int h1, int h2) {
     using W = Waku<D>;
     const int hk[3] = {0, h1, h2};
     for (int k = 1; k <= 2; k++) {
@@ -289,7 +292,7 @@ inline bool settled(const Ren& r, int nx, int ny) {
     return true;
 }
 
-template <int D> void aki(const Ren& r, int sx, int sy) {
+template <int D> [[gnu::always_inline]] inline void aki(const Ren& r, int sx, int sy) {
     using W = Waku<D>;
     const int i = ten(sx, sy);
     const BanRec& n = ban0[i + W::F];
