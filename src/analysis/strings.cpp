@@ -44,6 +44,15 @@ i32 aiteMarkNo;
 constexpr int KARA = 4;
 i8 ziKey[PT];
 
+// The key of an empty point by its zi.
+struct KaraKey {
+    i8 v[256];
+    constexpr KaraKey() : v() {
+        for (int z = 0; z < 256; z++) v[z] = static_cast<i8>(KARA | (z == 1 || z == 2 ? z : 0));
+    }
+};
+constexpr KaraKey karaKey;
+
 inline void next_mark(i32& no, i32* marks, int count) {
     if (++no == 0x7fffffff) {
         for (int i = 0; i < count; i++) marks[i] = 0;
@@ -110,11 +119,9 @@ void grup_zi_set() {
         const BanRec* p = &Ban[x][0];
         i8* key = ziKey + hoko(x, 0);
         key[0] = key[n + 1] = 0;
-        for (int y = 1; y <= n; y++) {
-            const unsigned z = static_cast<unsigned char>(p[y].zi);
-            const int c = z - 1 < 2 ? static_cast<int>(z) : 0;
-            key[y] = static_cast<i8>(-(p[y].iro == 0) & (KARA | c));
-        }
+        for (int y = 1; y <= n; y++)
+            key[y] =
+                static_cast<i8>(-(p[y].iro == 0) & karaKey.v[static_cast<unsigned char>(p[y].zi)]);
     }
 
     for (int g = 1; g <= grupMax; g++) {
