@@ -1,6 +1,7 @@
 #include "analysis/territory.h"
 #include "board/legality.h"
 #include <cstdint>
+#include <cstring>
 
 const i32 zi_sikii[4][4] = {
     {5, 10, 16, 22},
@@ -26,15 +27,19 @@ inline int sen(int v) {
     return l < 4 ? l : 4;
 }
 
-// The threshold of every point of the current board size.
+// The threshold T of every point of the current board size, and 2T - 1.
 i8 sikii[BAN_DIM * BAN_DIM];
+uint8_t sikiiHaba[BAN_DIM * BAN_DIM];
 int sikiiSize;
 
 inline void sikii_set() {
     if (sikiiSize == banSize) return;
     for (int x = 1; x <= banSize; x++)
-        for (int y = 1; y <= banSize; y++)
-            sikii[x * BAN_DIM + y] = static_cast<i8>(zi_sikii[sen(x) - 1][sen(y) - 1]);
+        for (int y = 1; y <= banSize; y++) {
+            const int i = x * BAN_DIM + y;
+            sikii[i] = static_cast<i8>(zi_sikii[sen(x) - 1][sen(y) - 1]);
+            sikiiHaba[i] = static_cast<uint8_t>(2 * sikii[i] - 1);
+        }
     sikiiSize = banSize;
 }
 
@@ -90,23 +95,43 @@ i32 zi_kesu_F;
 namespace {
 
 // A set of cells of the board and its ring: bit y of row x stands for (x, y).
-// Rows 1 to 20 are computed (19 lines and the ring); rows 0 and 21 stay
-// empty, so that a neighbouring row can be read without a test.  Every set
-// the clearing builds from the board holds board points only, so what a
+// Rows 1 to 20 are computed (19 lines and the ring), four rows to a vector;
+// rows 0 and 21 stay empty, so that a neighbouring row can be read without a
+// test.  Every set built from the board holds board points only, so what a
 // shift pushes onto the ring is cut off by the next intersection.
-constexpr int TEN_GYOU = BAN_DIM;
+typedef uint32_t Gyou4 __attribute__((vector_size(16)));
 struct Ten {
-    uint32_t r[TEN_GYOU];
+    uint32_t r[BAN_DIM];
 };
 
+inline Gyou4 yomu(const uint32_t* p) {
+    Gyou4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void kaku(uint32_t* p, Gyou4 v) {
+    std::memcpy(p, &v, sizeof v);
+}
+// f(x) for the first row x of each vector; the empty rows 0 and 21 of t set.
+template <class F> inline void gyou4_goto(Ten& t, F f) {
+    t.r[0] = t.r[BAN_DIM - 1] = 0;
+    f(1), f(5), f(9), f(13), f(17);
+}
+
 inline Ten operator&(const Ten& a, const Ten& b) {
-    Ten t{};
-    for (int x = 1; x <= BAN_DIM - 2; x++) t.r[x] = a.r[x] & b.r[x];
+    Ten t;
+    gyou4_goto(t, [&](int x) { kaku(t.r + x, yomu(a.r + x) & yomu(b.r + x)); });
     return t;
 }
 inline Ten operator|(const Ten& a, const Ten& b) {
-    Ten t{};
-    for (int x = 1; x <= BAN_DIM - 2; x++) t.r[x] = a.r[x] | b.r[x];
+    Ten t;
+    gyou4_goto(t, [&](int x) { kaku(t.r + x, yomu(a.r + x) | yomu(b.r + x)); });
+    return t;
+}
+// a without b.
+inline Ten nozoku(const Ten& a, const Ten& b) {
+    Ten t;
+    gyou4_goto(t, [&](int x) { kaku(t.r + x, yomu(a.r + x) & ~yomu(b.r + x)); });
     return t;
 }
 inline bool aru(const Ten& a, int i) {
@@ -115,21 +140,24 @@ inline bool aru(const Ten& a, int i) {
 
 // The points P with P + (dx, dy) in a.
 template <int dx, int dy> inline Ten saki(const Ten& a) {
-    Ten t{};
-    for (int x = 1; x <= BAN_DIM - 2; x++) {
-        const uint32_t r = a.r[x + dx];
-        t.r[x] = dy >= 0 ? r >> dy : r << -dy;
-    }
+    Ten t;
+    gyou4_goto(t, [&](int x) {
+        const Gyou4 v = yomu(a.r + x + dx);
+        kaku(t.r + x, dy >= 0 ? v >> dy : v << -dy);
+    });
     return t;
 }
 
-// The points next to a.
+// The points orthogonally next to a, and diagonally next to it.
 inline Ten tonari(const Ten& a) {
     return saki<1, 0>(a) | saki<0, -1>(a) | saki<-1, 0>(a) | saki<0, 1>(a);
 }
+inline Ten naname(const Ten& a) {
+    return saki<1, 1>(a) | saki<1, -1>(a) | saki<-1, -1>(a) | saki<-1, 1>(a);
+}
 
-// The board as the clearing reads it: empty points, stones of each colour,
-// and the points where each colour may legally play (utu_kanou).
+// The board as the territory steps read it: empty points, stones of each
+// colour, and the points where each colour may legally play (utu_kanou).
 Ten aki, isi[3], utuK[3];
 // The liberties of each colour's strings with three or more liberties.
 Ten tuyoiAki[3];
@@ -239,64 +267,60 @@ void kesu_set() {
     kesuKou = kou_F;
 }
 
-// The verdicts of every board point into zi, steps 1 to 3, with the sets
-// the clearing needs when `kesuMo`.  Nothing here has a side effect, so the
-// loop runs in memory order and without a branch on the common paths; the
-// edge weakness, which asks the ladder reader, is left to the caller.  Rows
-// are built from y = n down, one bit shifted in per point.
-template <int pass, bool kesuMo> void zi_hantei_zenbu(Ten& z1, Ten& z2) {
+// Steps 1 and 2 of the verdict of every board point, and the sets the later
+// steps are taken from.  The loop has no side effect and no branch: it
+// writes zi as the threshold gives it, and builds a bit per point of the
+// points above the threshold, the black side of the influence, the stones of
+// each colour, the stones not dead (G_rio below 4) in the final pass, and
+// the points where a stone is legal at once when `kesuMo`; without it the
+// second pass reads the board of the first, whose stones are still in the
+// sets.  Rows are built from y = n down, one bit shifted in per point.
+Ten ue, kuroGawa, ikiIsi;
+template <int pass, bool kesuMo> void zi_ikiti() {
     const int n = banSize;
     for (int x = 1; x <= n; x++) {
-        uint32_t r1 = 0, r2 = 0, rc1 = 0, rc2 = 0, ra = 0;
+        uint32_t ru = 0, rk = 0, rc1 = 0, rc2 = 0, rl = 0, ra = 0;
         for (int y = n; y >= 1; y--) {
             const int i = x * BAN_DIM + y;
             BanRec& p = ban0[i];
             const int iro = p.iro;
             const int v = pass == 0 ? p.sei_aki : p.seiryoku;
-            const int a = v < 0 ? -v : v;
-            const int owner = 2 + (v >> 31); // 1 black for v < 0, else 2
-            const int opp = 3 - owner;
-            int own = (iro == 0) & (a >= sikii[i]);
-            const int yos = p.yosumi_iroC[opp];
-            if (pass == 0)
-                own &= yos == 0;
-            else if (own & (yos != 0))
-                own = !tonari_ikiteru(i, opp);
-            const int z = owner & -own;
-            p.zi = static_cast<i8>(z);
-            r1 = 2 * r1 + (z & 1);
-            r2 = 2 * r2 + (z >> 1);
+            // |v| >= T as one unsigned comparison: v + T - 1 falls outside
+            // 0 .. 2T - 2 exactly then.
+            const int ooki = static_cast<uint32_t>(v + sikii[i] - 1) >= uint32_t{sikiiHaba[i]};
+            const int kuro = static_cast<uint32_t>(v) >> 31;
+            const int own = (iro == 0) & ooki;
+            p.zi = static_cast<i8>(own * (2 - kuro));
+            ru = 2 * ru + own;
+            rk = 2 * rk + kuro;
             if (kesuMo) {
                 rc1 = 2 * rc1 + (iro & 1);
                 rc2 = 2 * rc2 + (iro >> 1);
                 ra = 2 * ra + (p.aki != 0);
             }
+            if (pass == 1) rl = 2 * rl + (p.G_rio < 4);
         }
-        z1.r[x] = r1 << 1;
-        z2.r[x] = r2 << 1;
+        ue.r[x] = ru << 1;
+        kuroGawa.r[x] = rk << 1;
+        ikiIsi.r[x] = rl << 1;
         if (kesuMo) {
-            const uint32_t ban = (2u << n) - 2;
-            const uint32_t e = ban & ~((rc1 | rc2) << 1);
-            aki.r[x] = e;
             isi[1].r[x] = rc1 << 1;
             isi[2].r[x] = rc2 << 1;
+            const uint32_t e = ((2u << n) - 2) & ~((rc1 | rc2) << 1);
+            aki.r[x] = e;
             utuK[1].r[x] = utuK[2].r[x] = e & (ra << 1);
         }
     }
-    if (kesuMo)
-        for (int x = n + 1; x <= BAN_DIM - 2; x++)
-            aki.r[x] = isi[1].r[x] = isi[2].r[x] = utuK[1].r[x] = utuK[2].r[x] = 0;
+    for (int x = n + 1; x <= BAN_DIM - 2; x++) {
+        ue.r[x] = kuroGawa.r[x] = ikiIsi.r[x] = 0;
+        if (kesuMo) isi[1].r[x] = isi[2].r[x] = aki.r[x] = utuK[1].r[x] = utuK[2].r[x] = 0;
+    }
 }
 
-// Step 4 for an edge point with the owner zi gave it.
-inline void hen_ten(int x, int y, int pass, Ten& z1, Ten& z2) {
-    BanRec& p = Ban[x][y];
-    const int z = p.zi;
-    if (z == 0 || p.mawari_iroC[3 - z] == p.yosumi_iroC[3 - z]) return;
-    if (!hen_yowai(x, y, 3 - z, pass)) return;
-    z1.r[x] &= ~(1u << y);
-    z2.r[x] &= ~(1u << y);
-    p.zi = 0;
+inline bool kara(const Ten& a) {
+    uint32_t o = 0;
+    for (int x = 1; x <= BAN_DIM - 2; x++) o |= a.r[x];
+    return o == 0;
 }
 
 } // namespace
@@ -310,26 +334,44 @@ void zi_set(int pass) {
     const bool kesuMo = !(pass == 1 && zi_kesu_F);
     // Stones get 0 as well: a stone captured by a test move and put back
     // must not keep what its empty point was given meanwhile.
-    Ten z1{}, z2{};
     if (pass == 0)
-        zi_hantei_zenbu<0, true>(z1, z2);
+        zi_ikiti<0, true>();
     else if (kesuMo)
-        zi_hantei_zenbu<1, true>(z1, z2);
+        zi_ikiti<1, true>();
     else
-        zi_hantei_zenbu<1, false>(z1, z2);
+        zi_ikiti<1, false>();
 
-    // Edge weakness in scan order (rows y, within a row x).
-    for (int y = 1; y <= n; y++) {
-        const int step = y == 1 || y == n ? 1 : n - 1;
-        for (int x = 1; x <= n; x += step) hen_ten(x, y, pass, z1, z2);
-    }
+    // Contact: the stones that spoil black and white territory.
+    const Ten sironi = pass == 0 ? isi[2] : isi[2] & ikiIsi;
+    const Ten kuroni = pass == 0 ? isi[1] : isi[1] & ikiIsi;
+    Ten z1 = nozoku(ue & kuroGawa, tonari(sironi));
+    Ten z2 = nozoku(nozoku(ue, kuroGawa), tonari(kuroni));
+
+    // Edge weakness, in scan order (rows y, within a row x), for the edge
+    // points with such a stone diagonally next to them.
+    const Ten hen = (z1 & naname(sironi)) | (z2 & naname(kuroni));
+    if (!kara(hen))
+        for (int y = 1; y <= n; y++) {
+            const int step = y == 1 || y == n ? 1 : n - 1;
+            for (int x = 1; x <= n; x += step) {
+                const uint32_t b = 1u << y;
+                if ((hen.r[x] & b) == 0) continue;
+                if (!hen_yowai(x, y, z1.r[x] & b ? 2 : 1, pass)) continue;
+                z1.r[x] &= ~b;
+                z2.r[x] &= ~b;
+            }
+        }
 
     // Opponent territory near strong strings is removed.
     if (kesuMo)
         kesu_set();
     else if (kesuUtu)
         kou_F = kesuKou;
+    z1 = nozoku(z1, kesu[2]);
+    z2 = nozoku(z2, kesu[1]);
+
+    // zi as the threshold gave it, where a later step took the point away.
     for (int x = 1; x <= n; x++)
-        for (uint32_t b = (z1.r[x] & kesu[2].r[x]) | (z2.r[x] & kesu[1].r[x]); b != 0; b &= b - 1)
+        for (uint32_t b = ue.r[x] & ~(z1.r[x] | z2.r[x]); b != 0; b &= b - 1)
             Ban[x][__builtin_ctz(b)].zi = 0;
 }
