@@ -141,11 +141,11 @@ template <int D> inline void ikken(const Ren& r, int sx, int sy) {
         ikken_tuzuki<D>(r, sx, sy);
 }
 
+// Kk holds a string h of colour c other than g, with 3 or more liberties.
 template <int D, int K> [[gnu::noinline]] void keima_tuzuki(const Ren& r, int sx, int sy) {
     using W = Waku<D>;
     const int i = ten(sx, sy);
     const int h = ban0[i + 2 * W::F + W::s[K]].grupNo;
-    if (libs(h) < 3) return;
     const int o = r.o;
     const int nx = sx + W::fx, ny = sy + W::fy;
     const int dx = nx + W::sx[K], dy = ny + W::sy[K];
@@ -178,20 +178,26 @@ template <int D, int K> [[gnu::noinline]] void keima_tuzuki(const Ren& r, int sx
     if (linked && sinki(r, h)) append(r, h);
 }
 
-// S is inside with margin 2, or Kk is on the board.
+// S is inside with margin 2, or Kk is on the board.  Off lines 1 and 2 only
+// the open knight's move (c) can link, which needs P2 and Dk empty.
 template <int D, int K> inline void keima(const Ren& r, int sx, int sy) {
     using W = Waku<D>;
-    const BanRec& kk = ban0[ten(sx, sy) + 2 * W::F + W::s[K]];
-    if (kk.iro == r.c && kk.grupNo != r.g) keima_tuzuki<D, K>(r, sx, sy);
+    const int i = ten(sx, sy);
+    const BanRec& kk = ban0[i + 2 * W::F + W::s[K]];
+    if (kk.iro != r.c || kk.grupNo == r.g || libs(kk.grupNo) < 3) return;
+    const int nx = sx + W::fx, ny = sy + W::fy;
+    if ((ban0[i + 2 * W::F].iro == 0 && ban0[i + W::F + W::s[K]].iro == 0) || sen_ue(nx, ny, 1) ||
+        sen_ue(nx, ny, 2))
+        keima_tuzuki<D, K>(r, sx, sy);
 }
 
-// N is o-free in 8, P2 empty.  That puts P3, O1 and O2 on the board or its
-// ring.
+// P2 empty: that puts P3, O1 and O2 on the board or its ring.  The rules
+// themselves need N o-free in 8, which the caller has seen to.
 template <int D> [[gnu::noinline]] void niken_tuzuki(const Ren& r, int sx, int sy) {
     using W = Waku<D>;
     const int i = ten(sx, sy);
     const BanRec& p3 = ban0[i + 3 * W::F];
-    if (ban0[i + 2 * W::F].mawari_iroC[r.o] != 0 || p3.iro != r.c) return;
+    if (ban0[i + 2 * W::F].mawari_iroC[r.o] != 0) return;
     if (ban0[i].yosumi_iroC[r.o] != 0 || p3.yosumi_iroC[r.o] != 0) return;
     const int h = p3.grupNo;
     if (Grup[h].G_zikazu > 3 && h != r.g && sinki(r, h)) append(r, h);
@@ -200,7 +206,6 @@ template <int D> [[gnu::noinline]] void niken_tuzuki(const Ren& r, int sx, int s
 template <int D> [[gnu::noinline]] void ogeima_tuzuki(const Ren& r, int sx, int sy) {
     using W = Waku<D>;
     const int i = ten(sx, sy);
-    if (ban0[i + 3 * W::F].iro == r.o) return;
     for (int k = 1; k <= 2; k++) {
         const BanRec& dk = ban0[i + W::F + W::s[k]];
         const BanRec& kk = ban0[i + 2 * W::F + W::s[k]];
@@ -212,12 +217,29 @@ template <int D> [[gnu::noinline]] void ogeima_tuzuki(const Ren& r, int sx, int 
     }
 }
 
+// niken_renraku and then ogeima_renraku: P3 must hold c for the jump, and
+// must not hold o while O1 or O2 holds c for the large knight's move.
+template <int D> inline void niken_ogeima(const Ren& r, int sx, int sy) {
+    using W = Waku<D>;
+    const int i = ten(sx, sy);
+    if (ban0[i + 2 * W::F].iro != 0) return;
+    const int p3 = ban0[i + 3 * W::F].iro;
+    if (p3 == r.c) niken_tuzuki<D>(r, sx, sy);
+    if (p3 != r.o &&
+        (ban0[i + 3 * W::F + W::s[1]].iro == r.c || ban0[i + 3 * W::F + W::s[2]].iro == r.c))
+        ogeima_tuzuki<D>(r, sx, sy);
+}
+
 template <int D> inline void niken(const Ren& r, int sx, int sy) {
-    if (ban0[ten(sx, sy) + 2 * Waku<D>::F].iro == 0) niken_tuzuki<D>(r, sx, sy);
+    const int i = ten(sx, sy);
+    if (ban0[i + 2 * Waku<D>::F].iro == 0 && ban0[i + 3 * Waku<D>::F].iro == r.c)
+        niken_tuzuki<D>(r, sx, sy);
 }
 
 template <int D> inline void ogeima(const Ren& r, int sx, int sy) {
-    if (ban0[ten(sx, sy) + 2 * Waku<D>::F].iro == 0) ogeima_tuzuki<D>(r, sx, sy);
+    const int i = ten(sx, sy);
+    if (ban0[i + 2 * Waku<D>::F].iro == 0 && ban0[i + 3 * Waku<D>::F].iro != r.o)
+        ogeima_tuzuki<D>(r, sx, sy);
 }
 
 // The string at a diagonal point Dk when it can be a diagonal partner
@@ -304,10 +326,7 @@ template <int D> [[gnu::always_inline]] inline void aki(const Ren& r, int sx, in
         keima<D, 1>(r, sx, sy);
         keima<D, 2>(r, sx, sy);
     }
-    if (n.mawari_iroC[r.o] == 0 && ban0[i + 2 * W::F].iro == 0) {
-        niken_tuzuki<D>(r, sx, sy);
-        ogeima_tuzuki<D>(r, sx, sy);
-    }
+    if (n.mawari_iroC[r.o] == 0) niken_ogeima<D>(r, sx, sy);
     if (!near) return;
     const int h1 = naname(r, ban0[i + W::F + W::s[1]]);
     const int h2 = naname(r, ban0[i + W::F + W::s[2]]);
