@@ -16,53 +16,73 @@ inline int ten(int x, int y) {
     return x * BAN_DIM + y;
 }
 
-// utu_kanou at an empty cell of the board: with an empty neighbour the
-// answer is 1 at once, and the ko flag is cleared as the full test clears it.
-inline int utuAki(int q, int c) {
-    if (ban0[q].aki != 0) {
-        kou_F = 0;
-        return 1;
-    }
-    return utu_kanou(q / BAN_DIM, q % BAN_DIM, c);
-}
+constexpr int NANAME_SHUT = 0x100;
 
-int kakemeAt(int x, int y, int c) {
-    const int o = 3 - c;
-    const int p = ten(x, y);
-    // A: opponent stones of strings with 2 or more liberties; B: empty
-    // diagonals where the opponent may play.  An empty diagonal with an empty
-    // neighbour always may; only one without ("shut") needs the full test.
-    int A = 0, B = 0, open = 0, shut = 0;
+// The diagonals of a point as the false-eye test counts them, in one word:
+// A (opponent stones of strings with 2 or more liberties) in bits 0-3, the
+// empty diagonals with an empty neighbour, where the opponent may always
+// play, in bits 4-7, and the empty ones without ("shut") from bit 8 on.
+// akiOf gives the liberties of a region number.
+template <typename AkiOf> inline int nanameSum(int p, int o, AkiOf akiOf) {
+    // By colour and whether the cell has an empty neighbour: empty cells
+    // count as open or shut, stones count only through A.
+    static constexpr int akiten[8] = {NANAME_SHUT, 0x10, 0, 0, 0, 0, 0, 0};
+    int sum = 0;
 #pragma GCC unroll 4
     for (int d = 4; d < 8; d++) {
         const BanRec& n = ban0[p + hoko[d]];
-        const int opp = n.iro == o, aki = n.iro == 0;
-        A += opp & (Grup[opp ? n.grupNo : 0].G_aki >= 2);
-        open |= aki;
-        B += aki & (n.aki != 0);
-        shut |= aki & (n.aki == 0);
+        const int iro = n.iro;
+        sum += akiten[iro * 2 + (n.aki != 0)] + ((iro == o) & (akiOf(n.grupNo) >= 2));
     }
-    // The legality test is asked at every empty diagonal, in order, for the
-    // ko flag it leaves.
-    if (shut) {
-        B = 0;
-        for (int d = 4; d < 8; d++)
-            if (ban0[p + hoko[d]].iro == 0) B += utuAki(p + hoko[d], o);
-    } else if (open) {
+    return sum;
+}
+
+// utu_kanou at every empty diagonal of cell p, in order; the number that hold.
+[[gnu::noinline]] int nanameUtu(int p, int o) {
+    int B = 0;
+    for (int d = 4; d < 8; d++) {
+        const int q = p + hoko[d];
+        if (ban0[q].iro == 0) B += utu_kanou(q / BAN_DIM, q % BAN_DIM, o);
+    }
+    return B;
+}
+
+// Whether atari_ten holds at an empty diagonal of cell p, asked in order up
+// to the first that does.
+[[gnu::noinline]] bool nanameAtari(int p, int o) {
+    for (int d = 4; d < 8; d++) {
+        const int q = p + hoko[d];
+        if (ban0[q].iro == 0 && atari_ten(q / BAN_DIM, q % BAN_DIM, o)) return true;
+    }
+    return false;
+}
+
+// The false-eye test of point (x, y) = cell p from its diagonal word.
+inline int kakemeKime(int x, int y, int p, int o, int sum) {
+    const int A = sum & 0xF, open = sum >> 4;
+    int B = open & 0xF;
+    // The legality test is asked at every empty diagonal for the ko flag it
+    // leaves; only a shut diagonal needs the full test.
+    if (sum >= NANAME_SHUT)
+        B = nanameUtu(p, o);
+    else if (open != 0)
         kou_F = 0;
-    }
-    const int edge = (x == 1) | (y == 1) | (x == banSize) | (y == banSize);
+    const unsigned inner = static_cast<unsigned>(banSize - 2);
+    const bool edge =
+        static_cast<unsigned>(x - 2) >= inner || static_cast<unsigned>(y - 2) >= inner;
     if (edge && A + B >= 1) return 1;
     if (A >= 2) return 1;
     if (B >= 2) return 0;
     // C, the empty diagonals where an opponent stone would be illegal or in
     // atari, is only asked here.
-    if (open)
-        for (int d = 4; d < 8; d++) {
-            const int q = p + hoko[d];
-            if (ban0[q].iro == 0 && atari_ten(q / BAN_DIM, q % BAN_DIM, o)) return 0;
-        }
+    if (open != 0 && nanameAtari(p, o)) return 0;
     return A >= 1 && B >= 1 ? 1 : 0;
+}
+
+int kakemeAt(int x, int y, int c) {
+    const int o = 3 - c, p = ten(x, y);
+    const int sum = nanameSum(p, o, [](int g) { return Grup[g].G_aki; });
+    return kakemeKime(x, y, p, o, sum);
 }
 
 // The points of an eye region as me_hantei gathers them, with the counts of
@@ -318,6 +338,12 @@ i32 meAki[GRUP_MAX];
 i32 meNo[3][GRUP_MAX];
 i32 meF[3][GRUP_MAX];
 
+int kakemeMe(int x, int y, int c) {
+    const int o = 3 - c, p = ten(x, y);
+    const int sum = nanameSum(p, o, [](int g) { return meAki[g]; });
+    return kakemeKime(x, y, p, o, sum);
+}
+
 // menaru_ten at cell p for string s with n points listed so far; a cell off
 // the board holds the border colour and fails the first test.
 inline bool menaruAt(int p, const GrupRec& s, int n, int c) {
@@ -434,7 +460,7 @@ void me_set() {
             const int lx = s.G_akiX[i], ly = s.G_akiY[i], l = ten(lx, ly);
             const BanRec& L = ban0[l];
             if (L.yosumi_iroC[o] != 0 || F[L.grupNo] != 0 || nextToListed(l, s, k)) continue;
-            if (kakemeAt(lx, ly, c)) continue;
+            if (kakemeMe(lx, ly, c)) continue;
             if (!meninaruQualifies(l, s, k, c)) continue;
             k++;
             s.G_meninaruX[k] = lx;
