@@ -148,6 +148,16 @@ int irFind(i32* link, int n) {
     return n;
 }
 
+// What the numbering leaves besides the numbers: per eye-region number of
+// each colour its regions in number order (head, next) and their stones or
+// points summed, and the empty regions.
+i32 memHead[3][GRUP_MAX];
+i32 memNext[3][GRUP_MAX];
+i32 kazuSum[3][GRUP_MAX];
+i32 rKazu[GRUP_MAX];
+i32 akiRyou[GRUP_MAX];
+int akiRyouN;
+
 // Numbers the eye regions of colours c1..c2 in one pass over the regions:
 // a string of colour c numbers the empty regions next to it for c and joins
 // them into its own region for 3 - c.
@@ -155,10 +165,13 @@ void numberRegions(int c1, int c2) {
     int n[3] = {0, 0, 0};
     for (int c = c1; c <= c2; c++)
         for (int g = 1; g <= grupMax; g++) irNo[c][g] = 0;
+    akiRyouN = 0;
     for (int g = 1; g <= grupMax; g++) {
         if (!grupValid[g]) continue;
         const GrupRec& s = Grup[g];
         const int iro = s.G_iro;
+        rKazu[g] = s.G_kazu;
+        if (iro == 0) akiRyou[akiRyouN++] = g;
         if (iro != 1 && iro != 2) continue;
         const int o = 3 - iro;
         const bool own = c1 <= iro && iro <= c2, opp = c1 <= o && o <= c2;
@@ -176,38 +189,46 @@ void numberRegions(int c1, int c2) {
                 irNo[iro][e] = no;
             }
             if (opp) {
-                if (irNo[o][e] == 0) {
-                    irNo[o][e] = mine;
-                } else {
-                    const int old = irFind(irLink[o], irNo[o][e]);
+                const int was = irNo[o][e];
+                if (was != 0) {
+                    const int old = irFind(irLink[o], was);
                     if (old != mine) irLink[o][old] = mine;
                 }
+                // Pointing e at the number that now holds it keeps the next
+                // search short; the resolved numbers are the same.
+                irNo[o][e] = mine;
             }
         }
     }
-    for (int g = 1; g <= grupMax; g++) {
+    for (int c = c1; c <= c2; c++)
+        for (int r = 0; r <= grupMax; r++) memHead[c][r] = kazuSum[c][r] = 0;
+    // From the top, so that the member lists come out in number order.
+    for (int g = grupMax; g >= 1; g--) {
         GrupRec& s = Grup[g];
         for (int c = c1; c <= c2; c++) {
             int v = irNo[c][g];
             if (v != 0) v = irFind(irLink[c], v);
             irNo[c][g] = v;
             s.G_iromeNo[c] = v;
+            if (grupValid[g]) {
+                kazuSum[c][v] += rKazu[g];
+                memNext[c][g] = memHead[c][v];
+                memHead[c][v] = g;
+            }
         }
     }
 }
 
-// The regions of every eye-region number of colour c, in number order, from
-// irNo: head of each number and the next region of the same number.
-i32 memHead[3][GRUP_MAX];
-i32 memNext[3][GRUP_MAX];
-
+// The member lists and empty regions of colour c from the numbers in Grup.
 void listMembers(int c) {
     for (int r = 0; r <= grupMax; r++) memHead[c][r] = 0;
+    akiRyouN = 0;
     for (int g = grupMax; g >= 1; g--) {
         if (!grupValid[g]) continue;
-        const int r = irNo[c][g];
+        const int r = irNo[c][g] = Grup[g].G_iromeNo[c];
         memNext[c][g] = memHead[c][r];
         memHead[c][r] = g;
+        if (Grup[g].G_iro == 0) akiRyou[akiRyouN++] = g;
     }
 }
 
@@ -218,53 +239,55 @@ int hanteiListed(int r, int K, int c) {
     return hantei(z, K, c);
 }
 
-// The empty regions in the order a scan of the board (rows from the top,
-// each from the left) first meets them.
-i32 emptyOrder[GRUP_MAX];
-int emptyOrderN;
-i8 met[GRUP_MAX];
-
-void orderEmptyRegions() {
-    for (int g = 0; g <= grupMax; g++) met[g] = 0;
-    int n = 0;
-    for (int y = 1; y <= banSize; y++)
-        for (int x = 1; x <= banSize; x++) {
-            const BanRec& b = Ban[x][y];
-            const int g = b.grupNo;
-            const int fresh = (b.iro == 0) & (met[g] == 0);
-            emptyOrder[n] = g;
-            n += fresh;
-            met[g] |= static_cast<i8>(fresh);
+// Where a scan of the board (rows from the top, each from the left) first
+// meets an empty point of eye region r.
+int firstMet(int r, int c) {
+    int key = BAN_DIM * BAN_DIM;
+    for (int g = memHead[c][r]; g != 0; g = memNext[c][g]) {
+        const GrupRec& m = Grup[g];
+        if (m.G_iro != 0) continue;
+        for (int i = 1; i <= m.G_kazu; i++) {
+            const int k = m.G_isiY[i] * BAN_DIM + m.G_isiX[i];
+            if (k < key) key = k;
         }
-    emptyOrderN = n;
+    }
+    return key;
 }
 
-// irome_F of colour c from irNo, the member lists and the board order.
 i8 judged[GRUP_MAX];
+i32 laterKey[GRUP_MAX], laterR[GRUP_MAX];
 
+// irome_F of colour c for every eye region with an empty point.  Only a
+// region of 1 to 3 points asks the legality tests, whose ko flag makes their
+// order matter: those are judged in the order a scan of the board meets
+// them; every other verdict is a plain read, taken at once.
 void judgeRegions(int c) {
-    // A region without an empty point is never judged; clearing keeps it from
-    // showing a verdict of an earlier position.
-    for (int r = 0; r <= grupMax; r++) {
-        Irome[r].irome_F[c] = 0;
-        judged[r] = 0;
-    }
-    for (int i = 0; i < emptyOrderN; i++) {
-        const int r = irNo[c][emptyOrder[i]];
+    for (int r = 0; r <= grupMax; r++) judged[r] = 0;
+    int later = 0;
+    for (int i = 0; i < akiRyouN; i++) {
+        const int r = irNo[c][akiRyou[i]];
         if (judged[r]) continue;
         judged[r] = 1;
         // Number 0 gathers whatever has no eye region (an empty board).
-        if (r != 0) Irome[r].irome_F[c] = hanteiListed(r, Irome[r].irome_kazu[c], c);
+        if (r == 0) continue;
+        const int K = Irome[r].irome_kazu[c];
+        if (K < 1 || K > 3) {
+            Irome[r].irome_F[c] = hanteiListed(r, K, c);
+            continue;
+        }
+        const int key = firstMet(r, c);
+        int j = later++;
+        for (; j > 0 && laterKey[j - 1] > key; j--) {
+            laterKey[j] = laterKey[j - 1];
+            laterR[j] = laterR[j - 1];
+        }
+        laterKey[j] = key;
+        laterR[j] = r;
     }
-}
-
-i32 kazuSum[GRUP_MAX];
-
-void sumKazu(int c) {
-    for (int r = 0; r <= grupMax; r++) kazuSum[r] = 0;
-    for (int g = 1; g <= grupMax; g++)
-        if (grupValid[g]) kazuSum[irNo[c][g]] += Grup[g].G_kazu;
-    for (int r = 0; r <= grupMax; r++) Irome[r].irome_kazu[c] = kazuSum[r];
+    for (int j = 0; j < later; j++) {
+        const int r = laterR[j];
+        Irome[r].irome_F[c] = hanteiListed(r, Irome[r].irome_kazu[c], c);
+    }
 }
 
 bool inList(const i32* list, int n, int v) {
@@ -276,14 +299,16 @@ bool inList(const i32* list, int n, int v) {
 } // namespace
 
 void irome_set() {
-    // Both colours numbered in one pass; the verdicts keep their order,
-    // colour 1 first, since they ask the legality tests.
+    // Both colours numbered in one pass; the verdicts of colour 1 first.
     numberRegions(1, 2);
-    sumKazu(1);
-    sumKazu(2);
-    listMembers(1);
-    listMembers(2);
-    orderEmptyRegions();
+    // A region without an empty point is never judged; clearing keeps it from
+    // showing a verdict of an earlier position.
+    for (int r = 0; r <= grupMax; r++) {
+        IromeRec& e = Irome[r];
+        e.irome_F[1] = e.irome_F[2] = 0;
+        e.irome_kazu[1] = kazuSum[1][r];
+        e.irome_kazu[2] = kazuSum[2][r];
+    }
     judgeRegions(1);
     judgeRegions(2);
 }
@@ -293,14 +318,14 @@ void iromeNo_set(int c) {
 }
 
 void irome_kazu_set(int c) {
-    for (int g = 1; g <= grupMax; g++) irNo[c][g] = Grup[g].G_iromeNo[c];
-    sumKazu(c);
+    for (int r = 0; r <= grupMax; r++) Irome[r].irome_kazu[c] = 0;
+    for (int g = 1; g <= grupMax; g++)
+        if (grupValid[g]) Irome[Grup[g].G_iromeNo[c]].irome_kazu[c] += Grup[g].G_kazu;
 }
 
 void irome_F_set(int c) {
-    for (int g = 1; g <= grupMax; g++) irNo[c][g] = Grup[g].G_iromeNo[c];
     listMembers(c);
-    orderEmptyRegions();
+    for (int r = 0; r <= grupMax; r++) Irome[r].irome_F[c] = 0;
     judgeRegions(c);
 }
 
