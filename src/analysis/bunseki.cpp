@@ -13,8 +13,9 @@ namespace {
 typedef int8_t v16 __attribute__((vector_size(16)));
 
 // Packed copies of the board for dame_set, one row of 32 bytes per column
-// (x outer, like Ban), the border ring included: the colour, and 1 where
-// the point is not a dead stone.
+// (x outer, like Ban), the border ring included.  iroP: the colour, plus 4
+// where the point is not a dead stone, so 5 and 6 are the stones that count;
+// ikiP: from it, bit 1 on such a black stone, bit 2 on such a white one.
 constexpr int ROW = 32;
 i8 iroP[BAN_DIM * ROW];
 i8 ikiP[BAN_DIM * ROW];
@@ -24,13 +25,6 @@ inline v16 load16(const i8* p) {
     v16 v;
     std::memcpy(&v, p, sizeof v);
     return v;
-}
-
-// Bit 1 for a black stone, bit 2 for a white one that is not dead, at the
-// 16 packed points from i.
-inline v16 iki_iro(int i) {
-    const v16 c = load16(iroP + i);
-    return (((c == 1) & 2) | ((c == 2) & 4)) & -load16(ikiP + i);
 }
 
 // ziKazu_set counts black in the low half and white in the high half of one
@@ -53,26 +47,28 @@ void dame_set() {
     for (int x = 0; x <= n + 1; x++) {
         const BanRec* q = &Ban[x][0];
         i8* c = iroP + x * ROW;
-        i8* a = ikiP + x * ROW;
 #pragma GCC unroll 2
-        for (int y = 0; y <= n + 1; y++) {
-            c[y] = q[y].iro;
-            a[y] = q[y].G_rio < 5;
-        }
+        for (int y = 0; y <= n + 1; y++) c[y] = static_cast<i8>(q[y].iro + 4 * (q[y].G_rio < 5));
+    }
+    for (int i = 0; i < (n + 2) * ROW; i += 16) {
+        const v16 c = load16(iroP + i);
+        const v16 iki = ((c == 5) & 2) | ((c == 6) & 4);
+        std::memcpy(ikiP + i, &iki, sizeof iki);
     }
     // An empty point between a black and a white stone that are not dead;
     // 16 rows of a column at a time.  Rows past the board are never read back.
     for (int x = 1; x <= n; x++)
         for (int j = 0; j < ROW; j += 16) {
             const int i = x * ROW + j;
-            const v16 seen = iki_iro(i - ROW) | iki_iro(i + ROW) | iki_iro(i - 1) | iki_iro(i + 1);
-            const v16 d = (load16(iroP + i) == 0) & ((seen & 6) == 6) & 1;
+            const v16 seen = load16(ikiP + i - ROW) | load16(ikiP + i + ROW) |
+                             load16(ikiP + i - 1) | load16(ikiP + i + 1);
+            const v16 d = ((load16(iroP + i) & 3) == 0) & (seen == 6) & 1;
             std::memcpy(dameP + i, &d, sizeof d);
         }
     for (int x = 1; x <= n; x++) {
         BanRec* p = &Ban[x][0];
         const i8* d = dameP + x * ROW;
-#pragma GCC unroll 2
+#pragma GCC unroll 4
         for (int y = 1; y <= n; y++) p[y].dame = d[y];
     }
 }

@@ -40,25 +40,45 @@ inline u64 load64(const i8* p) {
 constexpr int EIKYOU_REACH = 4;
 constexpr int W = 2 * EIKYOU_REACH + 1;
 
-// Packed copies of the board, one row of 32 bytes per column (iroR, like
-// Ban: x outer) and per row (iroT: y outer), so that the cells a reach looks
-// at lie in one 8-byte word.  Outside the board they hold the border colour.
+// Each pass keeps its own packed copies of the board, one row of 32 bytes
+// per column (like Ban: x outer), so that the cells a vertical reach looks at
+// lie in one 8-byte word.  A byte holds the colour in its low two bits, and 4
+// on a point whose G_rio is 5 or more in pass 1; outside the board the
+// border colour.
+//
+// With them go the sums of the weights of the pass's sources per colour, with
+// no regard to who takes them: the masks are applied once per point at the
+// end.  The sums depend on nothing but these bytes, so from one run of a pass
+// to the next only the sources whose rectangle may have changed are taken out
+// and put back; a reach sees 3 cells along each axis.  Two copies of the
+// board, the one the sums were made on and the new one.
+//
+// A column of sums holds the rows y at y + PAD, with room for a rectangle
+// reaching 4 rows up from row 2.  No sum can exceed the sum of the whole
+// table (1208), so 16 bits do.
 constexpr int ROW = 32;
-i8 iroR[BAN_DIM * ROW];
-i8 iroT[BAN_DIM * ROW];
-i8 sini[BAN_DIM * ROW];    // 1 on a dead stone (pass 1)
-u16 mawari[BAN_DIM * ROW]; // mawari_iroC[1] | mawari_iroC[2] << 8 (pass 0)
-u64 naibu[3];              // per 8 rows: 0x01 in the bytes of rows 2 .. banSize - 1
+constexpr int BAN_CELLS = BAN_DIM * ROW;
+constexpr int PAD = 4;
+struct Kasane {
+    // One column of border more on the left, for the reach from column 2.
+    i8 iroR[2][ROW + BAN_CELLS];
+    i16 goukei[3][BAN_CELLS];
+    int size; // the board size the sums were made for; 0: none
+    int ima;  // the copy of the board the sums were made on
+};
+Kasane kasane[2];
+inline i8* ban(Kasane& k, int b) {
+    return k.iroR[b] + ROW;
+}
+u16 mawari[BAN_CELLS]; // mawari_iroC[1] | mawari_iroC[2] << 8 (pass 0)
+i16 kekka[BAN_CELLS];
+u64 naibu[3]; // per 8 rows: 0x01 in the bytes of rows 2 .. banSize - 1
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "the packed words are read low byte first");
 
-// Sums of the weights per source colour, with no regard to who takes them;
-// the masks are applied once per point at the end.  A column holds the
-// rows y at y + PAD, with room for a rectangle reaching 4 rows up from row 2.
-// No sum can exceed the sum of the whole table (1208), so 16 bits do.
-constexpr int PAD = 4;
-i16 goukei[3][BAN_DIM * ROW];
-i16 kekka[BAN_DIM * ROW];
+// At most this many changed points are followed one by one; more, and all
+// sums are made again.
+constexpr int HENKA_MAX = 12;
 
 // The weights of a rectangle column dx (0 .. 8 for -4 .. 4) as rows dy = -4
 // .. 4, 0 outside the rows reaching up and down: tate[up - 1][down - 1][dx].
@@ -75,16 +95,23 @@ struct Omomi {
 };
 const Omomi omomi;
 
-// The high bit of every byte of v that is not 0 (bytes hold 0 to 3).
-inline u64 aru(u64 v) {
+// The high bit of every byte of v that is not 0 (bytes hold 0 to 7).
+inline u64 tigau(u64 v) {
     return (v + 0x7f7f7f7f7f7f7f7fULL) & 0x8080808080808080ULL;
+}
+
+// The high bit of every byte of v that holds a stone or the border.
+inline u64 aru(u64 v) {
+    return ((v & 0x0303030303030303ULL) + 0x7f7f7f7f7f7f7f7fULL) & 0x8080808080808080ULL;
 }
 
 void tables_set(int n) {
     static int size = 0;
     if (size == n) return;
-    std::memset(iroR, 3, sizeof iroR);
-    std::memset(iroT, 3, sizeof iroT);
+    for (Kasane& k : kasane) {
+        std::memset(k.iroR, 3, sizeof k.iroR);
+        k.size = 0;
+    }
     for (int k = 0; k < 3; k++) {
         naibu[k] = 0;
         for (int b = 0; b < 8; b++)
@@ -93,19 +120,26 @@ void tables_set(int n) {
     size = n;
 }
 
-// One source of colour c on the packed point p = x * ROW + y: its rectangle
-// of weights added to the sums g of its colour (or taken away, sign -1).
-template <int sign> inline void source_add(i16* g, int p) {
-    const u64 v = aru(load64(iroR + p - 4));
-    const int x = p / ROW, y = p % ROW;
-    const u64 h = aru(load64(iroT + y * ROW + x - 4));
+// The source of colour c on the packed point p = x * ROW + y of board copy
+// b: its rectangle of weights added to the sums of its colour (sign 1) or
+// taken out of them (sign -1).
+template <int sign> inline void source_add(Kasane& k, int b, unsigned p, int c) {
+    const i8* r = ban(k, b) + p;
+    const u64 v = aru(load64(r - 4));
+    // The cells -3 .. 3 of the row, in the bytes 1 .. 7 of a word.
+    const u64 h = aru(static_cast<u64>(static_cast<uint8_t>(r[-3 * ROW])) << 8 |
+                      static_cast<u64>(static_cast<uint8_t>(r[-2 * ROW])) << 16 |
+                      static_cast<u64>(static_cast<uint8_t>(r[-ROW])) << 24 |
+                      static_cast<u64>(static_cast<uint8_t>(r[ROW])) << 40 |
+                      static_cast<u64>(static_cast<uint8_t>(r[2 * ROW])) << 48 |
+                      static_cast<u64>(static_cast<uint8_t>(r[3 * ROW])) << 56);
     // The reaches less one, 0 .. 3, are the bit positions over 8.
     const int up = __builtin_clz(static_cast<uint32_t>(v) | 0x80u) >> 3;
     const int down = __builtin_ctz(static_cast<uint32_t>(v >> 47) | 1u << 24) >> 3;
     const int left = __builtin_clz(static_cast<uint32_t>(h) | 0x80u) >> 3;
     const int right = __builtin_ctz(static_cast<uint32_t>(h >> 47) | 1u << 24) >> 3;
     const i16* w = omomi.tate[up][down][EIKYOU_REACH - 1 - left];
-    g += p - (left + 1) * ROW + PAD - EIKYOU_REACH;
+    i16* g = k.goukei[c] + p - (left + 1) * ROW + PAD - EIKYOU_REACH;
     for (const i16* end = w + (left + right + 3) * W; w != end; w += W, g += ROW) {
         if (sign > 0) {
             store8(g, load8(g) + load8(w));
@@ -117,11 +151,75 @@ template <int sign> inline void source_add(i16* g, int p) {
     }
 }
 
-// The stones off the edge line, as bits: per 8 rows of a column, 0x01 in
-// the byte of each stone of colour c (a byte holds 0 .. 3).
-inline u64 isi(int p, int k, int c) {
-    const u64 v = load64(iroR + p);
-    return (c == 1 ? v & ~(v >> 1) : ~v & v >> 1) & naibu[k];
+// Is the byte a source: a stone (1 or 2), not dead.
+inline bool genten(int c) {
+    return c == 1 || c == 2;
+}
+
+// The sums made again on board copy b: per 8 rows of a column, 0x01 in the
+// byte of each source off the edge line.
+void goukei_tukuru(Kasane& k, int b, int n) {
+    std::memset(k.goukei, 0, sizeof k.goukei);
+    for (int x = 2; x <= n - 1; x++)
+        for (int j = 0; j < 3; j++) {
+            const int p = x * ROW + 8 * j;
+            const u64 v = load64(ban(k, b) + p);
+            for (u64 m = (v ^ v >> 1) & ~(v >> 2) & naibu[j]; m != 0; m &= m - 1) {
+                const int q = p + (__builtin_ctzll(m) >> 3);
+                source_add<1>(k, b, q, ban(k, b)[q]);
+            }
+        }
+}
+
+// The sums brought from board copy a to board copy b, which differ at most
+// on the henka points: every source whose rectangle may have changed is
+// taken out as it was on a and put in as it is on b, once.
+void goukei_naosu(Kasane& k, int a, int b, int n, const int* henka, int henkaN) {
+    static uint32_t mark[BAN_CELLS];
+    static uint32_t markGen = 0;
+    if (++markGen == 0) {
+        std::memset(mark, 0, sizeof mark);
+        markGen = 1;
+    }
+    for (int i = 0; i < henkaN; i++) {
+        const int x0 = henka[i] / ROW, y0 = henka[i] % ROW;
+        for (int d = 0; d < 4; d++)
+            for (int r = d == 0 ? 0 : 1; r <= 3; r++) {
+                const int x = x0 + r * dirX[d], y = y0 + r * dirY[d];
+                if (x < 2 || x > n - 1 || y < 2 || y > n - 1) continue;
+                const int q = x * ROW + y;
+                if (mark[q] == markGen) continue;
+                mark[q] = markGen;
+                const int ca = ban(k, a)[q], cb = ban(k, b)[q];
+                if (genten(ca)) source_add<-1>(k, a, q, ca);
+                if (genten(cb)) source_add<1>(k, b, q, cb);
+            }
+    }
+}
+
+// The sums of the pass brought to the board now in copy b.
+void goukei_set(Kasane& k, int b, int n) {
+    // The points whose byte changed since the sums were made.
+    int henka[HENKA_MAX];
+    int henkaN = k.size == n ? 0 : HENKA_MAX + 1;
+    for (int x = 1; x <= n && henkaN <= HENKA_MAX; x++)
+        for (int j = 0; j < 3; j++) {
+            const int p = x * ROW + 8 * j;
+            for (u64 m = tigau(load64(ban(k, b) + p) ^ load64(ban(k, k.ima) + p)); m != 0;
+                 m &= m - 1) {
+                if (henkaN >= HENKA_MAX) {
+                    henkaN = HENKA_MAX + 1;
+                    break;
+                }
+                henka[henkaN++] = p + (__builtin_ctzll(m) >> 3);
+            }
+        }
+    if (henkaN > HENKA_MAX)
+        goukei_tukuru(k, b, n);
+    else if (henkaN > 0)
+        goukei_naosu(k, k.ima, b, n, henka, henkaN);
+    k.size = n;
+    k.ima = b;
 }
 
 } // namespace
@@ -129,36 +227,26 @@ inline u64 isi(int p, int k, int c) {
 void seiryoku_set(int pass) {
     const int n = banSize;
     tables_set(n);
-    // Packed copies of what the pass reads of every point.
+    Kasane& k = kasane[pass];
+    // Packed copies of what the pass reads of every point, the bytes into
+    // the copy the sums were not made on.
+    const int b = k.ima ^ 1;
     for (int x = 1; x <= n; x++) {
         const BanRec* t = &Ban[x][1];
-        i8* r = iroR + x * ROW + 1;
-        i8* c = iroT + ROW + x;
+        i8* r = ban(k, b) + x * ROW + 1;
         if (pass == 0) {
             u16* m = mawari + x * ROW + 1;
-            for (int y = 1; y <= n; y++, t++, r++, c += ROW, m++) {
-                *r = *c = t->iro;
-                std::memcpy(m, &t->mawari_iroC[1], 2);
+#pragma GCC unroll 4
+            for (int y = 0; y < n; y++) {
+                r[y] = t[y].iro;
+                std::memcpy(m + y, &t[y].mawari_iroC[1], 2);
             }
         } else {
-            i8* s = sini + x * ROW + 1;
-            for (int y = 1; y <= n; y++, t++, r++, c += ROW, s++) {
-                *r = *c = t->iro;
-                *s = t->G_rio >= 5;
-            }
+#pragma GCC unroll 4
+            for (int y = 0; y < n; y++) r[y] = static_cast<i8>(t[y].iro + 4 * (t[y].G_rio >= 5));
         }
     }
-
-    // The sources: stones off the edge line, in pass 1 only those not dead.
-    std::memset(goukei, 0, sizeof goukei);
-    for (int c = 1; c <= 2; c++)
-        for (int x = 2; x <= n - 1; x++)
-            for (int k = 0; k < 3; k++) {
-                const int p = x * ROW + 8 * k;
-                u64 m = isi(p, k, c);
-                if (pass == 1) m &= ~load64(sini + p);
-                for (; m != 0; m &= m - 1) source_add<1>(goukei[c], p + (__builtin_ctzll(m) >> 3));
-            }
+    goukei_set(k, b, n);
 
     // Who takes influence: in pass 0 an empty point with no stone of the
     // other colour among its eight neighbours; in pass 1 an empty point or a
@@ -168,20 +256,19 @@ void seiryoku_set(int pass) {
             const int at = x * ROW + j;
             const int p = at - PAD; // the packed point of lane 0
             b8 iro8;
-            std::memcpy(&iro8, iroR + p, sizeof iro8);
-            const v8 aki = __builtin_convertvector(iro8, v8) == 0;
-            const v8 kuro = load8(goukei[1] + at), siro = load8(goukei[2] + at);
+            std::memcpy(&iro8, ban(k, b) + p, sizeof iro8);
+            const v8 iro = __builtin_convertvector(iro8, v8);
+            const v8 kuro = load8(k.goukei[1] + at), siro = load8(k.goukei[2] + at);
             v8 g;
             if (pass == 0) {
                 v8u m;
                 std::memcpy(&m, mawari + p, sizeof m);
+                const v8 aki = iro == 0;
                 const v8 u1 = aki & ((m >> 8) == 0);
                 const v8 u2 = aki & ((m & 0xff) == 0);
                 g = (siro & u2) - (kuro & u1);
             } else {
-                b8 s8;
-                std::memcpy(&s8, sini + p, sizeof s8);
-                const v8 u = aki | (__builtin_convertvector(s8, v8) != 0);
+                const v8 u = ((iro & 3) == 0) | ((iro & 4) != 0);
                 g = (siro - kuro) & u;
             }
             store8(kekka + at, g);
@@ -190,9 +277,12 @@ void seiryoku_set(int pass) {
     for (int x = 1; x <= n; x++) {
         BanRec* t = &Ban[x][1];
         const i16* k = kekka + x * ROW + 1 + PAD;
-        if (pass == 0)
-            for (int y = 1; y <= n; y++, t++, k++) t->sei_aki = *k;
-        else
-            for (int y = 1; y <= n; y++, t++, k++) t->seiryoku = *k;
+        if (pass == 0) {
+#pragma GCC unroll 4
+            for (int y = 0; y < n; y++) t[y].sei_aki = k[y];
+        } else {
+#pragma GCC unroll 4
+            for (int y = 0; y < n; y++) t[y].seiryoku = k[y];
+        }
     }
 }
