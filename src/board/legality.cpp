@@ -53,8 +53,10 @@ int utu_kanou_kakomi(int x, int y, int c) {
         kou_F = 1;
         return 0;
     }
-    return kakomi_ok(Ban[x + 1][y], c) || kakomi_ok(Ban[x][y - 1], c) ||
-           kakomi_ok(Ban[x - 1][y], c) || kakomi_ok(Ban[x][y + 1], c);
+    // The four sides at fixed offsets from the point's record.
+    const BanRec* p = &Ban[0][0] + x * BAN_DIM + y;
+    return kakomi_ok(p[BAN_DIM], c) || kakomi_ok(p[-1], c) || kakomi_ok(p[-BAN_DIM], c) ||
+           kakomi_ok(p[1], c);
 }
 
 int kou_check(int x, int y, int c) {

@@ -35,25 +35,36 @@ inline int utu_kanou(int x, int y, int c) {
 
 int sumi_check(int x, int y);
 int tonariG_kazu(int x, int y, int c);
+
+// Offsets of the four sides in the point table, in the order of dirX/dirY:
+// from a point's record its sides are at fixed distances.
+constexpr int BAN_YOKO[4] = {BAN_DIM, -1, -BAN_DIM, 1};
+inline const BanRec* ban_ptr(int x, int y) {
+    return &Ban[0][0] + x * BAN_DIM + y;
+}
+
 inline int tonari_aki_ijou(int x, int y, int n, int c) {
+    const BanRec* p = ban_ptr(x, y);
     for (int d = 0; d < 4; d++) {
-        const BanRec& q = Ban[x + dirX[d]][y + dirY[d]];
+        const BanRec& q = p[BAN_YOKO[d]];
         if (q.iro == c && Grup[q.grupNo].G_aki >= n) return 1;
     }
     return 0;
 }
 inline int tonari_aki_ika(int x, int y, int n, int c) {
+    const BanRec* p = ban_ptr(x, y);
     for (int d = 0; d < 4; d++) {
-        const BanRec& q = Ban[x + dirX[d]][y + dirY[d]];
+        const BanRec& q = p[BAN_YOKO[d]];
         if (q.iro == c && Grup[q.grupNo].G_aki <= n) return 1;
     }
     return 0;
 }
 int atari_ten(int x, int y, int c);
 inline int jisatu_ten(int x, int y, int c) {
-    if (Ban[x][y].aki != 0) return 0;
+    const BanRec* p = ban_ptr(x, y);
+    if (p->aki != 0) return 0;
     for (int d = 0; d < 4; d++) {
-        const BanRec& q = Ban[x + dirX[d]][y + dirY[d]];
+        const BanRec& q = p[BAN_YOKO[d]];
         if (q.iro == 3 - c && Grup[q.grupNo].G_aki < 2) return 0;
         if (q.iro == c) return 0;
     }
