@@ -1,6 +1,8 @@
 // Eye regions, eyes and potential eyes on small real shapes.
 #include "analysis/eyes.h"
 #include "board/ban.h"
+#include "board/legality.h"
+#include "board/move.h"
 #include "game/game.h"
 #include "support/diagram.h"
 #include <gtest/gtest.h>
@@ -145,6 +147,28 @@ TEST_F(Eyes, StringWithTwoLibertiesGetsOnlyEyes) {
     EXPECT_EQ(Grup[a].G_meninaru_C, 0);
     EXPECT_EQ(Grup[w].G_meninaru_F, 1);
     EXPECT_EQ(Grup[b].G_meninaru_C, meninaruTen_C[b] + 1);
+}
+
+} // namespace
+
+namespace {
+
+// Regions of one to three points ask the legality tests, which leave the ko
+// flag behind: they are judged in the order a scan of the board meets them.
+TEST_F(Eyes, SmallRegionsAreJudgedInBoardOrder) {
+    // Black's capture at (6,5) leaves a ko at (5,5).  The corner point (1,1),
+    // met first, asks about (2,2), which has an empty neighbour (kou_F 0);
+    // the eye at (4,6), met later, asks about the ko point last (kou_F 1).
+    set_position({".X.......", "X........", ".........", "....XO...", "..XXO.O..", "..X.XO...",
+                  "..XXX....", ".........", "........."});
+    te_utu(6, 5, 1);
+    SCOPED_TRACE(board_diagram());
+    ASSERT_EQ(Ban[5][5].iro, 0);
+    kou_F = 0;
+    irome_F_set(1);
+    EXPECT_EQ(eyeF(1, 1, 1), 0);
+    EXPECT_EQ(eyeF(4, 6, 1), 1);
+    EXPECT_EQ(kou_F, 1);
 }
 
 } // namespace
