@@ -23,7 +23,9 @@ constexpr int NANAME_SHUT = 0x100;
 // empty diagonals with an empty neighbour, where the opponent may always
 // play, in bits 4-7, and the empty ones without ("shut") from bit 8 on.
 // akiOf gives the liberties of a region number.
-template <typename AkiOf> inline int nanameSum(int p, int o, AkiOf akiOf) {
+// tuyoi(n) tells whether cell n holds an opponent stone of a string with 2
+// or more liberties.
+template <typename Tuyoi> inline int nanameSum(int p, Tuyoi tuyoi) {
     // By colour and whether the cell has an empty neighbour: empty cells
     // count as open or shut, stones count only through A.
     static constexpr int akiten[8] = {NANAME_SHUT, 0x10, 0, 0, 0, 0, 0, 0};
@@ -31,8 +33,7 @@ template <typename AkiOf> inline int nanameSum(int p, int o, AkiOf akiOf) {
 #pragma GCC unroll 4
     for (int d = 4; d < 8; d++) {
         const BanRec& n = ban0[p + hoko[d]];
-        const int iro = n.iro;
-        sum += akiten[iro * 2 + (n.aki != 0)] + ((iro == o) & (akiOf(n.grupNo) >= 2));
+        sum += akiten[n.iro * 2 + (n.aki != 0)] + tuyoi(n);
     }
     return sum;
 }
@@ -81,7 +82,8 @@ inline int kakemeKime(int x, int y, int p, int o, int sum) {
 
 int kakemeAt(int x, int y, int c) {
     const int o = 3 - c, p = ten(x, y);
-    const int sum = nanameSum(p, o, [](int g) { return Grup[g].G_aki; });
+    const int sum =
+        nanameSum(p, [o](const BanRec& n) { return n.iro == o && Grup[n.grupNo].G_aki >= 2; });
     return kakemeKime(x, y, p, o, sum);
 }
 
@@ -362,10 +364,16 @@ namespace {
 i32 meAki[GRUP_MAX];
 i32 meNo[3][GRUP_MAX];
 i32 meF[3][GRUP_MAX];
+// Whether a region is a string of colour o with 2 or more liberties (a cell
+// holds the colour of its region; the border's region 0 is none).
+i8 meTuyoi[3][GRUP_MAX];
+// Whether a string has a stone next to a point of one of its colour's eyes.
+i8 meEyeNext[GRUP_MAX];
 
 int kakemeMe(int x, int y, int c) {
     const int o = 3 - c, p = ten(x, y);
-    const int sum = nanameSum(p, o, [](int g) { return meAki[g]; });
+    const i8* tuyoi = meTuyoi[o];
+    const int sum = nanameSum(p, [tuyoi](const BanRec& n) { return tuyoi[n.grupNo]; });
     return kakemeKime(x, y, p, o, sum);
 }
 
@@ -451,11 +459,30 @@ bool capturable(int o, int c) {
 void me_set() {
     for (int g = 0; g <= grupMax; g++) {
         const GrupRec& s = Grup[g];
+        const int iro = s.G_iro, tuyoi = g != 0 && s.G_aki >= 2;
         meAki[g] = s.G_aki;
+        meTuyoi[1][g] = static_cast<i8>(tuyoi & (iro == 1));
+        meTuyoi[2][g] = static_cast<i8>(tuyoi & (iro == 2));
         for (int c = 1; c <= 2; c++) {
             const int r = s.G_iromeNo[c];
             meNo[c][g] = r;
             meF[c][g] = Irome[r].irome_F[c];
+        }
+        meEyeNext[g] = 0;
+    }
+    // The strings next to a point of an eye: only they have eyes to list.
+    for (int g = 1; g <= grupMax; g++) {
+        if (!grupValid[g]) continue;
+        const GrupRec& e = Grup[g];
+        for (int c = 1; c <= 2; c++) {
+            if (meF[c][g] != 1 || e.G_iro == c) continue;
+            for (int i = 1; i <= e.G_kazu; i++) {
+                const int p = ten(e.G_isiX[i], e.G_isiY[i]);
+                for (int d = 0; d < 4; d++) {
+                    const BanRec& n = ban0[p + hoko[d]];
+                    if (n.iro == c) meEyeNext[n.grupNo] = 1;
+                }
+            }
         }
     }
     for (int g = 1; g <= grupMax; g++) Grup[g].G_meninaru_F = 0;
@@ -468,7 +495,7 @@ void me_set() {
         int mekazu = 0;
         s.G_meninaru_C = 0;
         meninaruTen_C[g] = 0;
-        for (int i = 1; i <= s.G_kazu; i++) {
+        for (int i = 1; i <= s.G_kazu && meEyeNext[g]; i++) {
             const int p = ten(s.G_isiX[i], s.G_isiY[i]);
 #pragma GCC unroll 4
             for (int d = 0; d < 4; d++) {
