@@ -327,4 +327,22 @@ TEST_F(Clusters, TooManyClustersEndTheBuildWithAMessage) {
     EXPECT_EQ(mureMax, MURE_LIMIT);
 }
 
+TEST_F(Clusters, RecordsPastTheBuildHoldNoStrings) {
+    // 25 lone stones four lines apart: no rule joins them.
+    std::string rows;
+    for (int y = 1; y <= 19; y++) {
+        for (int x = 1; x <= 19; x++) rows += x % 4 == 1 && y % 4 == 1 ? 'X' : '.';
+        rows += '\n';
+    }
+    set_position(19, rows);
+    ASSERT_EQ(mureMax, 25);
+    set_position({".........", ".........", "..X......", ".........", ".........", ".........",
+                  "......O..", ".........", "........."});
+    ASSERT_EQ(mureMax, 2);
+    for (int m = 0; m <= MURE_LIMIT; m++)
+        if (m != mure(3, 3) && m != mure(7, 7)) {
+            EXPECT_EQ(Mure[m].M_Gkazu, 0) << m;
+        }
+}
+
 } // namespace
