@@ -109,6 +109,21 @@ inline bool jisatu(int p, int c) {
     return true;
 }
 
+// sityou_ten at point index p.  The neighbours outside the board are border,
+// neither o nor c.
+inline int sityou_ten_p(int p, int c) {
+    const int o = 3 - c;
+    if (ban0[p].iro != 0) return 2;
+    if (jisatu(p, o)) return 1;
+    bool own = false;
+    for (int d = 0; d < 4; d++) {
+        const BanRec& q = ban0[p + hoko[d]];
+        if (q.iro == o && libs(q.grupNo) >= 3) return 0;
+        if (q.iro == c && libs(q.grupNo) >= 3) own = true;
+    }
+    return own ? 1 : 2;
+}
+
 // Every point the rules below read lies on the board or its border ring,
 // whose colour 3 is never c or o nor empty: a colour test there also says
 // the point is on the board.  Each rule first makes the cheap tests that
@@ -396,12 +411,8 @@ int renraku_set(int c, int g) {
     for (int i = 0; i <= grupMax; i++) deaiKazu[i] = 0;
     const Ren r = ren_begin(g);
     const int o = 3 - c;
-    const bool oIsStone = o == 1 || o == 2;
     for (int i = 1; i <= s.G_kazu; i++) {
         const int sx = s.G_isiX[i], sy = s.G_isiY[i];
-        // A stone with neither an empty nor an opponent neighbour has no rule to ask.
-        const BanRec& p = Ban[sx][sy];
-        if (oIsStone && p.aki == 0 && p.yosumi_iroC[o] == 0) continue;
         tonari<0>(r, o, sx, sy);
         tonari<1>(r, o, sx, sy);
         tonari<2>(r, o, sx, sy);
@@ -476,30 +487,23 @@ int sityou_check(int x, int y, int c) {
     else if (ban0[p + 1].iro == 0)
         dy = 1;
     if (dx == 0 || dy == 0) return 0;
-    int px = x + dx, py = y + dy;
+    // The staircase as index steps; its first point is on the board.
+    const int sx = dx * BAN_DIM, sy = dy;
+    int px = x + dx, py = y + dy, q = p + sx + sy;
     for (;;) {
-        int r = sityou_ten(px, py, c);
+        int r = sityou_ten_p(q, c);
         if (r != 2) return r;
         px += dx;
+        q += sx;
         if (px < 1 || px > banSize) return 1;
-        r = sityou_ten(px, py, c);
+        r = sityou_ten_p(q, c);
         if (r != 2) return r;
         py += dy;
+        q += sy;
         if (py < 1 || py > banSize) return 1;
     }
 }
 
-// The neighbours outside the board are border, neither o nor c.
 int sityou_ten(int x, int y, int c) {
-    const int o = 3 - c;
-    const int p = ten(x, y);
-    if (ban0[p].iro != 0) return 2;
-    if (jisatu(p, o)) return 1;
-    bool own = false;
-    for (int d = 0; d < 4; d++) {
-        const BanRec& q = ban0[p + hoko[d]];
-        if (q.iro == o && libs(q.grupNo) >= 3) return 0;
-        if (q.iro == c && libs(q.grupNo) >= 3) own = true;
-    }
-    return own ? 1 : 2;
+    return sityou_ten_p(ten(x, y), c);
 }

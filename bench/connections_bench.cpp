@@ -1,0 +1,37 @@
+// The connection rules alone, on the fixed positions, after a full analysis:
+// every string's partner list built in number order, as the cluster build
+// does.
+#include "analysis/bunseki.h"
+#include "analysis/connections.h"
+#include "board/ban.h"
+#include "game/game.h"
+#include "support/positions.h"
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_renraku_set(benchmark::State& state) {
+    const TestPosition& p = testPositions[state.range(0)];
+    gameMode = 0;
+    sakiyomi_F = 0;
+    komi = 55;
+    set_test_position(p);
+    bunseki();
+    int partners = 0;
+    for (auto _ : state) {
+        for (int g = 0; g < GRUP_MAX; g++) renrakuGkazu[g] = 0;
+        partners = 0;
+        for (int g = 1; g <= grupMax; g++)
+            if (grupValid[g] && Grup[g].G_iro != 0) partners += renraku_set(Grup[g].G_iro, g);
+        benchmark::DoNotOptimize(renrakuGNo);
+    }
+    state.counters["partners"] = partners;
+    state.SetLabel(p.name);
+}
+
+void positionArgs(benchmark::internal::Benchmark* b) {
+    for (int i = 0; i < testPositionCount; i++) b->Arg(i);
+}
+BENCHMARK(BM_renraku_set)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
+
+} // namespace
