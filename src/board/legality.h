@@ -23,14 +23,15 @@ inline int sen_ue(int x, int y, int m) {
 // then capture or a neighbour string of c with a liberty to spare.
 int utu_kanou_kakomi(int x, int y, int c);
 // Nearly every point asked about is occupied or has an empty neighbour, so
-// those answers are taken here without a call.
+// those answers are taken here without a call, and without a branch on the
+// point's fields: only a surrounded empty point goes on to the full test.
 inline int utu_kanou(int x, int y, int c) {
     kou_F = 0;
     if (!ban_naka(x, y, 1)) return 0;
     const BanRec& p = Ban[x][y];
-    if (p.iro != 0) return 0;
-    if (p.aki != 0) return 1;
-    return utu_kanou_kakomi(x, y, c);
+    const int empty = p.iro == 0;
+    if (empty & (p.aki == 0)) return utu_kanou_kakomi(x, y, c);
+    return empty;
 }
 
 int sumi_check(int x, int y);
