@@ -160,12 +160,12 @@ i32 rKazu[GRUP_MAX];
 i32 akiRyou[GRUP_MAX];
 int akiRyouN;
 
-// Numbers the eye regions of colours c1..c2 in one pass over the regions:
+// Numbers the eye regions of colours C1..C2 in one pass over the regions:
 // a string of colour c numbers the empty regions next to it for c and joins
 // them into its own region for 3 - c.
-void numberRegions(int c1, int c2) {
+template <int C1, int C2> void numberRegions() {
     int n[3] = {0, 0, 0};
-    for (int c = c1; c <= c2; c++)
+    for (int c = C1; c <= C2; c++)
         for (int g = 1; g <= grupMax; g++) irNo[c][g] = 0;
     akiRyouN = 0;
     for (int g = 1; g <= grupMax; g++) {
@@ -176,43 +176,48 @@ void numberRegions(int c1, int c2) {
         if (iro == 0) akiRyou[akiRyouN++] = g;
         if (iro != 1 && iro != 2) continue;
         const int o = 3 - iro;
-        const bool own = c1 <= iro && iro <= c2, opp = c1 <= o && o <= c2;
+        const bool own = C1 <= iro && iro <= C2, opp = C1 <= o && o <= C2;
+        i32* const ownNo = irNo[iro];
+        i32* const oppNo = irNo[o];
+        i32* const oppLink = irLink[o];
         int mine = 0;
         if (opp) {
             mine = ++n[o];
-            irLink[o][mine] = mine;
-            irNo[o][g] = mine;
+            oppLink[mine] = mine;
+            oppNo[g] = mine;
         }
         for (int i = 1; i <= s.G_akiGkazu; i++) {
             const int e = s.G_akiGNo[i];
-            if (own && irNo[iro][e] == 0) {
+            if (own && ownNo[e] == 0) {
                 const int no = ++n[iro];
                 irLink[iro][no] = no;
-                irNo[iro][e] = no;
+                ownNo[e] = no;
             }
             if (opp) {
-                const int was = irNo[o][e];
+                const int was = oppNo[e];
                 if (was != 0) {
-                    const int old = irFind(irLink[o], was);
-                    if (old != mine) irLink[o][old] = mine;
+                    const int old = irFind(oppLink, was);
+                    if (old != mine) oppLink[old] = mine;
                 }
                 // Pointing e at the number that now holds it keeps the next
                 // search short; the resolved numbers are the same.
-                irNo[o][e] = mine;
+                oppNo[e] = mine;
             }
         }
     }
-    for (int c = c1; c <= c2; c++)
+    for (int c = C1; c <= C2; c++)
         for (int r = 0; r <= grupMax; r++) memHead[c][r] = kazuSum[c][r] = 0;
     // From the top, so that the member lists come out in number order.
     for (int g = grupMax; g >= 1; g--) {
         GrupRec& s = Grup[g];
-        for (int c = c1; c <= c2; c++) {
+        const bool valid = grupValid[g];
+#pragma GCC unroll 2
+        for (int c = C1; c <= C2; c++) {
             int v = irNo[c][g];
             if (v != 0) v = irFind(irLink[c], v);
             irNo[c][g] = v;
             s.G_iromeNo[c] = v;
-            if (grupValid[g]) {
+            if (valid) {
                 kazuSum[c][v] += rKazu[g];
                 memNext[c][g] = memHead[c][v];
                 memHead[c][v] = g;
@@ -302,7 +307,7 @@ bool inList(const i32* list, int n, int v) {
 
 void irome_set() {
     // Both colours numbered in one pass; the verdicts of colour 1 first.
-    numberRegions(1, 2);
+    numberRegions<1, 2>();
     // A region without an empty point is never judged; clearing keeps it from
     // showing a verdict of an earlier position.
     for (int r = 0; r <= grupMax; r++) {
@@ -316,7 +321,10 @@ void irome_set() {
 }
 
 void iromeNo_set(int c) {
-    numberRegions(c, c);
+    if (c == 1)
+        numberRegions<1, 1>();
+    else if (c == 2)
+        numberRegions<2, 2>();
 }
 
 void irome_kazu_set(int c) {
