@@ -80,11 +80,16 @@ inline int kakemeKime(int x, int y, int p, int o, int sum) {
     return A >= 1 && B >= 1 ? 1 : 0;
 }
 
-int kakemeAt(int x, int y, int c) {
+// akiOf gives the liberties of a region number.
+template <typename AkiOf> int kakemeAt(int x, int y, int c, AkiOf akiOf) {
     const int o = 3 - c, p = ten(x, y);
     const int sum =
-        nanameSum(p, [o](const BanRec& n) { return n.iro == o && Grup[n.grupNo].G_aki >= 2; });
+        nanameSum(p, [o, akiOf](const BanRec& n) { return n.iro == o && akiOf(n.grupNo) >= 2; });
     return kakemeKime(x, y, p, o, sum);
+}
+
+inline int grupAki(int g) {
+    return Grup[g].G_aki;
 }
 
 // The points of an eye region as me_hantei gathers them, with the counts of
@@ -107,26 +112,30 @@ struct Ryouiki {
     }
 };
 
-int hantei(const Ryouiki& z, int K, int c) {
-    int corners = 0, edges = 0;
-    const int far = banSize;
+template <typename AkiOf> int hantei(const Ryouiki& z, int K, int c, AkiOf akiOf) {
+    int corners = 0, edges = 0, atari = 0;
+    const unsigned inner = static_cast<unsigned>(banSize - 2);
     for (int i = 0; i < z.k; i++) {
         const int x = z.px[i], y = z.py[i], p = ten(x, y);
+#pragma GCC unroll 4
         for (int d = 0; d < 4; d++) {
             const BanRec& n = ban0[p + hoko[d]];
-            if (n.iro == c && Grup[n.grupNo].G_aki == 1) return 0;
+            atari |= (n.iro == c) & (akiOf(n.grupNo) == 1);
         }
-        corners += (x == 1 || x == far) && (y == 1 || y == far);
-        edges += x == 1 || y == 1 || x == far || y == far;
+        const bool ex = static_cast<unsigned>(x - 2) >= inner,
+                   ey = static_cast<unsigned>(y - 2) >= inner;
+        corners += ex & ey;
+        edges += ex | ey;
     }
+    if (atari) return 0;
     if (K <= 2) {
         for (int i = 0; i < z.k; i++)
-            if (kakemeAt(z.px[i], z.py[i], c)) return 0;
+            if (kakemeAt(z.px[i], z.py[i], c, akiOf)) return 0;
         return 1;
     }
     if (K == 3) {
         int f = 0;
-        for (int i = 0; i < z.k; i++) f += kakemeAt(z.px[i], z.py[i], c);
+        for (int i = 0; i < z.k; i++) f += kakemeAt(z.px[i], z.py[i], c, akiOf);
         if (f >= 2) return 0;
         if (f == 1 && z.strings == 1 && z.twoStoneStrings == 1) return 0;
         return 1;
@@ -157,6 +166,7 @@ i32 memHead[3][GRUP_MAX];
 i32 memNext[3][GRUP_MAX];
 i32 kazuSum[3][GRUP_MAX];
 i32 rKazu[GRUP_MAX];
+i32 rAki[GRUP_MAX];
 i32 akiRyou[GRUP_MAX];
 int akiRyouN;
 
@@ -173,6 +183,7 @@ template <int C1, int C2> void numberRegions() {
         const GrupRec& s = Grup[g];
         const int iro = s.G_iro;
         rKazu[g] = s.G_kazu;
+        rAki[g] = s.G_aki;
         if (iro == 0) akiRyou[akiRyouN++] = g;
         if (iro != 1 && iro != 2) continue;
         const int o = 3 - iro;
@@ -235,6 +246,7 @@ void listMembers(int c) {
         const int r = irNo[c][g] = Grup[g].G_iromeNo[c];
         memNext[c][g] = memHead[c][r];
         memHead[c][r] = g;
+        rAki[g] = Grup[g].G_aki;
         if (Grup[g].G_iro == 0) akiRyou[akiRyouN++] = g;
     }
 }
@@ -243,7 +255,7 @@ int hanteiListed(int r, int K, int c) {
     if (K > 20) return 0;
     Ryouiki z;
     for (int g = memHead[c][r]; g != 0 && z.k < K; g = memNext[c][g]) z.add(Grup[g], c);
-    return hantei(z, K, c);
+    return hantei(z, K, c, [](int g) { return rAki[g]; });
 }
 
 // Where a scan of the board (rows from the top, each from the left) first
@@ -344,11 +356,11 @@ int me_hantei(int r, int K, int c) {
     Ryouiki z;
     for (int g = 1; g <= grupMax && z.k < K; g++)
         if (grupValid[g] && Grup[g].G_iromeNo[c] == r) z.add(Grup[g], c);
-    return hantei(z, K, c);
+    return hantei(z, K, c, grupAki);
 }
 
 int kakeme_ten(int x, int y, int c) {
-    return kakemeAt(x, y, c);
+    return kakemeAt(x, y, c, grupAki);
 }
 
 int menaru_ten(int x, int y, int g, int c) {
@@ -389,7 +401,8 @@ int kakemeMe(int x, int y, int c) {
 // the board holds the border colour and fails the first test.
 inline bool menaruAt(int p, const GrupRec& s, int n, int c) {
     const BanRec& b = ban0[p];
-    if (b.iro != 0 || b.aki != 2 || b.mawari_iroC[3 - c] != 0) return false;
+    // Empty, exactly 2 empty neighbours and no opponent stone around, in one test.
+    if ((b.iro | (b.aki ^ 2) | b.mawari_iroC[3 - c]) != 0) return false;
     for (int i = 1; i <= n; i++) {
         const int m = ten(s.G_meninaruX[i], s.G_meninaruY[i]);
         if (ban0[m].aki <= 1) continue;
