@@ -18,7 +18,7 @@ typedef uint64_t u64;
 // memcpy, so nothing needs alignment.
 typedef i16 v8 __attribute__((vector_size(16)));
 typedef u16 v8u __attribute__((vector_size(16)));
-typedef uint8_t b8 __attribute__((vector_size(8)));
+typedef int8_t v16b __attribute__((vector_size(16)));
 
 inline v8 load8(const i16* p) {
     v8 v;
@@ -173,7 +173,11 @@ void goukei_tukuru(Kasane& k, int b, int n) {
 
 // The sums brought from board copy a to board copy b, which differ at most
 // on the henka points: every source whose rectangle may have changed is
-// taken out as it was on a and put in as it is on b, once.
+// taken out as it was on a and put in as it is on b, once.  Along each axis
+// from a changed point, the first cell that holds a stone (or the border) on
+// either board ends the walk: a reach from behind it stops at it on a board
+// where it holds one, and where it holds one on one board only, it is a
+// changed point itself, whose own walk goes on from there.
 void goukei_naosu(Kasane& k, int a, int b, int n, const int* henka, int henkaN) {
     static uint32_t mark[BAN_CELLS];
     static uint32_t markGen = 0;
@@ -181,39 +185,51 @@ void goukei_naosu(Kasane& k, int a, int b, int n, const int* henka, int henkaN) 
         std::memset(mark, 0, sizeof mark);
         markGen = 1;
     }
+    const i8* const ra = ban(k, a);
+    const i8* const rb = ban(k, b);
+    const auto naosu = [&](int x, int y) {
+        if (x < 2 || x > n - 1 || y < 2 || y > n - 1) return;
+        const int q = x * ROW + y;
+        if (mark[q] == markGen) return;
+        mark[q] = markGen;
+        if (genten(ra[q])) source_add<-1>(k, a, q, ra[q]);
+        if (genten(rb[q])) source_add<1>(k, b, q, rb[q]);
+    };
     for (int i = 0; i < henkaN; i++) {
         const int x0 = henka[i] / ROW, y0 = henka[i] % ROW;
+        naosu(x0, y0);
         for (int d = 0; d < 4; d++)
-            for (int r = d == 0 ? 0 : 1; r <= 3; r++) {
+            for (int r = 1; r <= 3; r++) {
                 const int x = x0 + r * dirX[d], y = y0 + r * dirY[d];
-                if (x < 2 || x > n - 1 || y < 2 || y > n - 1) continue;
+                naosu(x, y);
                 const int q = x * ROW + y;
-                if (mark[q] == markGen) continue;
-                mark[q] = markGen;
-                const int ca = ban(k, a)[q], cb = ban(k, b)[q];
-                if (genten(ca)) source_add<-1>(k, a, q, ca);
-                if (genten(cb)) source_add<1>(k, b, q, cb);
+                if (((ra[q] | rb[q]) & 3) != 0) break;
             }
     }
 }
 
 // The sums of the pass brought to the board now in copy b.
 void goukei_set(Kasane& k, int b, int n) {
-    // The points whose byte changed since the sums were made.
+    // The points whose byte changed since the sums were made; a column is
+    // looked into only when one of its words differs.
     int henka[HENKA_MAX];
     int henkaN = k.size == n ? 0 : HENKA_MAX + 1;
-    for (int x = 1; x <= n && henkaN <= HENKA_MAX; x++)
-        for (int j = 0; j < 3; j++) {
-            const int p = x * ROW + 8 * j;
-            for (u64 m = tigau(load64(ban(k, b) + p) ^ load64(ban(k, k.ima) + p)); m != 0;
-                 m &= m - 1) {
+    const i8* const ra = ban(k, k.ima);
+    const i8* const rb = ban(k, b);
+    for (int x = 1; x <= n && henkaN <= HENKA_MAX; x++) {
+        const int p = x * ROW;
+        u64 d[3];
+        for (int j = 0; j < 3; j++) d[j] = load64(ra + p + 8 * j) ^ load64(rb + p + 8 * j);
+        if ((d[0] | d[1] | d[2]) == 0) continue;
+        for (int j = 0; j < 3; j++)
+            for (u64 m = tigau(d[j]); m != 0; m &= m - 1) {
                 if (henkaN >= HENKA_MAX) {
                     henkaN = HENKA_MAX + 1;
                     break;
                 }
-                henka[henkaN++] = p + (__builtin_ctzll(m) >> 3);
+                henka[henkaN++] = p + 8 * j + (__builtin_ctzll(m) >> 3);
             }
-        }
+    }
     if (henkaN > HENKA_MAX)
         goukei_tukuru(k, b, n);
     else if (henkaN > 0)
@@ -222,27 +238,35 @@ void goukei_set(Kasane& k, int b, int n) {
     k.ima = b;
 }
 
-} // namespace
+// The mask of the lanes whose byte in b is not 0, as 16-bit lanes: the low
+// eight bytes of b, each doubled.
+inline v8 lanes8(v16b b) {
+    return reinterpret_cast<v8>(
+        __builtin_shufflevector(b, b, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7));
+}
 
-void seiryoku_set(int pass) {
-    const int n = banSize;
+// One pass on a board of N lines (0: banSize), so that the loops along a
+// column have a fixed length for the usual sizes.
+template <int N, int pass> void seiryoku_pass() {
+    const int n = N != 0 ? N : banSize;
     tables_set(n);
     Kasane& k = kasane[pass];
     // Packed copies of what the pass reads of every point, the bytes into
     // the copy the sums were not made on.
     const int b = k.ima ^ 1;
+    i8* const r0 = ban(k, b);
     for (int x = 1; x <= n; x++) {
         const BanRec* t = &Ban[x][1];
-        i8* r = ban(k, b) + x * ROW + 1;
+        i8* r = r0 + x * ROW + 1;
         if (pass == 0) {
             u16* m = mawari + x * ROW + 1;
-#pragma GCC unroll 4
+#pragma GCC unroll 19
             for (int y = 0; y < n; y++) {
                 r[y] = t[y].iro;
                 std::memcpy(m + y, &t[y].mawari_iroC[1], 2);
             }
         } else {
-#pragma GCC unroll 4
+#pragma GCC unroll 19
             for (int y = 0; y < n; y++) r[y] = static_cast<i8>(t[y].iro + 4 * (t[y].G_rio >= 5));
         }
     }
@@ -255,34 +279,58 @@ void seiryoku_set(int pass) {
         for (int j = 0; j < 3 * 8; j += 8) {
             const int at = x * ROW + j;
             const int p = at - PAD; // the packed point of lane 0
-            b8 iro8;
-            std::memcpy(&iro8, ban(k, b) + p, sizeof iro8);
-            const v8 iro = __builtin_convertvector(iro8, v8);
+            v16b iro;
+            std::memcpy(&iro, r0 + p, sizeof iro);
             const v8 kuro = load8(k.goukei[1] + at), siro = load8(k.goukei[2] + at);
             v8 g;
             if (pass == 0) {
                 v8u m;
                 std::memcpy(&m, mawari + p, sizeof m);
-                const v8 aki = iro == 0;
+                const v8 aki = lanes8(iro == 0);
                 const v8 u1 = aki & ((m >> 8) == 0);
                 const v8 u2 = aki & ((m & 0xff) == 0);
                 g = (siro & u2) - (kuro & u1);
             } else {
-                const v8 u = ((iro & 3) == 0) | ((iro & 4) != 0);
-                g = (siro - kuro) & u;
+                g = (siro - kuro) & lanes8(((iro & 3) == 0) | ((iro & 4) != 0));
             }
             store8(kekka + at, g);
         }
 
     for (int x = 1; x <= n; x++) {
         BanRec* t = &Ban[x][1];
-        const i16* k = kekka + x * ROW + 1 + PAD;
+        const i16* v = kekka + x * ROW + 1 + PAD;
         if (pass == 0) {
-#pragma GCC unroll 4
-            for (int y = 0; y < n; y++) t[y].sei_aki = k[y];
+#pragma GCC unroll 19
+            for (int y = 0; y < n; y++) t[y].sei_aki = v[y];
         } else {
-#pragma GCC unroll 4
-            for (int y = 0; y < n; y++) t[y].seiryoku = k[y];
+#pragma GCC unroll 19
+            for (int y = 0; y < n; y++) t[y].seiryoku = v[y];
         }
     }
+}
+
+template <int pass> void seiryoku_pass_n() {
+    switch (banSize) {
+    case 19:
+        seiryoku_pass<19, pass>();
+        break;
+    case 13:
+        seiryoku_pass<13, pass>();
+        break;
+    case 9:
+        seiryoku_pass<9, pass>();
+        break;
+    default:
+        seiryoku_pass<0, pass>();
+        break;
+    }
+}
+
+} // namespace
+
+void seiryoku_set(int pass) {
+    if (pass == 0)
+        seiryoku_pass_n<0>();
+    else
+        seiryoku_pass_n<1>();
 }
