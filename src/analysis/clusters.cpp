@@ -140,13 +140,15 @@ void mureset_sub1() {
 
 void mureValid_set() {
     for (int m = 0; m <= MURE_LIMIT; m++) mureValid[m] = 0;
-    for (int g = 0; g <= grupMax; g++)
+    // Backwards, like the next step: the cluster build ends with the last
+    // strings, whose records are still in the cache.
+    for (int g = grupMax; g >= 0; g--)
         if (grupValid[g]) mureValid[Grup[g].G_mureNo] = 1;
 }
 
 void mure_isikazu_set() {
     for (int m = 1; m <= mureMax; m++) Mure[m].M_isikazu = 0;
-    for (int g = 1; g <= grupMax; g++) {
+    for (int g = grupMax; g >= 1; g--) {
         if (!grupValid[g] || Grup[g].G_mureNo == 0) continue;
         MureRec& m = Mure[Grup[g].G_mureNo];
         if (m.M_iro != 0) m.M_isikazu += Grup[g].G_kazu;
@@ -154,7 +156,9 @@ void mure_isikazu_set() {
 }
 
 void mureset_sub2() {
-    for (int c = 1; c <= mureMax; c++) {
+    // Clusters are united independently; the last ones hold the strings the
+    // eye step looked at last, still in the cache.
+    for (int c = mureMax; c >= 1; c--) {
         if (!mureValid[c]) continue;
         if (c > 900) fatal("mureset_sub2 Error 1");
         MureRec& m = Mure[c];

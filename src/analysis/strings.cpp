@@ -112,10 +112,12 @@ template <int d> inline void aite_tuika(i32* list, long& n, const BanRec* s, int
 } // namespace
 
 void grup_zi_set() {
-    // The border ring is never empty, so only board points are read.
+    // The border ring is never empty, so only board points are read, the
+    // last rows first: the territory pass before this one ends there, so
+    // they are the ones still in the cache.
     const int n = banSize;
     for (int y = 0; y <= n + 1; y++) ziKey[hoko(0, y)] = ziKey[hoko(n + 1, y)] = 0;
-    for (int x = 1; x <= n; x++) {
+    for (int x = n; x >= 1; x--) {
         const BanRec* p = &Ban[x][0];
         i8* key = ziKey + hoko(x, 0);
         key[0] = key[n + 1] = 0;
@@ -149,7 +151,10 @@ void grup_zi_set() {
 
 void aiteG_set() {
     const BanRec* ban = &Ban[0][0];
-    for (int g = 1; g < grupMax; g++) {
+    // Every string's list is its own, so the order of the strings does not
+    // matter: from the last back, the records grup_zi_set read last are
+    // still in the cache, and the cluster build starts where this ends.
+    for (int g = grupMax - 1; g >= 1; g--) {
         if (!grupValid[g]) continue;
         GrupRec& r = Grup[g];
         const int c = r.G_iro;
