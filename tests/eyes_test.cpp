@@ -172,3 +172,64 @@ TEST_F(Eyes, SmallRegionsAreJudgedInBoardOrder) {
 }
 
 } // namespace
+
+namespace {
+
+struct IromeState {
+    int no[GRUP_MAX][3], F[GRUP_MAX][3], kazu[GRUP_MAX][3], kou;
+    void take() {
+        for (int g = 0; g <= grupMax; g++)
+            for (int c = 1; c <= 2; c++) {
+                no[g][c] = Grup[g].G_iromeNo[c];
+                F[g][c] = Irome[g].irome_F[c];
+                kazu[g][c] = Irome[g].irome_kazu[c];
+            }
+        kou = kou_F;
+    }
+};
+
+// irome_set does both colours at once; the steps it stands for, called one
+// by one, must leave the very same numbers, sums, verdicts and ko flag, and
+// me_hantei must give every judged region its verdict.
+TEST_F(Eyes, StepsOneByOneLeaveWhatIromeSetLeaves) {
+    static IromeState whole, steps;
+    int eyes = 0, small = 0;
+    for (int size : {9, 13, 19})
+        for (unsigned seed = 1; seed <= 4; seed++) {
+            random_position(size, size * size * static_cast<int>(seed) / 6, seed);
+            SCOPED_TRACE(board_diagram());
+            irome_set();
+            whole.take();
+            iromeNo_set(1);
+            irome_kazu_set(1);
+            iromeNo_set(2);
+            irome_kazu_set(2);
+            irome_F_set(1);
+            irome_F_set(2);
+            steps.take();
+            EXPECT_EQ(steps.kou, whole.kou);
+            for (int g = 0; g <= grupMax; g++)
+                for (int c = 1; c <= 2; c++) {
+                    ASSERT_EQ(steps.no[g][c], whole.no[g][c]) << g << " " << c;
+                    ASSERT_EQ(steps.F[g][c], whole.F[g][c]) << g << " " << c;
+                    ASSERT_EQ(steps.kazu[g][c], whole.kazu[g][c]) << g << " " << c;
+                }
+            for (int x = 1; x <= banSize; x++)
+                for (int y = 1; y <= banSize; y++) {
+                    if (Ban[x][y].iro != 0) continue;
+                    for (int c = 1; c <= 2; c++) {
+                        const int r = at(x, y).G_iromeNo[c];
+                        if (r == 0) continue;
+                        ASSERT_EQ(me_hantei(r, Irome[r].irome_kazu[c], c), Irome[r].irome_F[c])
+                            << x << "," << y << " " << c;
+                        eyes += Irome[r].irome_F[c];
+                        small += Irome[r].irome_kazu[c] <= 3;
+                    }
+                }
+        }
+    // The positions must hold eyes and small regions, or the comparison shows little.
+    EXPECT_GT(eyes, 20);
+    EXPECT_GT(small, 20);
+}
+
+} // namespace

@@ -516,7 +516,7 @@ void me_set() {
         int mekazu = 0;
         s.G_meninaru_C = 0;
         meninaruTen_C[g] = 0;
-        for (int i = 1; i <= s.G_kazu && meEyeNext[g]; i++) {
+        for (int i = 1; meEyeNext[g] && i <= s.G_kazu; i++) {
             const int p = ten(s.G_isiX[i], s.G_isiY[i]);
 #pragma GCC unroll 4
             for (int d = 0; d < 4; d++) {
