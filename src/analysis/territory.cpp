@@ -278,19 +278,23 @@ void kesu_set() {
 Ten ue, kuroGawa, ikiIsi;
 template <int pass, bool kesuMo> void zi_ikiti() {
     const int n = banSize;
-    for (int x = 1; x <= n; x++) {
+    // Rows beyond the board are walked too, with no point, so that they end
+    // empty.
+    for (int x = 1; x <= BAN_DIM - 2; x++) {
         uint32_t ru = 0, rk = 0, rc1 = 0, rc2 = 0, rl = 0, ra = 0;
-        for (int y = n; y >= 1; y--) {
+        const int m = x <= n ? n : 0;
+        for (int y = m; y >= 1; y--) {
             const int i = x * BAN_DIM + y;
             BanRec& p = ban0[i];
             const int iro = p.iro;
             const int v = pass == 0 ? p.sei_aki : p.seiryoku;
             // |v| >= T as one unsigned comparison: v + T - 1 falls outside
             // 0 .. 2T - 2 exactly then.
-            const int ooki = static_cast<uint32_t>(v + sikii[i] - 1) >= uint32_t{sikiiHaba[i]};
+            const int ooki = static_cast<uint32_t>(v) + static_cast<uint32_t>(sikii[i] - 1) >=
+                             uint32_t{sikiiHaba[i]};
             const int kuro = static_cast<uint32_t>(v) >> 31;
             const int own = (iro == 0) & ooki;
-            p.zi = static_cast<i8>(own * (2 - kuro));
+            p.zi = static_cast<i8>(2 * own - (own & kuro)); // 1 black, 2 white
             ru = 2 * ru + own;
             rk = 2 * rk + kuro;
             if (kesuMo) {
@@ -306,14 +310,10 @@ template <int pass, bool kesuMo> void zi_ikiti() {
         if (kesuMo) {
             isi[1].r[x] = rc1 << 1;
             isi[2].r[x] = rc2 << 1;
-            const uint32_t e = ((2u << n) - 2) & ~((rc1 | rc2) << 1);
+            const uint32_t e = (x <= n ? (2u << n) - 2 : 0) & ~((rc1 | rc2) << 1);
             aki.r[x] = e;
             utuK[1].r[x] = utuK[2].r[x] = e & (ra << 1);
         }
-    }
-    for (int x = n + 1; x <= BAN_DIM - 2; x++) {
-        ue.r[x] = kuroGawa.r[x] = ikiIsi.r[x] = 0;
-        if (kesuMo) isi[1].r[x] = isi[2].r[x] = aki.r[x] = utuK[1].r[x] = utuK[2].r[x] = 0;
     }
 }
 
