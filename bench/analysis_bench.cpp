@@ -4,6 +4,8 @@
 #include "analysis/strings.h"
 #include "analysis/territory.h"
 #include "board/ban.h"
+#include "board/legality.h"
+#include "board/move.h"
 #include "game/game.h"
 #include "support/positions.h"
 #include <atomic>
@@ -90,10 +92,60 @@ void BM_bunseki_zi(benchmark::State& state) {
     state.SetLabel(p.name);
 }
 
+// bunseki as the look-ahead runs it: after a trial stone is put on the
+// board, and again after it is taken back, each time on a board the last
+// run did not see.  The trial points are every legal point of the side to
+// move in turn; the board changes themselves are not timed.
+void BM_bunseki_sakiyomi(benchmark::State& state) {
+    const TestPosition& p = testPositions[state.range(0)];
+    gameMode = 0;
+    sakiyomi_F = 0;
+    komi = 55;
+    set_test_position(p);
+    const int c = teban;
+    int tenX[362], tenY[362], tenKazu = 0;
+    for (int y = 1; y <= banSize; y++)
+        for (int x = 1; x <= banSize; x++)
+            if (utu_kanou(x, y, c)) tenX[tenKazu] = x, tenY[tenKazu] = y, tenKazu++;
+    int k = 0;
+    bool placed = false;
+    KifuRec* rec = &sakiyomiKifu[1];
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!placed) {
+            const int x = tenX[k], y = tenY[k];
+            k = (k + 1) % tenKazu;
+            sakiyomi_F = 1;
+            sakiyomiPtr = rec;
+            rec->toriKazu = 0;
+            Ban[x][y].iro = static_cast<i8>(c);
+            const int n = tori_syori(x, y, c);
+            rec->x = x, rec->y = y, rec->iro = c, rec->toriKazu = n;
+            rebuild_after_change(x, y, c, 1);
+        } else {
+            te_modosu(rec, 0, 0);
+            rebuild_after_change(rec->x, rec->y, c, 0);
+            sakiyomiPtr = &sakiyomiKifu[0];
+            sakiyomi_F = 0;
+        }
+        placed = !placed;
+        state.ResumeTiming();
+        bunseki();
+        benchmark::DoNotOptimize(hyouka);
+    }
+    if (placed) {
+        te_modosu(rec, 0, 1);
+        sakiyomi_F = 0;
+    }
+    state.counters["points"] = tenKazu;
+    state.SetLabel(p.name);
+}
+
 void positionArgs(benchmark::internal::Benchmark* b) {
     for (int i = 0; i < testPositionCount; i++) b->Arg(i);
 }
 BENCHMARK(BM_bunseki)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_bunseki_zi)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_bunseki_sakiyomi)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -97,13 +97,17 @@ int grup_toru(int g) {
     return r.G_kazu;
 }
 
-void ban_kousin(int x, int y, int c, int flag) {
+void rebuild_after_change(int x, int y, int c, int flag) {
     seki_F_reset();
     mawari_kousin(x, y, c, flag ? +1 : -1);
     Ban[x][y].zi = 0;
     aki_keisan(x, y);
     for (int d = 0; d < 4; d++) Ban[x + dirX[d]][y + dirY[d]].aki += flag ? -1 : +1;
     grup_set();
+}
+
+void ban_kousin(int x, int y, int c, int flag) {
+    rebuild_after_change(x, y, c, flag);
     bunseki();
 }
 

@@ -7,6 +7,9 @@ void te_utu(int x, int y, int c);
 int tori_syori(int x, int y, int c);
 int grup_toru(int g);
 void ban_kousin(int x, int y, int c, int flag);
+// ban_kousin without the analysis: the counts around (x, y) and every region
+// rebuilt after a stone was placed (flag 1) or lifted (flag 0) there.
+void rebuild_after_change(int x, int y, int c, int flag);
 void ban_zenkousin();
 void mawari_kousin(int x, int y, int c, int delta);
 void aki_keisan(int x, int y);
