@@ -74,9 +74,12 @@ void sityou_copy_new() {
     }
 }
 
+// Both colours are read and one is kept without a branch: which one it is
+// depends on the shape the search walks, which is no pattern at all.
 inline int copy_iro(int i) {
     const BanRec& b = ban(i);
-    return sityou_gen[i] == sityou_genNow ? b.sityou_iro : b.iro;
+    const int own = -static_cast<int>(sityou_gen[i] == sityou_genNow);
+    return (b.sityou_iro & own) | (b.iro & ~own);
 }
 
 inline int copy_aki(int i) {
