@@ -333,21 +333,18 @@ template <int D> [[gnu::always_inline]] inline void aki(const Ren& r, int sx, in
     using W = Waku<D>;
     const int i = ten(sx, sy);
     const BanRec& n = ban0[i + W::F];
-    // N's orthogonal neighbours are S, P2, D1 and D2: unless one of the last
-    // three has colour c, the jump and the diagonals have no partner.
-    const bool near = n.yosumi_iroC[r.c] >= 2;
-    if (near) ikken<D>(r, sx, sy);
+    ikken<D>(r, sx, sy);
     if (ban_naka(sx, sy, 2) && r.aki >= 3) {
         keima<D, 1>(r, sx, sy);
         keima<D, 2>(r, sx, sy);
     }
     if (n.mawari_iroC[r.o] == 0) niken_ogeima<D>(r, sx, sy);
-    if (!near) return;
     const int h1 = naname(r, ban0[i + W::F + W::s[1]]);
     const int h2 = naname(r, ban0[i + W::F + W::s[2]]);
     if ((h1 & h2) < 0 || settled(r, sx + W::fx, sy + W::fy)) return;
     kosumi_d<D>(r, sx, sy, h1, h2);
-    kosumi_sityou_d<D>(r, sx, sy, h1, h2);
+    // S is next to N: with g at 2 liberties or fewer sityou_check gives 0.
+    if (r.aki > 2) kosumi_sityou_d<D>(r, sx, sy, h1, h2);
 }
 
 // T is in atari.
