@@ -22,7 +22,6 @@ constexpr int NANAME_SHUT = 0x100;
 // A (opponent stones of strings with 2 or more liberties) in bits 0-3, the
 // empty diagonals with an empty neighbour, where the opponent may always
 // play, in bits 4-7, and the empty ones without ("shut") from bit 8 on.
-// akiOf gives the liberties of a region number.
 // tuyoi(n) tells whether cell n holds an opponent stone of a string with 2
 // or more liberties.
 template <typename Tuyoi> inline int nanameSum(int p, Tuyoi tuyoi) {
@@ -80,16 +79,19 @@ inline int kakemeKime(int x, int y, int p, int o, int sum) {
     return A >= 1 && B >= 1 ? 1 : 0;
 }
 
-// akiOf gives the liberties of a region number.
-template <typename AkiOf> int kakemeAt(int x, int y, int c, AkiOf akiOf) {
-    const int o = 3 - c, p = ten(x, y);
-    const int sum =
-        nanameSum(p, [o, akiOf](const BanRec& n) { return n.iro == o && akiOf(n.grupNo) >= 2; });
-    return kakemeKime(x, y, p, o, sum);
-}
+// Where the tests of a neighbour string come from: the records themselves,
+// or a per-region copy made by the step that is running.
+//   atari(n, c): cell n holds a stone of c whose string has 1 liberty;
+//   tuyoi(n, o): cell n holds a stone of o whose string has 2 or more.
+struct FromGrup {
+    static int atari(const BanRec& n, int c) { return n.iro == c && Grup[n.grupNo].G_aki == 1; }
+    static int tuyoi(const BanRec& n, int o) { return n.iro == o && Grup[n.grupNo].G_aki >= 2; }
+};
 
-inline int grupAki(int g) {
-    return Grup[g].G_aki;
+template <typename P> int kakemeAt(int x, int y, int c) {
+    const int o = 3 - c, p = ten(x, y);
+    const int sum = nanameSum(p, [o](const BanRec& n) { return P::tuyoi(n, o); });
+    return kakemeKime(x, y, p, o, sum);
 }
 
 // The points of an eye region as me_hantei gathers them, with the counts of
@@ -112,16 +114,13 @@ struct Ryouiki {
     }
 };
 
-template <typename AkiOf> int hantei(const Ryouiki& z, int K, int c, AkiOf akiOf) {
+template <typename P> int hantei(const Ryouiki& z, int K, int c) {
     int corners = 0, edges = 0, atari = 0;
     const unsigned inner = static_cast<unsigned>(banSize - 2);
     for (int i = 0; i < z.k; i++) {
         const int x = z.px[i], y = z.py[i], p = ten(x, y);
 #pragma GCC unroll 4
-        for (int d = 0; d < 4; d++) {
-            const BanRec& n = ban0[p + hoko[d]];
-            atari |= (n.iro == c) & (akiOf(n.grupNo) == 1);
-        }
+        for (int d = 0; d < 4; d++) atari |= P::atari(ban0[p + hoko[d]], c);
         const bool ex = static_cast<unsigned>(x - 2) >= inner,
                    ey = static_cast<unsigned>(y - 2) >= inner;
         corners += ex & ey;
@@ -130,12 +129,12 @@ template <typename AkiOf> int hantei(const Ryouiki& z, int K, int c, AkiOf akiOf
     if (atari) return 0;
     if (K <= 2) {
         for (int i = 0; i < z.k; i++)
-            if (kakemeAt(z.px[i], z.py[i], c, akiOf)) return 0;
+            if (kakemeAt<P>(z.px[i], z.py[i], c)) return 0;
         return 1;
     }
     if (K == 3) {
         int f = 0;
-        for (int i = 0; i < z.k; i++) f += kakemeAt(z.px[i], z.py[i], c, akiOf);
+        for (int i = 0; i < z.k; i++) f += kakemeAt<P>(z.px[i], z.py[i], c);
         if (f >= 2) return 0;
         if (f == 1 && z.strings == 1 && z.twoStoneStrings == 1) return 0;
         return 1;
@@ -166,7 +165,19 @@ i32 memHead[3][GRUP_MAX];
 i32 memNext[3][GRUP_MAX];
 i32 kazuSum[3][GRUP_MAX];
 i32 rKazu[GRUP_MAX];
-i32 rAki[GRUP_MAX];
+// Per region, as the last numbering or member listing read it: its colour,
+// plus 4 for a string in atari or 8 for one with 2 or more liberties.
+i8 rKind[GRUP_MAX];
+
+inline void noteStrength(int g, const GrupRec& s) {
+    const int aki = s.G_aki;
+    rKind[g] = static_cast<i8>(s.G_iro + 4 * (aki == 1) + 8 * (aki >= 2));
+}
+
+struct FromCopy {
+    static int atari(const BanRec& n, int c) { return rKind[n.grupNo] == (c | 4); }
+    static int tuyoi(const BanRec& n, int o) { return rKind[n.grupNo] == (o | 8); }
+};
 i32 akiRyou[GRUP_MAX];
 int akiRyouN;
 
@@ -183,7 +194,7 @@ template <int C1, int C2> void numberRegions() {
         const GrupRec& s = Grup[g];
         const int iro = s.G_iro;
         rKazu[g] = s.G_kazu;
-        rAki[g] = s.G_aki;
+        noteStrength(g, s);
         if (iro == 0) akiRyou[akiRyouN++] = g;
         if (iro != 1 && iro != 2) continue;
         const int o = 3 - iro;
@@ -246,7 +257,7 @@ void listMembers(int c) {
         const int r = irNo[c][g] = Grup[g].G_iromeNo[c];
         memNext[c][g] = memHead[c][r];
         memHead[c][r] = g;
-        rAki[g] = Grup[g].G_aki;
+        noteStrength(g, Grup[g]);
         if (Grup[g].G_iro == 0) akiRyou[akiRyouN++] = g;
     }
 }
@@ -255,7 +266,7 @@ int hanteiListed(int r, int K, int c) {
     if (K > 20) return 0;
     Ryouiki z;
     for (int g = memHead[c][r]; g != 0 && z.k < K; g = memNext[c][g]) z.add(Grup[g], c);
-    return hantei(z, K, c, [](int g) { return rAki[g]; });
+    return hantei<FromCopy>(z, K, c);
 }
 
 // Where a scan of the board (rows from the top, each from the left) first
@@ -356,11 +367,11 @@ int me_hantei(int r, int K, int c) {
     Ryouiki z;
     for (int g = 1; g <= grupMax && z.k < K; g++)
         if (grupValid[g] && Grup[g].G_iromeNo[c] == r) z.add(Grup[g], c);
-    return hantei(z, K, c, grupAki);
+    return hantei<FromGrup>(z, K, c);
 }
 
 int kakeme_ten(int x, int y, int c) {
-    return kakemeAt(x, y, c, grupAki);
+    return kakemeAt<FromGrup>(x, y, c);
 }
 
 int menaru_ten(int x, int y, int g, int c) {
@@ -390,12 +401,9 @@ i8 meTuyoi[3][GRUP_MAX];
 // Whether a string has a stone next to a point of one of its colour's eyes.
 i8 meEyeNext[GRUP_MAX];
 
-int kakemeMe(int x, int y, int c) {
-    const int o = 3 - c, p = ten(x, y);
-    const i8* tuyoi = meTuyoi[o];
-    const int sum = nanameSum(p, [tuyoi](const BanRec& n) { return tuyoi[n.grupNo]; });
-    return kakemeKime(x, y, p, o, sum);
-}
+struct FromMe {
+    static int tuyoi(const BanRec& n, int o) { return meTuyoi[o][n.grupNo]; }
+};
 
 // menaru_ten at cell p for string s with n points listed so far; a cell off
 // the board holds the border colour and fails the first test.
@@ -533,7 +541,7 @@ void me_set() {
             const int lx = s.G_akiX[i], ly = s.G_akiY[i], l = ten(lx, ly);
             const BanRec& L = ban0[l];
             if (L.yosumi_iroC[o] != 0 || F[L.grupNo] != 0 || nextToListed(l, s, k)) continue;
-            if (kakemeMe(lx, ly, c)) continue;
+            if (kakemeAt<FromMe>(lx, ly, c)) continue;
             if (!meninaruQualifies(l, s, k, c)) continue;
             k++;
             s.G_meninaruX[k] = lx;
