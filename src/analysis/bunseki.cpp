@@ -13,13 +13,14 @@ namespace {
 typedef int8_t v16 __attribute__((vector_size(16)));
 
 // Packed copies of the board for dame_set, one row of 32 bytes per column
-// (x outer, like Ban), the border ring included.  iroP: the colour, plus 4
+// (x outer, like Ban), with the border ring.  iroP: the colour, plus 4
 // where the point is not a dead stone, so 5 and 6 are the stones that count;
 // ikiP: from it, bit 1 on such a black stone, bit 2 on such a white one.
 constexpr int ROW = 32;
 i8 iroP[BAN_DIM * ROW];
 i8 ikiP[BAN_DIM * ROW];
 i8 dameP[BAN_DIM * ROW];
+int iroPSize = 0; // the board size of the border ring in iroP
 
 inline v16 load16(const i8* p) {
     v16 v;
@@ -40,15 +41,23 @@ const ZiTbl ziTbl;
 
 } // namespace
 
-// G_rio is read as the previous analysis left it: life and death is only
-// decided later in the run.
-void dame_set() {
-    const int n = banSize;
-    for (int x = 0; x <= n + 1; x++) {
+namespace {
+
+// The steps on a board of N lines (0: banSize), so that the loops along a
+// column have a fixed length for the usual sizes.
+template <int N> void dame_set_n() {
+    const int n = N != 0 ? N : banSize;
+    // The border ring always holds 3: it keeps the 3 it got at the last
+    // change of board size.
+    if (iroPSize != n) {
+        std::memset(iroP, 3, sizeof iroP);
+        iroPSize = n;
+    }
+    for (int x = 1; x <= n; x++) {
         const BanRec* q = &Ban[x][0];
         i8* c = iroP + x * ROW;
-#pragma GCC unroll 2
-        for (int y = 0; y <= n + 1; y++) c[y] = static_cast<i8>(q[y].iro + 4 * (q[y].G_rio < 5));
+#pragma GCC unroll 19
+        for (int y = 1; y <= n; y++) c[y] = static_cast<i8>(q[y].iro + 4 * (q[y].G_rio < 5));
     }
     for (int i = 0; i < (n + 2) * ROW; i += 16) {
         const v16 c = load16(iroP + i);
@@ -68,21 +77,59 @@ void dame_set() {
     for (int x = 1; x <= n; x++) {
         BanRec* p = &Ban[x][0];
         const i8* d = dameP + x * ROW;
-#pragma GCC unroll 4
+#pragma GCC unroll 19
         for (int y = 1; y <= n; y++) p[y].dame = d[y];
     }
 }
 
-void ziKazu_set() {
-    const int n = banSize;
+template <int N> void ziKazu_set_n() {
+    const int n = N != 0 ? N : banSize;
     i32 sum = 0;
     for (int x = 1; x <= n; x++) {
         const BanRec* p = &Ban[x][0];
-#pragma GCC unroll 2
+#pragma GCC unroll 19
         for (int y = 1; y <= n; y++) sum += ziTbl.t[static_cast<uint8_t>(p[y].zi)];
     }
     ziKazu[1] = sum & 0xffff;
     ziKazu[2] = sum >> 16;
+}
+
+} // namespace
+
+// G_rio is read as the previous analysis left it: life and death is only
+// decided later in the run.
+void dame_set() {
+    switch (banSize) {
+    case 19:
+        dame_set_n<19>();
+        break;
+    case 13:
+        dame_set_n<13>();
+        break;
+    case 9:
+        dame_set_n<9>();
+        break;
+    default:
+        dame_set_n<0>();
+        break;
+    }
+}
+
+void ziKazu_set() {
+    switch (banSize) {
+    case 19:
+        ziKazu_set_n<19>();
+        break;
+    case 13:
+        ziKazu_set_n<13>();
+        break;
+    case 9:
+        ziKazu_set_n<9>();
+        break;
+    default:
+        ziKazu_set_n<0>();
+        break;
+    }
 }
 
 void hyouka_set() {
