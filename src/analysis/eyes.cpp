@@ -400,6 +400,8 @@ i32 meF[3][GRUP_MAX];
 i8 meTuyoi[3][GRUP_MAX];
 // Whether a string has a stone next to a point of one of its colour's eyes.
 i8 meEyeNext[GRUP_MAX];
+// The strings in use, in number order.
+i32 meStrings[GRUP_MAX];
 
 struct FromMe {
     static int tuyoi(const BanRec& n, int o) { return meTuyoi[o][n.grupNo]; }
@@ -500,9 +502,12 @@ void me_set() {
         meEyeNext[g] = 0;
     }
     // The strings next to a point of an eye: only they have eyes to list.
+    int strings = 0;
     for (int g = 1; g <= grupMax; g++) {
         if (!grupValid[g]) continue;
         const GrupRec& e = Grup[g];
+        meStrings[strings] = g;
+        strings += e.G_iro != 0;
         for (int c = 1; c <= 2; c++) {
             if (meF[c][g] != 1 || e.G_iro == c) continue;
             for (int i = 1; i <= e.G_kazu; i++) {
@@ -515,8 +520,8 @@ void me_set() {
         }
     }
     for (int g = 1; g <= grupMax; g++) Grup[g].G_meninaru_F = 0;
-    for (int g = 1; g <= grupMax; g++) {
-        if (!grupValid[g] || Grup[g].G_iro == 0) continue;
+    for (int j = 0; j < strings; j++) {
+        const int g = meStrings[j];
         GrupRec& s = Grup[g];
         const int c = s.G_iro, o = 3 - c;
         const i32* no = meNo[c];
@@ -540,7 +545,7 @@ void me_set() {
         for (int i = 1; i <= s.G_aki; i++) {
             const int lx = s.G_akiX[i], ly = s.G_akiY[i], l = ten(lx, ly);
             const BanRec& L = ban0[l];
-            if (L.yosumi_iroC[o] != 0 || F[L.grupNo] != 0 || nextToListed(l, s, k)) continue;
+            if ((L.yosumi_iroC[o] | F[L.grupNo]) != 0 || nextToListed(l, s, k)) continue;
             if (kakemeAt<FromMe>(lx, ly, c)) continue;
             if (!meninaruQualifies(l, s, k, c)) continue;
             k++;
