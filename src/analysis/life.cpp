@@ -82,17 +82,12 @@ void seki_set(int s, int o) {
     }
 }
 
-int hiroi_check(int m) {
-    const MureRec& r = Mure[m];
-    const int c = r.M_iro;
-    const int o = 3 - c;
-    const int sigma = c == 1 ? -1 : 1;
-    if (++hiroiStamp <= 0) { // wrapped: start the marks afresh
-        for (auto& row : hiroiMark)
-            for (i32& v : row) v = 0;
-        hiroiStamp = 1;
-    }
-    const i32 stamp = hiroiStamp;
+namespace {
+
+// The walk of hiroi_check for one sign of the influence: black's is
+// negative (Kuro), so its threshold test is sei_aki <= -need, white's
+// sei_aki >= need.
+template <bool Kuro> int hiroi_walk(const MureRec& r, int o, i32 stamp) {
     const i32 nearOrth = eikyou[1][0], nearDiag = eikyou[1][1], farOrth = eikyou[2][0];
     int count = 0;
     // A point counts once, when it is empty, has no opponent stone around it
@@ -102,7 +97,8 @@ int hiroi_check(int m) {
     i32* mk;
     auto open = [&](int k, i32 need) {
         const BanRec& p = b[k];
-        return ((p.iro | p.mawari_iroC[o]) == 0) & (sigma * p.sei_aki >= need) & (mk[k] != stamp);
+        const bool strong = Kuro ? p.sei_aki <= -need : p.sei_aki >= need;
+        return ((p.iro | p.mawari_iroC[o]) == 0) & strong & (mk[k] != stamp);
     };
     // A side point, and the point beyond it when the side point is new.
     auto side = [&](int k) {
@@ -130,6 +126,20 @@ int hiroi_check(int m) {
         }
     }
     return 0;
+}
+
+} // namespace
+
+int hiroi_check(int m) {
+    const MureRec& r = Mure[m];
+    const int c = r.M_iro;
+    if (++hiroiStamp <= 0) { // wrapped: start the marks afresh
+        for (auto& row : hiroiMark)
+            for (i32& v : row) v = 0;
+        hiroiStamp = 1;
+    }
+    return c == 1 ? hiroi_walk<true>(r, 3 - c, hiroiStamp)
+                  : hiroi_walk<false>(r, 3 - c, hiroiStamp);
 }
 
 void G_rio_set() {
