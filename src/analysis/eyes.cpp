@@ -227,16 +227,21 @@ template <int C1, int C2> void numberRegions() {
             }
         }
     }
-    for (int c = C1; c <= C2; c++)
+    // A number only ever links to a later one, so from the last number down
+    // every link can be made to point at the number that holds it at the end.
+    for (int c = C1; c <= C2; c++) {
+        i32* const link = irLink[c];
+        link[0] = 0;
+        for (int m = n[c]; m >= 1; m--) link[m] = link[link[m]];
         for (int r = 0; r <= grupMax; r++) memHead[c][r] = kazuSum[c][r] = 0;
+    }
     // From the top, so that the member lists come out in number order.
     for (int g = grupMax; g >= 1; g--) {
         GrupRec& s = Grup[g];
         const bool valid = grupValid[g];
 #pragma GCC unroll 2
         for (int c = C1; c <= C2; c++) {
-            int v = irNo[c][g];
-            if (v != 0) v = irFind(irLink[c], v);
+            const int v = irLink[c][irNo[c][g]];
             irNo[c][g] = v;
             s.G_iromeNo[c] = v;
             if (valid) {
