@@ -39,12 +39,12 @@ i32 unionMark[KINDS][MARKS];
 i32 unionStamp;
 
 int newStamp() {
-    if (++unionStamp <= 0) { // wrapped: clear the marks
+    if (unionStamp == 0x7fffffff) { // all used: clear the marks, start again
         for (auto& kind : unionMark)
             for (i32& v : kind) v = 0;
-        unionStamp = 1;
+        unionStamp = 0;
     }
-    return unionStamp;
+    return ++unionStamp;
 }
 
 // Appends to a union list what it lacks of points (x[i], y[i]), i = 1 to
