@@ -401,7 +401,7 @@ i32 meAki[GRUP_MAX];
 i32 meNo[3][GRUP_MAX];
 i32 meF[3][GRUP_MAX];
 // Whether a region is a string of colour o with 2 or more liberties (a cell
-// holds the colour of its region; the border's region 0 is none).
+// holds the colour of its region).
 i8 meTuyoi[3][GRUP_MAX];
 // Whether a string has a stone next to a point of one of its colour's eyes.
 i8 meEyeNext[GRUP_MAX];
@@ -493,9 +493,14 @@ bool capturable(int o, int c) {
 } // namespace
 
 void me_set() {
-    for (int g = 0; g <= grupMax; g++) {
+    // Region 0 is the border's: no string, no eye region.
+    meAki[0] = 0;
+    meTuyoi[1][0] = meTuyoi[2][0] = 0;
+    meNo[1][0] = meNo[2][0] = meF[1][0] = meF[2][0] = 0;
+    meEyeNext[0] = 0;
+    for (int g = 1; g <= grupMax; g++) {
         const GrupRec& s = Grup[g];
-        const int iro = s.G_iro, tuyoi = g != 0 && s.G_aki >= 2;
+        const int iro = s.G_iro, tuyoi = s.G_aki >= 2;
         meAki[g] = s.G_aki;
         meTuyoi[1][g] = static_cast<i8>(tuyoi & (iro == 1));
         meTuyoi[2][g] = static_cast<i8>(tuyoi & (iro == 2));
