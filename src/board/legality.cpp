@@ -68,15 +68,17 @@ int sumi_check(int x, int y) {
 }
 
 int tonariG_kazu(int x, int y, int c) {
-    int seen[4], k = 0;
+    // The region number of each side of colour c, else -1; then the distinct
+    // numbers are counted without a branch.
+    const BanRec* p = ban_ptr(x, y);
+    int g[4];
     for (int d = 0; d < 4; d++) {
-        const BanRec& n = nb(x, y, d);
-        if (n.iro != c) continue;
-        bool dup = false;
-        for (int j = 0; j < k; j++) dup |= seen[j] == n.grupNo;
-        if (!dup) seen[k++] = n.grupNo;
+        const BanRec& n = p[BAN_YOKO[d]];
+        g[d] = n.iro == c ? n.grupNo : -1;
     }
-    return k;
+    return (g[0] >= 0) + ((g[1] >= 0) & (g[1] != g[0])) +
+           ((g[2] >= 0) & (g[2] != g[0]) & (g[2] != g[1])) +
+           ((g[3] >= 0) & (g[3] != g[0]) & (g[3] != g[1]) & (g[3] != g[2]));
 }
 
 int atari_ten(int x, int y, int c) {
