@@ -86,6 +86,52 @@ inline void uniteNos(int kind, i32 stamp, i32* nos, i32& n, const i32* v, int cn
 // clears only M_iro), so clearing M_Gkazu can stop there.
 int mureHigh;
 
+// G_mureNo and G_renraku of every region while the build runs: read and
+// written in one small table, and copied to the records once at the end.
+i32 mureOf[GRUP_MAX], renrakuOf[GRUP_MAX];
+
+// The build proper; the text of the message that stops it, or nullptr.
+const char* mure_kumu() {
+    for (int g = 1; g <= grupMax; g++) {
+        if (!grupValid[g] || Grup[g].G_iro == 0) continue;
+        if (mureOf[g] == 0) {
+            if (g < 0) return "mureset_sub1() error 1";
+            if (mureMax >= MURE_LIMIT) return "mureset_sub1() error 4";
+            MureRec& nm = Mure[++mureMax];
+            if (mureMax > mureHigh) mureHigh = mureMax;
+            mureOf[g] = mureMax;
+            nm.M_Gkazu = 1;
+            nm.M_GNo[1] = g;
+            nm.M_iro = Grup[g].G_iro;
+        }
+        const int n = renraku_set(Grup[g].G_iro, g);
+        if (renrakuOver_F) return "mureset_sub1() error 5";
+        renrakuOf[g] = n;
+        const int m = mureOf[g];
+        MureRec& mr = Mure[m];
+        for (int k = 1; k <= n; k++) {
+            const int h = renrakuGNo[g][k];
+            if (h < 0) return "mureset_sub1() error 2";
+            const int m2 = mureOf[h];
+            if (m2 == 0) {
+                mureOf[h] = m;
+                mr.M_GNo[++mr.M_Gkazu] = h;
+            } else if (m2 != m) {
+                // The absorbed record keeps its list; no string points to it any more.
+                const MureRec& from = Mure[m2];
+                for (int j = 1; j <= from.M_Gkazu; j++) {
+                    const int s = from.M_GNo[j];
+                    if (s < 0) return "mureset_sub1() error 3";
+                    if (mureOf[s] == m) continue; // already in m's list
+                    mureOf[s] = m;
+                    mr.M_GNo[++mr.M_Gkazu] = s;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void mureset_sub1() {
@@ -94,48 +140,15 @@ void mureset_sub1() {
     // Partner lists are read across strings, so none may survive from the
     // previous build, whose numbers meant other strings.
     for (int g = 0; g < GRUP_MAX; g++) renrakuGkazu[g] = 0;
-    for (int g = 0; g <= grupMax; g++) {
-        Grup[g].G_mureNo = 0;
-        Grup[g].G_renraku = 0;
-    }
+    for (int g = 0; g <= grupMax; g++) mureOf[g] = renrakuOf[g] = 0;
     for (int m = 0; m <= mureHigh; m++) Mure[m].M_Gkazu = 0;
-    for (int g = 1; g <= grupMax; g++) {
-        if (!grupValid[g] || Grup[g].G_iro == 0) continue;
-        if (Grup[g].G_mureNo == 0) {
-            if (g < 0) return stopBuild("mureset_sub1() error 1");
-            if (mureMax >= MURE_LIMIT) return stopBuild("mureset_sub1() error 4");
-            MureRec& nm = Mure[++mureMax];
-            if (mureMax > mureHigh) mureHigh = mureMax;
-            Grup[g].G_mureNo = mureMax;
-            nm.M_Gkazu = 1;
-            nm.M_GNo[1] = g;
-            nm.M_iro = Grup[g].G_iro;
-        }
-        const int n = renraku_set(Grup[g].G_iro, g);
-        if (renrakuOver_F) return stopBuild("mureset_sub1() error 5");
-        Grup[g].G_renraku = n;
-        const int m = Grup[g].G_mureNo;
-        MureRec& mr = Mure[m];
-        for (int k = 1; k <= n; k++) {
-            const int h = renrakuGNo[g][k];
-            if (h < 0) return stopBuild("mureset_sub1() error 2");
-            const int m2 = Grup[h].G_mureNo;
-            if (m2 == 0) {
-                Grup[h].G_mureNo = m;
-                mr.M_GNo[++mr.M_Gkazu] = h;
-            } else if (m2 != m) {
-                // The absorbed record keeps its list; no string points to it any more.
-                const MureRec& from = Mure[m2];
-                for (int j = 1; j <= from.M_Gkazu; j++) {
-                    const int s = from.M_GNo[j];
-                    if (s < 0) return stopBuild("mureset_sub1() error 3");
-                    if (Grup[s].G_mureNo == m) continue; // already in m's list
-                    Grup[s].G_mureNo = m;
-                    mr.M_GNo[++mr.M_Gkazu] = s;
-                }
-            }
-        }
+    const char* stop = mure_kumu();
+    // Also a stopped build leaves what it built so far.
+    for (int g = 0; g <= grupMax; g++) {
+        Grup[g].G_mureNo = mureOf[g];
+        Grup[g].G_renraku = renrakuOf[g];
     }
+    if (stop) stopBuild(stop);
 }
 
 void mureValid_set() {
