@@ -127,7 +127,8 @@ inline int sityou_ten_p(int p, int c) {
 // Every point the rules below read lies on the board or its border ring,
 // whose colour 3 is never c or o nor empty: a colour test there also says
 // the point is on the board.  Each rule first makes the cheap tests that
-// nearly always fail; what follows them is kept out of line.
+// nearly always fail; what follows them is kept out of line, except for the
+// diagonal rules, which have work at about half of all liberties.
 
 template <int D> [[gnu::noinline]] void ikken_tuzuki(const Ren& r, int sx, int sy) {
     using W = Waku<D>;
@@ -294,7 +295,8 @@ template <int D>
     }
 }
 
-// Calls rule with the diagonal partners of the liberty, when there is one.
+// The diagonal rules asked alone: rule gets the diagonal partners of the
+// liberty, when there is one.
 template <int D, void (*rule)(const Ren&, int, int, int, int)>
 inline void naname_rule(const Ren& r, int sx, int sy) {
     using W = Waku<D>;
@@ -304,11 +306,11 @@ inline void naname_rule(const Ren& r, int sx, int sy) {
     if ((h1 & h2) >= 0) rule(r, sx, sy, h1, h2);
 }
 
-template <int D> inline void kosumi(const Ren& r, int sx, int sy) {
+template <int D> inline void kosumi_alone(const Ren& r, int sx, int sy) {
     naname_rule<D, kosumi_d<D>>(r, sx, sy);
 }
 
-template <int D> inline void kosumi_sityou(const Ren& r, int sx, int sy) {
+template <int D> inline void kosumi_sityou_alone(const Ren& r, int sx, int sy) {
     naname_rule<D, kosumi_sityou_d<D>>(r, sx, sy);
 }
 
@@ -384,9 +386,9 @@ constexpr Rule keimaRule[4][3] = {{nullptr, keima<0, 1>, keima<0, 2>},
                                   {nullptr, keima<3, 1>, keima<3, 2>}};
 constexpr Rule nikenRule[4] = {niken<0>, niken<1>, niken<2>, niken<3>};
 constexpr Rule ogeimaRule[4] = {ogeima<0>, ogeima<1>, ogeima<2>, ogeima<3>};
-constexpr Rule kosumiRule[4] = {kosumi<0>, kosumi<1>, kosumi<2>, kosumi<3>};
-constexpr Rule kosumiSityouRule[4] = {kosumi_sityou<0>, kosumi_sityou<1>, kosumi_sityou<2>,
-                                      kosumi_sityou<3>};
+constexpr Rule kosumiRule[4] = {kosumi_alone<0>, kosumi_alone<1>, kosumi_alone<2>, kosumi_alone<3>};
+constexpr Rule kosumiSityouRule[4] = {kosumi_sityou_alone<0>, kosumi_sityou_alone<1>,
+                                      kosumi_sityou_alone<2>, kosumi_sityou_alone<3>};
 
 // A rule asked on its own, for the liberty of S in direction d.  Off the
 // board there is nothing to link.
