@@ -34,7 +34,8 @@ void stopBuild(const char* text) {
 // lie below GRUP_MAX).  Every list kind has its own marks, and a fresh stamp
 // is taken for every cluster, so nothing is cleared between clusters.
 enum { AKI, ZI, MENINARU, AITE, ME, IROME, KINDS };
-constexpr int MARKS = GRUP_MAX > BAN_DIM* BAN_DIM ? GRUP_MAX : BAN_DIM* BAN_DIM;
+constexpr int POINTS = BAN_DIM * BAN_DIM;
+constexpr int MARKS = GRUP_MAX > POINTS ? GRUP_MAX : POINTS;
 i32 unionMark[KINDS][MARKS];
 i32 unionStamp;
 
