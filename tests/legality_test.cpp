@@ -259,7 +259,7 @@ TEST_F(Legality, NeighbourStringPredicates) {
 TEST_F(Legality, LineAndCornerGeometryOnEveryBoardSize) {
     for (int n : {9, 13, 19}) {
         empty_board(n);
-        int edge = 0, inner = 0, corners = 0, third = 0, middle = 0;
+        int edge = 0, inner = 0, corners = 0, third = 0, middle = 0, centre = 0;
         for (int x = 0; x <= n + 1; x++)
             for (int y = 0; y <= n + 1; y++) {
                 const bool board = x >= 1 && x <= n && y >= 1 && y <= n;
@@ -276,6 +276,7 @@ TEST_F(Legality, LineAndCornerGeometryOnEveryBoardSize) {
                 corners += sumi_check(x, y);
                 third += sen_ue(x, y, 3) && ban_naka(x, y, 3);
                 middle += sen_ue(x, y, (n + 1) / 2);
+                centre += ban_naka(x, y, (n + 1) / 2);
             }
         EXPECT_EQ(edge, 4 * (n - 1));
         EXPECT_EQ(inner, (n - 4) * (n - 4));
@@ -284,6 +285,8 @@ TEST_F(Legality, LineAndCornerGeometryOnEveryBoardSize) {
         EXPECT_EQ(third, 4 * (n - 5));
         // The middle line counted from either side is one row and one column.
         EXPECT_EQ(middle, 2 * n - 1);
+        // The widest margin leaves the centre point alone.
+        EXPECT_EQ(centre, 1);
         EXPECT_EQ(sumi_check(1, n), 1);
         EXPECT_EQ(sumi_check(n, 1), 1);
         // Two lines at once, one through x and one through y.

@@ -7,8 +7,8 @@ int kou_check(int x, int y, int c);
 // The line predicates are asked at nearly every point by the analysis, so
 // they are defined here, where every caller can inline them.  m <= x <=
 // banSize - (m - 1) is one unsigned comparison of x - m with the width of
-// that band; the board has at least 9 lines and m is at most 2, so the band
-// is never empty.
+// that band, which holds while the band is not empty: for every margin up to
+// the centre line, m <= (banSize + 1) / 2, the only ones that make sense.
 inline int ban_naka(int x, int y, int m) {
     const unsigned w = static_cast<unsigned>(banSize - 2 * (m - 1));
     const unsigned um = static_cast<unsigned>(m);
