@@ -1,7 +1,8 @@
 #include "analysis/strings.h"
 
-// Every cell these steps look at lies on the board or on the border ring,
-// and only board points are ever empty or hold a stone.  Points are numbered
+// Every cell these steps list lies on the board or on the border ring (a
+// quick pre-test may read further, never lists from there), and only board
+// points are ever empty or hold a stone.  Points are numbered
 // by their index in Ban, x * BAN_DIM + y, so a neighbour is a fixed step
 // away.  Lists are appended to without a branch: the candidate is written
 // after the last entry and the count grows only when it belongs there (a
@@ -42,7 +43,12 @@ i32 aiteMarkNo;
 // from a few cache lines instead of twenty board records: 0 for a stone or
 // the border, KARA for an empty point, KARA | c for one in territory c.
 constexpr int KARA = 4;
-i8 ziKey[PT];
+// Room before the table: the pre-test of a direction reads two rows beyond
+// a stone on the first line, outside the border ring; nothing read there
+// is ever listed.
+constexpr int YOHAKU = 2 * BAN_DIM;
+i8 ziKeyBuf[YOHAKU + PT];
+i8* const ziKey = ziKeyBuf + YOHAKU;
 
 // The key of an empty point by its zi.
 struct KaraKey {
@@ -69,6 +75,7 @@ struct ZiScan {
     long n;
     int sx, sy;
     int want;
+    int c;
     i32 no;
 };
 
@@ -87,8 +94,15 @@ template <int dx, int dy> inline void zi_tuika(ZiScan& t) {
 
 // The territory points reached from the stone through direction d.
 template <int d> inline void zi_hoko(ZiScan& t) {
-    // Points further out count only through an empty neighbour.
-    if (t.key[hoko(hoX[d], hoY[d])] == 0) return;
+    // Points further out count only through an empty neighbour.  Most
+    // directions reach no territory of the string's colour at all: one test
+    // of the five keys together (a key has bit c only for territory c, which
+    // only an empty point has) skips them without touching the marks.
+    const i8* k = t.key;
+    const int any = k[hoko(kouhoX(d, 0), kouhoY(d, 0))] | k[hoko(kouhoX(d, 1), kouhoY(d, 1))] |
+                    k[hoko(kouhoX(d, 2), kouhoY(d, 2))] | k[hoko(kouhoX(d, 3), kouhoY(d, 3))] |
+                    k[hoko(kouhoX(d, 4), kouhoY(d, 4))];
+    if ((k[hoko(hoX[d], hoY[d])] == 0) | ((any & t.c) == 0)) return;
     zi_tuika<kouhoX(d, 0), kouhoY(d, 0)>(t);
     zi_tuika<kouhoX(d, 1), kouhoY(d, 1)>(t);
     zi_tuika<kouhoX(d, 2), kouhoY(d, 2)>(t);
@@ -133,7 +147,7 @@ void grup_zi_set() {
         const int c = r.G_iro;
         if (c == 0) continue;
         next_mark(ziMarkNo, ziMark, PT);
-        ZiScan t{ziKey, ziMark, r.G_ziX, r.G_ziY, 0, 0, 0, KARA | c, ziMarkNo};
+        ZiScan t{ziKey, ziMark, r.G_ziX, r.G_ziY, 0, 0, 0, KARA | c, c, ziMarkNo};
         for (int i = 1; i <= r.G_kazu; i++) {
             t.sx = r.G_isiX[i];
             t.sy = r.G_isiY[i];
