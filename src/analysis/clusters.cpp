@@ -156,16 +156,19 @@ void mureValid_set() {
     for (int m = 0; m <= MURE_LIMIT; m++) mureValid[m] = 0;
     // Backwards, like the next step: the cluster build ends with the last
     // strings, whose records are still in the cache.
-    for (int g = grupMax; g >= 0; g--)
-        if (grupValid[g]) mureValid[Grup[g].G_mureNo] = 1;
+    // Without a branch: a number not in use keeps the cluster number 0 the
+    // build gave it, and adds nothing.
+    for (int g = grupMax; g >= 0; g--) mureValid[Grup[g].G_mureNo] |= grupValid[g] != 0;
 }
 
 void mure_isikazu_set() {
     for (int m = 1; m <= mureMax; m++) Mure[m].M_isikazu = 0;
+    // Without a branch: what does not count adds 0 to record 0, read
+    // through record 0 of the regions.
     for (int g = grupMax; g >= 1; g--) {
-        if (!grupValid[g] || Grup[g].G_mureNo == 0) continue;
-        MureRec& m = Mure[Grup[g].G_mureNo];
-        if (m.M_iro != 0) m.M_isikazu += Grup[g].G_kazu;
+        const int m = Grup[g].G_mureNo & -(grupValid[g] != 0);
+        const int keep = -((m != 0) & (Mure[m].M_iro != 0));
+        Mure[m].M_isikazu += Grup[g & keep].G_kazu & keep;
     }
 }
 
