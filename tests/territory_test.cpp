@@ -10,6 +10,9 @@
 #include "game/game.h"
 #include "support/diagram.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <limits>
+#include <random>
 #include <utility>
 
 namespace {
@@ -22,10 +25,10 @@ bool aki_ten(int x, int y) {
 }
 
 // zi of every point from zi_hantei, then the clearing test by test.
-void zi_tejun() {
+void zi_tejun(int pass) {
     for (int x = 1; x <= banSize; x++)
         for (int y = 1; y <= banSize; y++)
-            Ban[x][y].zi = static_cast<i8>(Ban[x][y].iro == 0 ? zi_hantei(x, y, 0) : 0);
+            Ban[x][y].zi = static_cast<i8>(Ban[x][y].iro == 0 ? zi_hantei(x, y, pass) : 0);
     for (int g = 1; g < grupMax; g++) {
         const GrupRec& r = Grup[g];
         const int c = r.G_iro;
@@ -59,21 +62,22 @@ void zi_tejun() {
     }
 }
 
-// zi_set(0) and the test-by-test clearing from the same start, kou_F
+// zi_set and the test-by-test clearing from the same start, kou_F
 // included; returns the kou_F both leave.
-int onaji(int kou0) {
+int onaji(int kou0, int pass = 0) {
     i8 tejun[BAN_DIM][BAN_DIM];
     kou_F = kou0;
-    zi_tejun();
+    zi_tejun(pass);
     const int kou = kou_F;
     for (int x = 1; x <= banSize; x++)
         for (int y = 1; y <= banSize; y++) tejun[x][y] = Ban[x][y].zi, Ban[x][y].zi = 3;
     kou_F = kou0;
-    zi_set(0);
-    EXPECT_EQ(kou_F, kou) << "kou_F from " << kou0 << "\n" << board_diagram();
+    zi_set(pass);
+    EXPECT_EQ(kou_F, kou) << "kou_F from " << kou0 << " pass " << pass << "\n" << board_diagram();
     for (int x = 1; x <= banSize; x++)
         for (int y = 1; y <= banSize; y++)
-            EXPECT_EQ(Ban[x][y].zi, tejun[x][y]) << x << "," << y << "\n" << board_diagram();
+            EXPECT_EQ(Ban[x][y].zi, tejun[x][y]) << x << "," << y << " pass " << pass << "\n"
+                                                 << board_diagram();
     return kou;
 }
 
@@ -135,6 +139,39 @@ TEST_F(Territory, ClearingOnPlayedPositions) {
             random_position(size, size * size / 3, seed * 7 + static_cast<unsigned>(size));
             sei_aki_set(banSize / 2);
             onaji(1);
+            if (HasFailure()) return;
+        }
+}
+
+// The verdict runs on packed rows, the influence cut to one byte: values on
+// both sides of every threshold and far beyond the byte, on every board
+// size, with dead, seki and live stones in the final pass.
+TEST_F(Territory, VerdictOnAnyInfluence) {
+    const i32 tooi[] = {0, 127, 128, 129, 255, 256, 1000, 40000, 2147483647};
+    std::mt19937 rng(17);
+    for (int size : {9, 13, 19})
+        for (unsigned seed = 1; seed <= 3; seed++) {
+            random_position(size, size * size / 3, seed * 11 + static_cast<unsigned>(size));
+            for (int x = 1; x <= banSize; x++)
+                for (int y = 1; y <= banSize; y++) {
+                    BanRec& b = Ban[x][y];
+                    const int lx = std::min({x, banSize + 1 - x, 4});
+                    const int ly = std::min({y, banSize + 1 - y, 4});
+                    const int t = zi_sikii[lx - 1][ly - 1];
+                    i32 v[2];
+                    for (i32& w : v) {
+                        const int k = static_cast<int>(rng() % 4);
+                        w = k == 0   ? t - 1 + static_cast<int>(rng() % 3)
+                            : k == 1 ? tooi[rng() % 9]
+                                     : static_cast<int>(rng() % 120);
+                        if (rng() % 2) w = w == 0 ? 0 : -w;
+                    }
+                    b.sei_aki = v[0];
+                    b.seiryoku = rng() % 16 == 0 ? std::numeric_limits<i32>::min() + 1 : v[1];
+                    b.G_rio = b.iro == 0 ? 0 : static_cast<i32>(rng() % 7);
+                }
+            onaji(0, 0);
+            onaji(0, 1);
             if (HasFailure()) return;
         }
 }

@@ -2,6 +2,9 @@
 #include "board/legality.h"
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 const i32 zi_sikii[4][4] = {
     {5, 10, 16, 22},
@@ -27,9 +30,11 @@ inline int sen(int v) {
     return l < 4 ? l : 4;
 }
 
-// The threshold T of every point of the current board size, and 2T - 1.
+// The threshold T of every point of the current board size; and T - 1 and
+// 1 - T by column.
 i8 sikii[BAN_DIM * BAN_DIM];
-uint8_t sikiiHaba[BAN_DIM * BAN_DIM];
+int8_t sikiiUe[BAN_DIM][32];
+int8_t sikiiSita[BAN_DIM][32];
 int sikiiSize;
 
 inline void sikii_set() {
@@ -38,7 +43,8 @@ inline void sikii_set() {
         for (int y = 1; y <= banSize; y++) {
             const int i = x * BAN_DIM + y;
             sikii[i] = static_cast<i8>(zi_sikii[sen(x) - 1][sen(y) - 1]);
-            sikiiHaba[i] = static_cast<uint8_t>(2 * sikii[i] - 1);
+            sikiiUe[x][y] = static_cast<int8_t>(sikii[i] - 1);
+            sikiiSita[x][y] = static_cast<int8_t>(1 - sikii[i]);
         }
     sikiiSize = banSize;
 }
@@ -268,52 +274,142 @@ void kesu_set() {
 }
 
 // Steps 1 and 2 of the verdict of every board point, and the sets the later
-// steps are taken from.  The loop has no side effect and no branch: it
+// steps are taken from.  The verdict has no side effect and no branch: it
 // writes zi as the threshold gives it, and builds a bit per point of the
 // points above the threshold, the black side of the influence, the stones of
 // each colour, the stones not dead (G_rio below 4) in the final pass, and
 // the points where a stone is legal at once when `kesuMo`; without it the
 // second pass reads the board of the first, whose stones are still in the
-// sets.  Rows are built from y = n down, one bit shifted in per point.
+// sets.  A column of Ban is copied into packed rows first, so that the
+// verdict runs on four or sixteen rows at a time.
 Ten ue, kuroGawa, ikiIsi;
-template <int pass, bool kesuMo> void zi_ikiti() {
-    const int n = banSize;
-    // Rows beyond the board are walked too, with no point, so that they end
-    // empty.
-    for (int x = 1; x <= BAN_DIM - 2; x++) {
-        uint32_t ru = 0, rk = 0, rc1 = 0, rc2 = 0, rl = 0, ra = 0;
-        const int m = x <= n ? n : 0;
-        for (int y = m; y >= 1; y--) {
-            const int i = x * BAN_DIM + y;
-            BanRec& p = ban0[i];
-            const int iro = p.iro;
-            const int v = pass == 0 ? p.sei_aki : p.seiryoku;
-            // |v| >= T as one unsigned comparison: v + T - 1 falls outside
-            // 0 .. 2T - 2 exactly then.
-            const int ooki = static_cast<uint32_t>(v) + static_cast<uint32_t>(sikii[i] - 1) >=
-                             uint32_t{sikiiHaba[i]};
-            const int kuro = static_cast<uint32_t>(v) >> 31;
-            const int own = (iro == 0) & ooki;
-            p.zi = static_cast<i8>(2 * own - (own & kuro)); // 1 black, 2 white
-            ru = 2 * ru + own;
-            rk = 2 * rk + kuro;
-            if (kesuMo) {
-                rc1 = 2 * rc1 + (iro & 1);
-                rc2 = 2 * rc2 + (iro >> 1);
-                ra = 2 * ra + (p.aki != 0);
-            }
-            if (pass == 1) rl = 2 * rl + (p.G_rio < 4);
+
+typedef i32 v4 __attribute__((vector_size(16)));
+typedef int8_t v16 __attribute__((vector_size(16)));
+
+// The i32 lanes of a, b, c and d as bytes, in order, saturated to -128 ..
+// 127: the sign and any comparison with a threshold up to 127 stay.
+inline v16 semaku(v4 a, v4 b, v4 c, v4 d) {
+#if defined(__SSE2__)
+    const __m128i ab = _mm_packs_epi32(reinterpret_cast<__m128i>(a), reinterpret_cast<__m128i>(b));
+    const __m128i cd = _mm_packs_epi32(reinterpret_cast<__m128i>(c), reinterpret_cast<__m128i>(d));
+    return reinterpret_cast<v16>(_mm_packs_epi16(ab, cd));
+#else
+    const v4 q[4] = {a, b, c, d};
+    v16 r;
+    for (int k = 0; k < 16; k++) {
+        const i32 v = q[k / 4][k % 4];
+        r[k] = static_cast<int8_t>(v < -128 ? -128 : v > 127 ? 127 : v);
+    }
+    return r;
+#endif
+}
+
+// Bit k for each byte k of the mask m (bytes 0 or -1).
+inline uint32_t bitto(v16 m) {
+#if defined(__SSE2__)
+    return static_cast<uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(m)));
+#else
+    uint32_t b = 0;
+    for (int k = 0; k < 16; k++) b |= (m[k] & 1u) << k;
+    return b;
+#endif
+}
+
+inline v4 yomu4(const i32* p) {
+    v4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline v16 yomu16(const int8_t* p) {
+    v16 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// One column of the board in rows 0 .. 23 (bytes 0 .. 31); rows off the
+// board hold what an earlier column or board size left, and are cut off by
+// the mask of the board's rows.
+struct Retu {
+    int8_t iro[32];
+    int8_t aki[32];
+    int8_t zi[32];
+    i32 v[24];
+    i32 rio[24];
+};
+Retu retu;
+
+template <int N, int pass, bool kesuMo> void zi_ikiti() {
+    const int n = N != 0 ? N : banSize;
+    const uint32_t naka = (2u << n) - 2;
+    Retu& r = retu;
+    for (int x = 1; x <= n; x++) {
+        BanRec* const t = &Ban[x][0];
+#pragma GCC unroll 19
+        for (int y = 1; y <= n; y++) {
+            r.iro[y] = t[y].iro;
+            r.v[y] = pass == 0 ? t[y].sei_aki : t[y].seiryoku;
+            if (kesuMo) r.aki[y] = t[y].aki;
+            if (pass == 1) r.rio[y] = t[y].G_rio;
         }
-        ue.r[x] = ru << 1;
-        kuroGawa.r[x] = rk << 1;
-        ikiIsi.r[x] = rl << 1;
+        // |v| >= T as v > T - 1 or v < 1 - T; the black side is v < 0.
+        const v4 z{};
+        const v16 v0 = semaku(yomu4(r.v), yomu4(r.v + 4), yomu4(r.v + 8), yomu4(r.v + 12));
+        const v16 v1 = semaku(yomu4(r.v + 16), yomu4(r.v + 20), z, z);
+        const v16 ooki0 = (v0 > yomu16(sikiiUe[x])) | (v0 < yomu16(sikiiSita[x]));
+        const v16 ooki1 = (v1 > yomu16(sikiiUe[x] + 16)) | (v1 < yomu16(sikiiSita[x] + 16));
+        const v16 kuro0 = v0 < 0, kuro1 = v1 < 0;
+        const v16 iro0 = yomu16(r.iro), iro1 = yomu16(r.iro + 16);
+        const v16 own0 = ooki0 & (iro0 == 0), own1 = ooki1 & (iro1 == 0);
+        // 1 black, 2 white: kuro is -1 or 0.
+        const v16 zi0 = own0 & (kuro0 + 2), zi1 = own1 & (kuro1 + 2);
+        std::memcpy(r.zi, &zi0, sizeof zi0);
+        std::memcpy(r.zi + 16, &zi1, sizeof zi1);
+#pragma GCC unroll 19
+        for (int y = 1; y <= n; y++) t[y].zi = r.zi[y];
+
+        ue.r[x] = (bitto(own0) | bitto(own1) << 16) & naka;
+        kuroGawa.r[x] = (bitto(kuro0) | bitto(kuro1) << 16) & naka;
+        if (pass == 1) {
+            // G_rio below 4.
+            const v16 g0 =
+                semaku(yomu4(r.rio), yomu4(r.rio + 4), yomu4(r.rio + 8), yomu4(r.rio + 12));
+            const v16 g1 = semaku(yomu4(r.rio + 16), yomu4(r.rio + 20), z, z);
+            ikiIsi.r[x] = (bitto(g0 < 4) | bitto(g1 < 4) << 16) & naka;
+        }
         if (kesuMo) {
-            isi[1].r[x] = rc1 << 1;
-            isi[2].r[x] = rc2 << 1;
-            const uint32_t e = (x <= n ? (2u << n) - 2 : 0) & ~((rc1 | rc2) << 1);
+            const uint32_t c1 = (bitto((iro0 & 1) != 0) | bitto((iro1 & 1) != 0) << 16) & naka;
+            const uint32_t c2 = (bitto((iro0 & 2) != 0) | bitto((iro1 & 2) != 0) << 16) & naka;
+            const v16 aki0 = yomu16(r.aki), aki1 = yomu16(r.aki + 16);
+            const uint32_t ra = bitto(aki0 != 0) | bitto(aki1 != 0) << 16;
+            isi[1].r[x] = c1;
+            isi[2].r[x] = c2;
+            const uint32_t e = naka & ~(c1 | c2);
             aki.r[x] = e;
-            utuK[1].r[x] = utuK[2].r[x] = e & (ra << 1);
+            utuK[1].r[x] = utuK[2].r[x] = e & ra;
         }
+    }
+    // Rows beyond the board stay empty.
+    for (int x = n + 1; x <= BAN_DIM - 2; x++) {
+        ue.r[x] = kuroGawa.r[x] = ikiIsi.r[x] = 0;
+        if (kesuMo) isi[1].r[x] = isi[2].r[x] = aki.r[x] = utuK[1].r[x] = utuK[2].r[x] = 0;
+    }
+}
+
+template <int pass, bool kesuMo> void zi_ikiti_n() {
+    switch (banSize) {
+    case 19:
+        zi_ikiti<19, pass, kesuMo>();
+        break;
+    case 13:
+        zi_ikiti<13, pass, kesuMo>();
+        break;
+    case 9:
+        zi_ikiti<9, pass, kesuMo>();
+        break;
+    default:
+        zi_ikiti<0, pass, kesuMo>();
+        break;
     }
 }
 
@@ -335,11 +431,11 @@ void zi_set(int pass) {
     // Stones get 0 as well: a stone captured by a test move and put back
     // must not keep what its empty point was given meanwhile.
     if (pass == 0)
-        zi_ikiti<0, true>();
+        zi_ikiti_n<0, true>();
     else if (kesuMo)
-        zi_ikiti<1, true>();
+        zi_ikiti_n<1, true>();
     else
-        zi_ikiti<1, false>();
+        zi_ikiti_n<1, false>();
 
     // Contact: the stones that spoil black and white territory.
     const Ten sironi = pass == 0 ? isi[2] : isi[2] & ikiIsi;
