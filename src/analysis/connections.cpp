@@ -195,16 +195,25 @@ template <int D, int K> [[gnu::noinline]] void keima_tuzuki(const Ren& r, int sx
 }
 
 // S is inside with margin 2, or Kk is on the board.  Off lines 1 and 2 only
-// the open knight's move (c) can link, which needs P2 and Dk empty.
-template <int D, int K> inline void keima(const Ren& r, int sx, int sy) {
+// the open knight's move (c) can link, which needs P2 and Dk empty.  edge:
+// N lies on line 1 or 2.  The pure reads are tested together: one branch
+// instead of several that are hard to foresee.
+template <int D, int K> inline void keima_e(const Ren& r, int sx, int sy, bool edge) {
     using W = Waku<D>;
     const int i = ten(sx, sy);
     const BanRec& kk = ban0[i + 2 * W::F + W::s[K]];
-    if (kk.iro != r.c || kk.grupNo == r.g || libs(kk.grupNo) < 3) return;
-    const int nx = sx + W::fx, ny = sy + W::fy;
-    if ((ban0[i + 2 * W::F].iro == 0 && ban0[i + W::F + W::s[K]].iro == 0) || sen_ue(nx, ny, 1) ||
-        sen_ue(nx, ny, 2))
-        keima_tuzuki<D, K>(r, sx, sy);
+    const bool open = (ban0[i + 2 * W::F].iro == 0) & (ban0[i + W::F + W::s[K]].iro == 0);
+    const bool ok = (kk.iro == r.c) & (kk.grupNo != r.g) & (open | edge);
+    if (ok && libs(kk.grupNo) >= 3) keima_tuzuki<D, K>(r, sx, sy);
+}
+
+// N is on the board: on line 1 or 2 is outside the band of margin 3.
+inline bool hen12(int nx, int ny) {
+    return !ban_naka(nx, ny, 3);
+}
+
+template <int D, int K> inline void keima(const Ren& r, int sx, int sy) {
+    keima_e<D, K>(r, sx, sy, hen12(sx + Waku<D>::fx, sy + Waku<D>::fy));
 }
 
 // P2 empty: that puts P3, O1 and O2 on the board or its ring.  The rules
@@ -337,8 +346,9 @@ template <int D> [[gnu::always_inline]] inline void aki(const Ren& r, int sx, in
     const BanRec& n = ban0[i + W::F];
     ikken<D>(r, sx, sy);
     if (ban_naka(sx, sy, 2) && r.aki >= 3) {
-        keima<D, 1>(r, sx, sy);
-        keima<D, 2>(r, sx, sy);
+        const bool edge = hen12(sx + W::fx, sy + W::fy);
+        keima_e<D, 1>(r, sx, sy, edge);
+        keima_e<D, 2>(r, sx, sy, edge);
     }
     if (n.mawari_iroC[r.o] == 0) niken_ogeima<D>(r, sx, sy);
     const int h1 = naname(r, ban0[i + W::F + W::s[1]]);
@@ -373,8 +383,8 @@ template <int D> inline void tonari(const Ren& r, int o, int sx, int sy) {
     const BanRec& q = ban0[ten(sx, sy) + hoko[D]];
     if (q.iro == 0)
         aki<D>(r, sx, sy);
-    else if (q.iro == o)
-        tori(r, q.grupNo);
+    else if ((q.iro == o) & (libs(q.grupNo) < 2))
+        tori_tuzuki(r, q.grupNo);
 }
 
 using Rule = void (*)(const Ren&, int, int);

@@ -13,10 +13,6 @@ extern i8 deaiKazu[GRUP_MAX];
 // reports it and stops.
 extern i32 renrakuOver_F;
 
-// Starts a cluster build: ladder answers of the previous build are forgotten.
-// The rules below keep the ladder answers they get until the next start, so
-// they belong inside one build, on one board.
-void renraku_start();
 int renraku_set(int c, int g);
 int renraku_sinki(int h, int g);
 void tori_renraku(int T, int g);
