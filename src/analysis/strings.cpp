@@ -115,8 +115,9 @@ template <int d> inline void zi_hoko(ZiScan& t) {
 template <int d> inline void aite_tuika(i32* list, long& n, const BanRec* s, int teki, i32 mark) {
     const BanRec& q = s[hoko(hoX[d], hoY[d])];
     // Anything but an opponent stone is looked up as region 0, which is
-    // never a region and always carries the string's mark.
-    const int no = q.grupNo & -(q.iro == teki);
+    // never a region and always carries the string's mark; (iro ^ teki) - 1
+    // is negative exactly for an opponent stone.
+    const int no = q.grupNo & (((q.iro ^ teki) - 1) >> 31);
     const long ok = aiteMark[no] != mark;
     list[n + 1] = no;
     n += ok;
