@@ -56,7 +56,7 @@ constexpr int W = 2 * EIKYOU_REACH + 1;
 // A column of sums holds the rows y at y + PAD, with room for a rectangle
 // reaching 4 rows up from row 2.  No sum can exceed the sum of the whole
 // table (1208), so 16 bits do.
-constexpr int ROW = 32;
+constexpr int ROW = RETU_HABA;
 constexpr int BAN_CELLS = BAN_DIM * ROW;
 constexpr int PAD = 4;
 struct Kasane {
@@ -72,6 +72,9 @@ inline i8* ban(Kasane& k, int b) {
 }
 u16 mawari[BAN_CELLS]; // mawari_iroC[1] | mawari_iroC[2] << 8 (pass 0)
 i16 kekka[BAN_CELLS];
+i8 ikiP[BAN_CELLS]; // 1 on a point whose G_rio is below 4 (pass 1)
+// The pass and board size kekka was last made for; -1: none.
+int kekkaPass = -1, kekkaSize = 0;
 u64 naibu[3]; // per 8 rows: 0x01 in the bytes of rows 2 .. banSize - 1
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "the packed words are read low byte first");
@@ -266,8 +269,12 @@ template <int N, int pass> void seiryoku_pass() {
                 std::memcpy(m + y, &t[y].mawari_iroC[1], 2);
             }
         } else {
+            i8* s = ikiP + x * ROW + 1;
 #pragma GCC unroll 19
-            for (int y = 0; y < n; y++) r[y] = static_cast<i8>(t[y].iro + 4 * (t[y].G_rio >= 5));
+            for (int y = 0; y < n; y++) {
+                r[y] = static_cast<i8>(t[y].iro + 4 * (t[y].G_rio >= 5));
+                s[y] = t[y].G_rio < 4;
+            }
         }
     }
     goukei_set(k, b, n);
@@ -307,6 +314,8 @@ template <int N, int pass> void seiryoku_pass() {
             for (int y = 0; y < n; y++) t[y].seiryoku = v[y];
         }
     }
+    kekkaPass = pass;
+    kekkaSize = n;
 }
 
 template <int pass> void seiryoku_pass_n() {
@@ -327,6 +336,15 @@ template <int pass> void seiryoku_pass_n() {
 }
 
 } // namespace
+
+bool seiryoku_retu(int pass, SeiryokuRetu& r) {
+    if (kekkaPass != pass || kekkaSize != banSize) return false;
+    const Kasane& k = kasane[pass];
+    r.iro = k.iroR[k.ima] + ROW;
+    r.v = kekka + PAD;
+    r.iki = ikiP;
+    return true;
+}
 
 void seiryoku_set(int pass) {
     if (pass == 0)

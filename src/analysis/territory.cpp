@@ -1,4 +1,5 @@
 #include "analysis/territory.h"
+#include "analysis/influence.h"
 #include "board/legality.h"
 #include <cstdint>
 #include <cstring>
@@ -305,6 +306,27 @@ inline v16 semaku(v4 a, v4 b, v4 c, v4 d) {
 #endif
 }
 
+// The i16 lanes of a and b as bytes, in order, saturated like semaku.
+typedef int16_t v8 __attribute__((vector_size(16)));
+inline v16 semaku2(v8 a, v8 b) {
+#if defined(__SSE2__)
+    return reinterpret_cast<v16>(
+        _mm_packs_epi16(reinterpret_cast<__m128i>(a), reinterpret_cast<__m128i>(b)));
+#else
+    v16 r;
+    for (int k = 0; k < 16; k++) {
+        const int v = k < 8 ? a[k] : b[k - 8];
+        r[k] = static_cast<int8_t>(v < -128 ? -128 : v > 127 ? 127 : v);
+    }
+    return r;
+#endif
+}
+inline v8 yomu8(const int16_t* p) {
+    v8 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
 // Bit k for each byte k of the mask m (bytes 0 or -1).
 inline uint32_t bitto(v16 m) {
 #if defined(__SSE2__)
@@ -339,27 +361,48 @@ struct Retu {
 };
 Retu retu;
 
-template <int N, int pass, bool kesuMo> void zi_ikiti() {
+// `retu`: the second pass right after the influence pass, from the rows that
+// pass left instead of Ban.
+template <int N, int pass, bool kesuMo, bool retuMo> void zi_ikiti(const SeiryokuRetu& kr) {
     const int n = N != 0 ? N : banSize;
     const uint32_t naka = (2u << n) - 2;
     Retu& r = retu;
     for (int x = 1; x <= n; x++) {
         BanRec* const t = &Ban[x][0];
+        const v4 z{};
+        v16 iro0, iro1, v0, v1, iki0{}, iki1{};
+        if (retuMo) {
+            const int8_t* ir = kr.iro + x * RETU_HABA;
+            const int16_t* kv = kr.v + x * RETU_HABA;
+            iro0 = yomu16(ir) & 3;
+            iro1 = yomu16(ir + 16) & 3;
+            v0 = semaku2(yomu8(kv), yomu8(kv + 8));
+            v1 = semaku2(yomu8(kv + 16), v8{});
+            iki0 = yomu16(kr.iki + x * RETU_HABA);
+            iki1 = yomu16(kr.iki + x * RETU_HABA + 16);
+        } else {
 #pragma GCC unroll 19
-        for (int y = 1; y <= n; y++) {
-            r.iro[y] = t[y].iro;
-            r.v[y] = pass == 0 ? t[y].sei_aki : t[y].seiryoku;
-            if (kesuMo) r.aki[y] = t[y].aki;
-            if (pass == 1) r.rio[y] = t[y].G_rio;
+            for (int y = 1; y <= n; y++) {
+                r.iro[y] = t[y].iro;
+                r.v[y] = pass == 0 ? t[y].sei_aki : t[y].seiryoku;
+                if (kesuMo) r.aki[y] = t[y].aki;
+                if (pass == 1) r.rio[y] = t[y].G_rio;
+            }
+            iro0 = yomu16(r.iro);
+            iro1 = yomu16(r.iro + 16);
+            v0 = semaku(yomu4(r.v), yomu4(r.v + 4), yomu4(r.v + 8), yomu4(r.v + 12));
+            v1 = semaku(yomu4(r.v + 16), yomu4(r.v + 20), z, z);
+            if (pass == 1) {
+                // G_rio below 4.
+                iki0 =
+                    semaku(yomu4(r.rio), yomu4(r.rio + 4), yomu4(r.rio + 8), yomu4(r.rio + 12)) < 4;
+                iki1 = semaku(yomu4(r.rio + 16), yomu4(r.rio + 20), z, z) < 4;
+            }
         }
         // |v| >= T as v > T - 1 or v < 1 - T; the black side is v < 0.
-        const v4 z{};
-        const v16 v0 = semaku(yomu4(r.v), yomu4(r.v + 4), yomu4(r.v + 8), yomu4(r.v + 12));
-        const v16 v1 = semaku(yomu4(r.v + 16), yomu4(r.v + 20), z, z);
         const v16 ooki0 = (v0 > yomu16(sikiiUe[x])) | (v0 < yomu16(sikiiSita[x]));
         const v16 ooki1 = (v1 > yomu16(sikiiUe[x] + 16)) | (v1 < yomu16(sikiiSita[x] + 16));
         const v16 kuro0 = v0 < 0, kuro1 = v1 < 0;
-        const v16 iro0 = yomu16(r.iro), iro1 = yomu16(r.iro + 16);
         const v16 own0 = ooki0 & (iro0 == 0), own1 = ooki1 & (iro1 == 0);
         // 1 black, 2 white: kuro is -1 or 0.
         const v16 zi0 = own0 & (kuro0 + 2), zi1 = own1 & (kuro1 + 2);
@@ -370,13 +413,7 @@ template <int N, int pass, bool kesuMo> void zi_ikiti() {
 
         ue.r[x] = (bitto(own0) | bitto(own1) << 16) & naka;
         kuroGawa.r[x] = (bitto(kuro0) | bitto(kuro1) << 16) & naka;
-        if (pass == 1) {
-            // G_rio below 4.
-            const v16 g0 =
-                semaku(yomu4(r.rio), yomu4(r.rio + 4), yomu4(r.rio + 8), yomu4(r.rio + 12));
-            const v16 g1 = semaku(yomu4(r.rio + 16), yomu4(r.rio + 20), z, z);
-            ikiIsi.r[x] = (bitto(g0 < 4) | bitto(g1 < 4) << 16) & naka;
-        }
+        if (pass == 1) ikiIsi.r[x] = (bitto(iki0 != 0) | bitto(iki1 != 0) << 16) & naka;
         if (kesuMo) {
             const uint32_t c1 = (bitto((iro0 & 1) != 0) | bitto((iro1 & 1) != 0) << 16) & naka;
             const uint32_t c2 = (bitto((iro0 & 2) != 0) | bitto((iro1 & 2) != 0) << 16) & naka;
@@ -396,19 +433,20 @@ template <int N, int pass, bool kesuMo> void zi_ikiti() {
     }
 }
 
-template <int pass, bool kesuMo> void zi_ikiti_n() {
+template <int pass, bool kesuMo, bool retuMo = false>
+void zi_ikiti_n(const SeiryokuRetu& kr = SeiryokuRetu{}) {
     switch (banSize) {
     case 19:
-        zi_ikiti<19, pass, kesuMo>();
+        zi_ikiti<19, pass, kesuMo, retuMo>(kr);
         break;
     case 13:
-        zi_ikiti<13, pass, kesuMo>();
+        zi_ikiti<13, pass, kesuMo, retuMo>(kr);
         break;
     case 9:
-        zi_ikiti<9, pass, kesuMo>();
+        zi_ikiti<9, pass, kesuMo, retuMo>(kr);
         break;
     default:
-        zi_ikiti<0, pass, kesuMo>();
+        zi_ikiti<0, pass, kesuMo, retuMo>(kr);
         break;
     }
 }
@@ -430,10 +468,15 @@ void zi_set(int pass) {
     const bool kesuMo = !(pass == 1 && zi_kesu_F);
     // Stones get 0 as well: a stone captured by a test move and put back
     // must not keep what its empty point was given meanwhile.
+    // Under zi_kesu_F the influence pass has just run on this board: its
+    // packed rows are Ban's.
+    SeiryokuRetu kr;
     if (pass == 0)
         zi_ikiti_n<0, true>();
     else if (kesuMo)
         zi_ikiti_n<1, true>();
+    else if (seiryoku_retu(1, kr))
+        zi_ikiti_n<1, false, true>(kr);
     else
         zi_ikiti_n<1, false>();
 
