@@ -171,6 +171,46 @@ TEST_F(Eyes, SmallRegionsAreJudgedInBoardOrder) {
     EXPECT_EQ(kou_F, 1);
 }
 
+// me_set asks the false-eye test only where a liberty could be eye space
+// otherwise, yet the ko flag must end as the whole sequence of legality tests
+// leaves it.
+TEST_F(Eyes, MeSetLeavesTheKoFlagOfItsLastLegalityTest) {
+    // Black's capture at (5,7) leaves a ko at (5,8); the verdicts are taken
+    // again with the ko known.
+    struct Case {
+        const char *row6, *row8, *row9;
+    } cases[] = {
+        // The last liberty tested, (4,9) of the string at (5,9), has no empty
+        // neighbour, so it is never eye space, but its diagonal test asks
+        // about the ko point last; the test of the ko point just before it
+        // asks about (4,9).
+        {"....OO...", ".OOXOX.OX", "..X.XX.O."},
+        // (4,9) is an eye.  The ko point's diagonal test asks about (4,9),
+        // but then the white string at (6,7) is tested for capture, which
+        // asks about the ko point last.
+        {"....O....", ".OXXOX.OX", ".OX.XX.O."},
+    };
+    for (const Case& k : cases) {
+        set_position({".........", ".........", ".........", ".........", ".........", k.row6,
+                      "...O.O.X.", k.row8, k.row9});
+        te_utu(5, 7, 1);
+        SCOPED_TRACE(board_diagram());
+        ASSERT_EQ(Ban[5][8].iro, 0);
+        irome_set();
+        for (int before : {0, 1}) {
+            kou_F = before;
+            me_set();
+            EXPECT_EQ(kou_F, 1) << before;
+        }
+    }
+    // Where no test meets a ko, the flag an earlier test left is cleared.
+    set_position({".........", ".........", ".........", ".........", "....X....", ".........",
+                  ".........", ".........", "........."});
+    kou_F = 1;
+    me_set();
+    EXPECT_EQ(kou_F, 0);
+}
+
 } // namespace
 
 namespace {

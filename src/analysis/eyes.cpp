@@ -1,5 +1,6 @@
 #include "analysis/eyes.h"
 #include "board/legality.h"
+#include <cstdint>
 
 i32 meninaruTen_C[GRUP_MAX];
 
@@ -458,6 +459,28 @@ bool meninaruQualifies(int l, const GrupRec& s, int n, int c) {
     return false;
 }
 
+// The false-eye test of a liberty changes nothing but the ko flag, which the
+// last legality test asked leaves behind.  me_set asks it only where the
+// liberty qualifies otherwise; the liberties passed over since the last
+// legality test that was asked are noted (cell * 4 + colour), so that the
+// flag can end as the whole sequence of tests would leave it.  A point is a
+// liberty of at most four strings.
+int16_t kakemeLater[4 * BAN_DIM * BAN_DIM];
+int kakemeLaterN;
+
+// The ko flag as the false-eye tests passed over would have left it: the
+// last of them that asks a legality test decides it.
+void kakemeLaterKou() {
+    for (int i = kakemeLaterN - 1; i >= 0; i--) {
+        const int l = kakemeLater[i] >> 2, c = kakemeLater[i] & 3;
+        const int sum = nanameSum(l, [c](const BanRec& n) { return FromMe::tuyoi(n, 3 - c); });
+        if (sum >> 4 == 0) continue;
+        kakemeKime(l / BAN_DIM, l % BAN_DIM, l, 3 - c, sum);
+        break;
+    }
+    kakemeLaterN = 0;
+}
+
 bool nextToListed(int l, const GrupRec& s, int n) {
     for (int i = 1; i <= n; i++) {
         const int dd = ten(s.G_meninaruX[i], s.G_meninaruY[i]) - l;
@@ -476,8 +499,12 @@ bool capturable(int o, int c) {
         const int h = t.G_aiteGNo[i];
         if (meAki[h] >= 3) continue;
         const GrupRec& hr = Grup[h];
-        for (int j = 1; j <= hr.G_aki; j++)
+        for (int j = 1; j <= hr.G_aki; j++) {
+            // This test leaves the ko flag: the false-eye tests passed over
+            // before it no longer matter.
+            kakemeLaterN = 0;
             if (utu_kanou(hr.G_akiX[j], hr.G_akiY[j], 3 - c)) return false;
+        }
     }
     for (int j = 1; j <= t.G_aki; j++) {
         const int l = ten(t.G_akiX[j], t.G_akiY[j]);
@@ -530,6 +557,7 @@ void me_set() {
         }
     }
     for (int g = 1; g <= grupMax; g++) Grup[g].G_meninaru_F = 0;
+    kakemeLaterN = 0;
     for (int j = 0; j < strings; j++) {
         const int g = meStrings[j];
         GrupRec& s = Grup[g];
@@ -556,8 +584,14 @@ void me_set() {
             const int lx = s.G_akiX[i], ly = s.G_akiY[i], l = ten(lx, ly);
             const BanRec& L = ban0[l];
             if ((L.yosumi_iroC[o] | F[L.grupNo]) != 0 || nextToListed(l, s, k)) continue;
-            if (kakemeAt<FromMe>(lx, ly, c)) continue;
-            if (!meninaruQualifies(l, s, k, c)) continue;
+            // The space test first: it is a plain read and seldom holds.
+            if (!meninaruQualifies(l, s, k, c)) {
+                kakemeLater[kakemeLaterN++] = static_cast<int16_t>(l * 4 + c);
+                continue;
+            }
+            const int sum = nanameSum(l, [o](const BanRec& n) { return FromMe::tuyoi(n, o); });
+            if (sum >> 4 != 0) kakemeLaterN = 0;
+            if (kakemeKime(lx, ly, l, o, sum)) continue;
             k++;
             s.G_meninaruX[k] = lx;
             s.G_meninaruY[k] = ly;
@@ -573,4 +607,5 @@ void me_set() {
             }
         }
     }
+    kakemeLaterKou();
 }
