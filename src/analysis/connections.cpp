@@ -345,12 +345,13 @@ template <int D> [[gnu::always_inline]] inline void aki(const Ren& r, int sx, in
     const int i = ten(sx, sy);
     const BanRec& n = ban0[i + W::F];
     ikken<D>(r, sx, sy);
-    if (ban_naka(sx, sy, 2) && r.aki >= 3) {
+    if (ban_naka(sx, sy, 2) & (r.aki >= 3)) {
         const bool edge = hen12(sx + W::fx, sy + W::fy);
         keima_e<D, 1>(r, sx, sy, edge);
         keima_e<D, 2>(r, sx, sy, edge);
     }
-    if (n.mawari_iroC[r.o] == 0) niken_ogeima<D>(r, sx, sy);
+    // Cheap reads tested together: one branch that is easier to foresee.
+    if ((n.mawari_iroC[r.o] == 0) & (ban0[i + 2 * W::F].iro == 0)) niken_ogeima<D>(r, sx, sy);
     const int h1 = naname(r, ban0[i + W::F + W::s[1]]);
     const int h2 = naname(r, ban0[i + W::F + W::s[2]]);
     if ((h1 & h2) < 0 || settled(r, sx + W::fx, sy + W::fy)) return;
