@@ -196,6 +196,40 @@ TEST_F(Board, LiftingAndReplayingACaptureRestoresEverything) {
     EXPECT_EQ(replayed.diff(played), "");
 }
 
+// The analysis after a move reads the ko that move made from its record
+// slot, so playing a ko capture and replaying it must analyse alike, and a
+// slot left over from a line that was taken back must not show through.
+TEST_F(Board, KoCaptureIsAnalysedAlikeWhenPlayedReplayedOrPlayedAgain) {
+    set_position({".XO......", "XO.O.....", ".XO......", ".........", ".........", ".........",
+                  ".........", ".........", "........."});
+    Snapshot played, replayed, again;
+    te_utu(3, 2, 1); // takes the white stone at (2, 2): a ko
+    ASSERT_EQ(kifuPtr->toriKazu, 1);
+    played.take();
+
+    te_modosu(kifuPtr, 0, 1);
+    kifuPtr--;
+    tesuu--;
+    kifuPtr++;
+    tesuu++;
+    te_susumu(kifuPtr, 0, 1);
+    replayed.take();
+    EXPECT_EQ(replayed.diff(played), "");
+
+    // Taken back, then another move in the same slot, taken back again: the
+    // slot holds that move when the capture is played once more.
+    te_modosu(kifuPtr, 0, 1);
+    kifuPtr--;
+    tesuu--;
+    te_utu(6, 6, 1);
+    te_modosu(kifuPtr, 0, 1);
+    kifuPtr--;
+    tesuu--;
+    te_utu(3, 2, 1);
+    again.take();
+    EXPECT_EQ(again.diff(played), "");
+}
+
 TEST_F(Board, TestMoveRecordsCapturesOnTheLookAheadStack) {
     set_position({"..XX.....", "..OOX....", "XOXX.....", ".X.......", ".........", ".........",
                   ".........", ".........", "........."});

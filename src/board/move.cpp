@@ -28,9 +28,16 @@ void te_utu(int x, int y, int c) {
     kifuPtr = &kifu[tesuu];
     kifuLen = tesuu;
     KifuRec* rec = kifuPtr;
+    const bool pass = (x == 0 || y == 0);
+    // The analysis of the new position runs before this returns and its ko
+    // test reads this slot, which may still hold a move of an earlier game or
+    // of a line that was taken back: the move goes in first, as replaying it
+    // would find it.
+    rec->x = pass ? 0 : x;
+    rec->y = pass ? 0 : y;
+    rec->iro = c;
     rec->toriKazu = 0;
     rec->toriX[1] = 0;
-    const bool pass = (x == 0 || y == 0);
     int n = 0;
     if (!pass) {
         Ban[x][y].ziHyouzi = 0;
@@ -38,9 +45,6 @@ void te_utu(int x, int y, int c) {
         n = tori_syori(x, y, c);
         ban_kousin(x, y, c, 1);
     }
-    rec->x = pass ? 0 : x;
-    rec->y = pass ? 0 : y;
-    rec->iro = c;
     rec->toriKazu = n;
     if (!pass) {
         komaBMPput();
