@@ -7,7 +7,7 @@
 #include "board/legality.h"
 #include "board/move.h"
 #include "game/game.h"
-#include "support/positions.h"
+#include "bench_position.h"
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -45,11 +45,7 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace {
 
 void BM_bunseki(benchmark::State& state) {
-    const TestPosition& p = testPositions[state.range(0)];
-    gameMode = 0;
-    sakiyomi_F = 0;
-    komi = 55;
-    set_test_position(p);
+    bench_position(state);
     int stones = 0;
     for (int x = 1; x <= banSize; x++)
         for (int y = 1; y <= banSize; y++) stones += Ban[x][y].iro != 0;
@@ -60,18 +56,13 @@ void BM_bunseki(benchmark::State& state) {
     }
     state.counters["allocs"] = static_cast<double>(allocations.load() - before);
     state.counters["stones"] = stones;
-    state.SetLabel(p.name);
 }
 
 // The steps of bunseki that do not build clusters, eyes or life and death:
 // influence, territory, the string features and the evaluation, in the
 // pipeline's order, on the life and death a full run left.
 void BM_bunseki_zi(benchmark::State& state) {
-    const TestPosition& p = testPositions[state.range(0)];
-    gameMode = 0;
-    sakiyomi_F = 0;
-    komi = 55;
-    set_test_position(p);
+    bench_position(state);
     bunseki();
     const long before = allocations.load();
     for (auto _ : state) {
@@ -89,7 +80,6 @@ void BM_bunseki_zi(benchmark::State& state) {
         benchmark::DoNotOptimize(hyouka);
     }
     state.counters["allocs"] = static_cast<double>(allocations.load() - before);
-    state.SetLabel(p.name);
 }
 
 // bunseki as the look-ahead runs it: after a trial stone is put on the
@@ -97,11 +87,7 @@ void BM_bunseki_zi(benchmark::State& state) {
 // run did not see.  The trial points are every legal point of the side to
 // move in turn; the board changes themselves are not timed.
 void BM_bunseki_sakiyomi(benchmark::State& state) {
-    const TestPosition& p = testPositions[state.range(0)];
-    gameMode = 0;
-    sakiyomi_F = 0;
-    komi = 55;
-    set_test_position(p);
+    bench_position(state);
     const int c = teban;
     int tenX[362], tenY[362], tenKazu = 0;
     for (int y = 1; y <= banSize; y++)
@@ -138,12 +124,8 @@ void BM_bunseki_sakiyomi(benchmark::State& state) {
         sakiyomi_F = 0;
     }
     state.counters["points"] = tenKazu;
-    state.SetLabel(p.name);
 }
 
-void positionArgs(benchmark::internal::Benchmark* b) {
-    for (int i = 0; i < testPositionCount; i++) b->Arg(i);
-}
 BENCHMARK(BM_bunseki)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_bunseki_zi)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_bunseki_sakiyomi)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);

@@ -5,17 +5,13 @@
 #include "analysis/connections.h"
 #include "board/ban.h"
 #include "game/game.h"
-#include "support/positions.h"
+#include "bench_position.h"
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void BM_renraku_set(benchmark::State& state) {
-    const TestPosition& p = testPositions[state.range(0)];
-    gameMode = 0;
-    sakiyomi_F = 0;
-    komi = 55;
-    set_test_position(p);
+    bench_position(state);
     bunseki();
     int partners = 0;
     for (auto _ : state) {
@@ -26,12 +22,8 @@ void BM_renraku_set(benchmark::State& state) {
         benchmark::DoNotOptimize(renrakuGNo);
     }
     state.counters["partners"] = partners;
-    state.SetLabel(p.name);
 }
 
-void positionArgs(benchmark::internal::Benchmark* b) {
-    for (int i = 0; i < testPositionCount; i++) b->Arg(i);
-}
 BENCHMARK(BM_renraku_set)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
 
 } // namespace

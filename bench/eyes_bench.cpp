@@ -3,20 +3,15 @@
 #include "analysis/eyes.h"
 #include "board/ban.h"
 #include "game/game.h"
-#include "support/positions.h"
+#include "bench_position.h"
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void setUp(benchmark::State& state) {
-    const TestPosition& p = testPositions[state.range(0)];
-    gameMode = 0;
-    sakiyomi_F = 0;
-    komi = 55;
-    set_test_position(p);
+    bench_position(state);
     bunseki();
     state.counters["regions"] = grupMax;
-    state.SetLabel(p.name);
 }
 
 void BM_irome_set(benchmark::State& state) {
@@ -35,9 +30,6 @@ void BM_me_set(benchmark::State& state) {
     }
 }
 
-void positionArgs(benchmark::internal::Benchmark* b) {
-    for (int i = 0; i < testPositionCount; i++) b->Arg(i);
-}
 BENCHMARK(BM_irome_set)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_me_set)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
 

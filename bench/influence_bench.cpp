@@ -5,7 +5,7 @@
 #include "board/ban.h"
 #include "board/move.h"
 #include "game/game.h"
-#include "support/positions.h"
+#include "bench_position.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -18,11 +18,7 @@ void steps() {
 
 // One iteration is two runs of the steps: with the trial stone and without.
 void BM_seiryoku_sakiyomi(benchmark::State& state) {
-    const TestPosition& p = testPositions[state.range(0)];
-    gameMode = 0;
-    sakiyomi_F = 0;
-    komi = 55;
-    set_test_position(p);
+    bench_position(state);
     // The trial point: the first empty point next to a stone, from the centre.
     int tx = 0, ty = 0;
     const int mid = (banSize + 1) / 2;
@@ -42,12 +38,8 @@ void BM_seiryoku_sakiyomi(benchmark::State& state) {
         steps();
         benchmark::DoNotOptimize(Ban[mid][mid].seiryoku);
     }
-    state.SetLabel(p.name);
 }
 
-void positionArgs(benchmark::internal::Benchmark* b) {
-    for (int i = 0; i < testPositionCount; i++) b->Arg(i);
-}
 BENCHMARK(BM_seiryoku_sakiyomi)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
 
 } // namespace

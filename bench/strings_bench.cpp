@@ -7,17 +7,13 @@
 #include "analysis/strings.h"
 #include "board/ban.h"
 #include "game/game.h"
-#include "support/positions.h"
+#include "bench_position.h"
 #include <benchmark/benchmark.h>
 
 namespace {
 
-void setUp(const benchmark::State& state) {
-    const TestPosition& p = testPositions[state.range(0)];
-    gameMode = 0;
-    sakiyomi_F = 0;
-    komi = 55;
-    set_test_position(p);
+void setUp(benchmark::State& state) {
+    bench_position(state);
     bunseki();
 }
 
@@ -57,9 +53,6 @@ void BM_mureset_sub2(benchmark::State& state) {
     }
 }
 
-void positionArgs(benchmark::internal::Benchmark* b) {
-    for (int i = 0; i < testPositionCount; i++) b->Arg(i);
-}
 BENCHMARK(BM_grup_zi_set)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_aiteG_set)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_mureset_sub1)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);

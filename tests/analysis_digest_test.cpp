@@ -168,17 +168,16 @@ void playGame(int size, int moves, unsigned seed) {
     sityou_hook = nullptr;
 }
 
-TEST(AnalysisDigest, SeededGamesGiveTheRecordedResults) {
-    struct Case {
-        int size, games, moves;
-        uint64_t digest;
-    } cases[] = {
-        {9, 8, 50, 0x45cb34c7b3c398ffULL},
-        {13, 4, 120, 0x434df4506dcbccf5ULL},
-        {19, 2, 220, 0x5d38da4d82f5c59bULL},
-    };
-    for (const Case& k : cases) {
-        wholeLists = false;
+struct DigestCase {
+    int size, games, moves;
+    uint64_t digest;
+};
+
+// Plays the games of each case and compares what they fold to with the
+// recorded number; `lists` folds every list as well.
+void expectDigests(const DigestCase (&cases)[3], bool lists) {
+    for (const DigestCase& k : cases) {
+        wholeLists = lists;
         digest = 0xcbf29ce484222325ULL;
         questions = searches = deep = 0;
         for (int g = 0; g < k.games; g++)
@@ -192,30 +191,28 @@ TEST(AnalysisDigest, SeededGamesGiveTheRecordedResults) {
                                << deep << " deep\n"
                                << board_diagram();
     }
+    wholeLists = false;
+}
+
+TEST(AnalysisDigest, SeededGamesGiveTheRecordedResults) {
+    const DigestCase cases[] = {
+        {9, 8, 50, 0x45cb34c7b3c398ffULL},
+        {13, 4, 120, 0x434df4506dcbccf5ULL},
+        {19, 2, 220, 0x5d38da4d82f5c59bULL},
+    };
+    expectDigests(cases, false);
 }
 
 // The same games with every list of the analysis folded in as well, taken
 // from the code the test above had already proved equal to the
 // straightforward one.
 TEST(AnalysisDigest, EveryListKeepsItsOrder) {
-    struct Case {
-        int size, games, moves;
-        uint64_t digest;
-    } cases[] = {
+    const DigestCase cases[] = {
         {9, 8, 50, 0x0acc078c32ba712dULL},
         {13, 4, 120, 0xd836457a8dd202a0ULL},
         {19, 2, 220, 0xe703653306fe5c1bULL},
     };
-    for (const Case& k : cases) {
-        wholeLists = true;
-        digest = 0xcbf29ce484222325ULL;
-        questions = searches = deep = 0;
-        for (int g = 0; g < k.games; g++)
-            playGame(k.size, k.moves, static_cast<unsigned>(1000 * k.size + g));
-        fold(questions), fold(searches), fold(deep);
-        EXPECT_EQ(digest, k.digest) << k.size << " lines: 0x" << std::hex << digest;
-    }
-    wholeLists = false;
+    expectDigests(cases, true);
 }
 
 } // namespace
