@@ -5,6 +5,7 @@
 #include "analysis/life.h"
 #include "analysis/strings.h"
 #include "analysis/territory.h"
+#include "analysis/vec.h"
 #include <cstdint>
 #include <cstring>
 
@@ -23,9 +24,7 @@ i8 dameP[BAN_DIM * ROW];
 int iroPSize = 0; // the board size of the border ring in iroP
 
 inline v16 load16(const i8* p) {
-    v16 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+    return vec_load<v16>(p);
 }
 
 // ziKazu_set counts black in the low half and white in the high half of one

@@ -1,4 +1,5 @@
 #include "analysis/influence.h"
+#include "analysis/vec.h"
 #include <cstdint>
 #include <cstring>
 
@@ -21,17 +22,13 @@ typedef u16 v8u __attribute__((vector_size(16)));
 typedef int8_t v16b __attribute__((vector_size(16)));
 
 inline v8 load8(const i16* p) {
-    v8 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+    return vec_load<v8>(p);
 }
 inline void store8(i16* p, v8 v) {
-    std::memcpy(p, &v, sizeof v);
+    vec_store(p, v);
 }
 inline u64 load64(const i8* p) {
-    u64 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+    return vec_load<u64>(p);
 }
 
 // The reach in a direction is the distance (1 to 6) to the first cell that

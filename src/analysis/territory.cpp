@@ -1,4 +1,5 @@
 #include "analysis/territory.h"
+#include "analysis/vec.h"
 #include "analysis/influence.h"
 #include "board/legality.h"
 #include <cstdint>
@@ -112,12 +113,10 @@ struct Ten {
 };
 
 inline Gyou4 yomu(const uint32_t* p) {
-    Gyou4 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+    return vec_load<Gyou4>(p);
 }
 inline void kaku(uint32_t* p, Gyou4 v) {
-    std::memcpy(p, &v, sizeof v);
+    vec_store(p, v);
 }
 // f(x) for the first row x of each vector; the empty rows 0 and 21 of t set.
 template <class F> inline void gyou4_goto(Ten& t, F f) {
@@ -322,9 +321,7 @@ inline v16 semaku2(v8 a, v8 b) {
 #endif
 }
 inline v8 yomu8(const int16_t* p) {
-    v8 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+    return vec_load<v8>(p);
 }
 
 // Bit k for each byte k of the mask m (bytes 0 or -1).
@@ -339,14 +336,10 @@ inline uint32_t bitto(v16 m) {
 }
 
 inline v4 yomu4(const i32* p) {
-    v4 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+    return vec_load<v4>(p);
 }
 inline v16 yomu16(const int8_t* p) {
-    v16 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
+    return vec_load<v16>(p);
 }
 
 // One column of the board in rows 0 .. 23 (bytes 0 .. 31); rows off the
