@@ -24,14 +24,19 @@ void tick() {
     }
 }
 
-void jougen_syuukyoku() {
+// The game is over: the computer stops, the user is told why, the panel is
+// redrawn and clicks are no longer taken.
+static void syuukyoku(const char* riyuu) {
     syuukyoku_F = 1;
     teisi_F = 1;
-    jougen_F = 1;
-    pf_message_box(hWndMain, "手数が上限の500手に達したので対局を終了します。", "碁天丸",
-                   PMB_INFORMATION);
+    pf_message_box(hWndMain, riyuu, "碁天丸", PMB_INFORMATION);
     textout(teban);
     nyuuryoku_F = 0;
+}
+
+void jougen_syuukyoku() {
+    jougen_F = 1;
+    syuukyoku("手数が上限の500手に達したので対局を終了します。");
 }
 
 // After a move or pass of the turn loop: the record has no room past move 500.
@@ -59,12 +64,7 @@ void pass_syori() {
         return;
     }
     if (tesuu >= 1 && kifuPtr->x == 0 && kifuPtr->y == 0) {
-        syuukyoku_F = 1;
-        teisi_F = 1;
-        pf_message_box(hWndMain, "お互いにパスしたので対局を終了します。", "碁天丸",
-                       PMB_INFORMATION);
-        textout(teban);
-        nyuuryoku_F = 0;
+        syuukyoku("お互いにパスしたので対局を終了します。");
         return;
     }
     teisi_F = 1;
