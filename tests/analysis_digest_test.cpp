@@ -127,17 +127,9 @@ void randomMove(std::mt19937& rng, int c, int nx, int ny, int& px, int& py) {
 // taken back and analysed again.
 void testMove(int x, int y, int c) {
     teX = x, teY = y;
-    sakiyomi_F = 1;
-    sakiyomiPtr = &sakiyomiKifu[1];
-    sakiyomiPtr->toriKazu = 0;
-    Ban[x][y].iro = static_cast<i8>(c);
-    const int n = tori_syori(x, y, c);
-    ban_kousin(x, y, c, 1);
-    sakiyomiPtr->x = x, sakiyomiPtr->y = y, sakiyomiPtr->iro = c, sakiyomiPtr->toriKazu = n;
+    test_move(x, y, c);
     foldAnalysis();
-    te_modosu(sakiyomiPtr, 0, 1);
-    sakiyomiPtr--;
-    sakiyomi_F = 0;
+    test_move_back();
     foldAnalysis();
 }
 

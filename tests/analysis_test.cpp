@@ -327,19 +327,10 @@ TEST_F(Analysis, StonesCarryNoTerritoryAfterATestMoveIsTakenBack) {
                   ".........", ".........", "........."});
     Snapshot before, after;
     before.take();
-    sakiyomi_F = 1;
-    sakiyomiPtr = &sakiyomiKifu[1];
-    sakiyomiPtr->toriKazu = 0;
-    Ban[3][4].iro = 2;
-    const int n = tori_syori(3, 4, 2);
-    ban_kousin(3, 4, 2, 1);
-    sakiyomiPtr->x = 3, sakiyomiPtr->y = 4, sakiyomiPtr->iro = 2, sakiyomiPtr->toriKazu = n;
-    ASSERT_EQ(n, 1);
+    ASSERT_EQ(test_move(3, 4, 2), 1);
     // The captured stone's point is white territory while the move stands.
     ASSERT_EQ(Ban[3][3].zi, 2);
-    te_modosu(sakiyomiPtr, 0, 1);
-    sakiyomiPtr--;
-    sakiyomi_F = 0;
+    test_move_back();
     EXPECT_EQ(Ban[3][3].iro, 1);
     EXPECT_EQ(Ban[3][3].zi, 0);
     after.take();

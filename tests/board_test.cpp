@@ -236,21 +236,13 @@ TEST_F(Board, TestMoveRecordsCapturesOnTheLookAheadStack) {
     Snapshot before, after;
     before.take();
     // A test move plays the steps of te_utu on the look-ahead stack.
-    sakiyomi_F = 1;
-    sakiyomiPtr = &sakiyomiKifu[1];
-    sakiyomiPtr->toriKazu = 0;
-    Ban[2][2].iro = 1;
-    const int n = tori_syori(2, 2, 1);
-    ban_kousin(2, 2, 1, 1);
-    sakiyomiPtr->x = 2, sakiyomiPtr->y = 2, sakiyomiPtr->iro = 1, sakiyomiPtr->toriKazu = n;
+    const int n = test_move(2, 2, 1);
     expectConsistent();
     EXPECT_EQ(n, 3);
     EXPECT_EQ(sakiyomiKifu[1].toriX[1], 3);
     EXPECT_EQ(kifu[0].toriKazu, 0);
     EXPECT_EQ(tesuu, 0);
-    te_modosu(sakiyomiPtr, 0, 1);
-    sakiyomiPtr--;
-    sakiyomi_F = 0;
+    test_move_back();
     after.take();
     EXPECT_EQ(after.diff(before), "");
 }

@@ -10,15 +10,6 @@
 
 namespace {
 
-// A 9-line board from its top rows; the rest is empty.
-void top9(std::initializer_list<const char*> rows) {
-    std::string text;
-    int n = 0;
-    for (const char* r : rows) text += std::string(r) + "\n", n++;
-    for (; n < 9; n++) text += ".........\n";
-    set_position(9, text);
-}
-
 // White would play (4,4) under black (4,3) with black (3,4)-(3,5) beside it.
 // Black's atari at (5,4) drives white to (4,5), against black (3,5).
 void workingLadder() {

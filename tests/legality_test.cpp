@@ -111,27 +111,10 @@ TEST_F(Legality, KoTestReadsTheRealRecordDuringATestMove) {
     koShape();
     te_utu(3, 2, 1);
     // A white test move elsewhere, on the look-ahead stack.
-    sakiyomi_F = 1;
-    sakiyomiPtr = &sakiyomiKifu[1];
-    sakiyomiPtr->toriKazu = 0;
-    Ban[7][7].iro = 2;
-    const int n = tori_syori(7, 7, 2);
-    ban_kousin(7, 7, 2, 1);
-    sakiyomiPtr->x = 7, sakiyomiPtr->y = 7, sakiyomiPtr->iro = 2, sakiyomiPtr->toriKazu = n;
+    test_move(7, 7, 2);
     EXPECT_EQ(utu_kanou(2, 2, 2), 0);
     EXPECT_EQ(kou_F, 1);
-    te_modosu(sakiyomiPtr, 0, 1);
-    sakiyomiPtr--;
-    sakiyomi_F = 0;
-}
-
-// A 9-line board from its top rows; the rest is empty.
-void top9(std::initializer_list<const char*> rows) {
-    std::string text;
-    int n = 0;
-    for (const char* r : rows) text += std::string(r) + "\n", n++;
-    for (; n < 9; n++) text += ".........\n";
-    set_position(9, text);
+    test_move_back();
 }
 
 TEST_F(Legality, PointsJudgedByUtuKanouAtariTenAndJisatuTen) {

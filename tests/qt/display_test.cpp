@@ -6,6 +6,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/sjis.h"
 #include "window/window.h"
+#include "qt/wait.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -17,13 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int ms = 3000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) QTest::qWait(5);
-    return done();
-}
 
 int lightness(QRgb c) {
     return (qRed(c) * 30 + qGreen(c) * 59 + qBlue(c) * 11) / 100;

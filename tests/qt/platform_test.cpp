@@ -3,6 +3,7 @@
 // and fonts.
 #include "platform/platform.h"
 #include "platform/qt/qt_backend.h"
+#include "qt/wait.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,13 +33,6 @@ PParam testProc(PWnd w, int msg, PParam wp, PParam lp) {
 }
 
 // Waits, running the event loop, until done() holds or the time is up.
-bool waitFor(const std::function<bool()>& done, int ms = 3000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) QTest::qWait(5);
-    return done();
-}
-
 // Closes the next modal box or dialog that opens, after it has been open a while.
 void answerModal(int afterMs, const std::function<void(QWidget*)>& answer) {
     QTimer::singleShot(afterMs, [answer]() {

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/qt/qt_backend.h"
 #include "window/window.h"
+#include "qt/wait.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,13 +23,6 @@
 #include <string>
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) QTest::qWait(5);
-    return done();
-}
 
 // Answers the next file dialog by typing path into its name field, and any
 // question that follows (replacing a file) with Yes.

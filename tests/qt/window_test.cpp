@@ -23,17 +23,11 @@
 #include <cstdlib>
 #include <functional>
 #include "support/session.h"
+#include "qt/wait.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done, int ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) QTest::qWait(5);
-    return done();
-}
 
 QString qs(const char* utf8) {
     return QString::fromUtf8(utf8);

@@ -48,6 +48,14 @@ void set_position(std::initializer_list<const char*> rows) {
     set_position(0, text);
 }
 
+void top9(std::initializer_list<const char*> rows) {
+    std::string text;
+    int n = 0;
+    for (const char* r : rows) text += std::string(r) + "\n", n++;
+    for (; n < 9; n++) text += ".........\n";
+    set_position(9, text);
+}
+
 void empty_board(int size) {
     std::string rows;
     for (int i = 0; i < size; i++) rows += std::string(size, '.') + "\n";
@@ -214,4 +222,21 @@ void random_position(int size, int moves, unsigned seed) {
     kifuLen = 0;
     teban = c;
     ban_zenkousin();
+}
+
+int test_move(int x, int y, int c) {
+    sakiyomi_F = 1;
+    sakiyomiPtr = &sakiyomiKifu[1];
+    sakiyomiPtr->toriKazu = 0;
+    Ban[x][y].iro = static_cast<i8>(c);
+    const int n = tori_syori(x, y, c);
+    ban_kousin(x, y, c, 1);
+    sakiyomiPtr->x = x, sakiyomiPtr->y = y, sakiyomiPtr->iro = c, sakiyomiPtr->toriKazu = n;
+    return n;
+}
+
+void test_move_back() {
+    te_modosu(sakiyomiPtr, 0, 1);
+    sakiyomiPtr--;
+    sakiyomi_F = 0;
 }

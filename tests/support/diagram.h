@@ -14,8 +14,16 @@
 void set_position(std::initializer_list<const char*> rows);
 void set_position(int size, const std::string& text); // rows separated by newlines
 void empty_board(int size);
+// A 9-line board from its top rows; the rest is empty.
+void top9(std::initializer_list<const char*> rows);
 // The board as a diagram (same letters), for failure messages.
 std::string board_diagram();
+
+// A test move as the look-ahead plays it: the steps of te_utu on the
+// look-ahead stack (slot 1), captures and analysis included; the number of
+// stones it captured.  test_move_back takes it back, analysed again.
+int test_move(int x, int y, int c);
+void test_move_back();
 
 // A copy of every board table, the counters and the record, compared whole.
 struct BoardSnapshot;
