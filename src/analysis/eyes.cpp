@@ -524,29 +524,27 @@ void me_set() {
     meAki[0] = 0;
     meTuyoi[1][0] = meTuyoi[2][0] = 0;
     meNo[1][0] = meNo[2][0] = meF[1][0] = meF[2][0] = 0;
-    meEyeNext[0] = 0;
-    for (int g = 1; g <= grupMax; g++) {
-        const GrupRec& s = Grup[g];
-        const int iro = s.G_iro, tuyoi = s.G_aki >= 2;
-        meAki[g] = s.G_aki;
-        meTuyoi[1][g] = static_cast<i8>(tuyoi & (iro == 1));
-        meTuyoi[2][g] = static_cast<i8>(tuyoi & (iro == 2));
-        for (int c = 1; c <= 2; c++) {
-            const int r = s.G_iromeNo[c];
-            meNo[c][g] = r;
-            meF[c][g] = Irome[r].irome_F[c];
-        }
-        meEyeNext[g] = 0;
-    }
-    // The strings next to a point of an eye: only they have eyes to list.
+    for (int g = 0; g <= grupMax; g++) meEyeNext[g] = 0;
+    // One pass over the regions: the copies, the strings in use, and the
+    // strings next to a point of an eye (only they have eyes to list).
     int strings = 0;
     for (int g = 1; g <= grupMax; g++) {
+        GrupRec& e = Grup[g];
+        const int iro = e.G_iro, tuyoi = e.G_aki >= 2;
+        meAki[g] = e.G_aki;
+        meTuyoi[1][g] = static_cast<i8>(tuyoi & (iro == 1));
+        meTuyoi[2][g] = static_cast<i8>(tuyoi & (iro == 2));
+        const int r1 = e.G_iromeNo[1], r2 = e.G_iromeNo[2];
+        meNo[1][g] = r1;
+        meNo[2][g] = r2;
+        const int F1 = meF[1][g] = Irome[r1].irome_F[1];
+        const int F2 = meF[2][g] = Irome[r2].irome_F[2];
+        e.G_meninaru_F = 0;
         if (!grupValid[g]) continue;
-        const GrupRec& e = Grup[g];
         meStrings[strings] = g;
-        strings += e.G_iro != 0;
+        strings += iro != 0;
         for (int c = 1; c <= 2; c++) {
-            if (meF[c][g] != 1 || e.G_iro == c) continue;
+            if ((c == 1 ? F1 : F2) != 1 || iro == c) continue;
             for (int i = 1; i <= e.G_kazu; i++) {
                 const int p = ten(e.G_isiX[i], e.G_isiY[i]);
                 for (int d = 0; d < 4; d++) {
@@ -556,7 +554,6 @@ void me_set() {
             }
         }
     }
-    for (int g = 1; g <= grupMax; g++) Grup[g].G_meninaru_F = 0;
     kakemeLaterN = 0;
     for (int j = 0; j < strings; j++) {
         const int g = meStrings[j];
