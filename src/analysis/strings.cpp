@@ -1,4 +1,6 @@
 #include "analysis/strings.h"
+#include "analysis/vec.h"
+#include <cstdint>
 
 // Every cell these steps list lies on the board or on the border ring (a
 // quick pre-test may read further, never lists from there), and only board
@@ -43,12 +45,26 @@ i32 aiteMarkNo;
 // from a few cache lines instead of twenty board records: 0 for a stone or
 // the border, KARA for an empty point, KARA | c for one in territory c.
 constexpr int KARA = 4;
-// Room before the table: the pre-test of a direction reads two rows beyond
-// a stone on the first line, outside the border ring; nothing read there
-// is ever listed.
-constexpr int YOHAKU = 2 * BAN_DIM;
-i8 ziKeyBuf[YOHAKU + PT];
+// Room around the table: the directions are tested sixteen points at a
+// time over the rows of the board, and reach two rows and two points beyond
+// them; what is read outside the border ring only ever meets a direction
+// whose neighbour is the ring, which lists nothing.
+constexpr int YOHAKU = 64;
+i8 ziKeyBuf[YOHAKU + PT + YOHAKU];
 i8* const ziKey = ziKeyBuf + YOHAKU;
+
+// For every board point, bit 2d + c - 1 when direction d from there has an
+// empty neighbour and reaches territory c (a key has bit c only for
+// territory c, which only an empty point has); only the stones' bytes are
+// read.  The slack takes the last group of sixteen.
+uint8_t hokoOk[PT + 16];
+
+typedef int8_t v16 __attribute__((vector_size(16)));
+typedef uint8_t u16 __attribute__((vector_size(16)));
+
+inline v16 key16(int i) {
+    return vec_load<v16>(ziKey + i);
+}
 
 // The key of an empty point by its zi.
 struct KaraKey {
@@ -92,17 +108,22 @@ template <int dx, int dy> inline void zi_tuika(ZiScan& t) {
     t.mark[q] = t.no;
 }
 
+// The bits of direction d in hokoOk for the sixteen points from i.
+template <int d> inline u16 hoko_ok16(int i) {
+    const v16 any =
+        key16(i + hoko(kouhoX(d, 0), kouhoY(d, 0))) | key16(i + hoko(kouhoX(d, 1), kouhoY(d, 1))) |
+        key16(i + hoko(kouhoX(d, 2), kouhoY(d, 2))) | key16(i + hoko(kouhoX(d, 3), kouhoY(d, 3))) |
+        key16(i + hoko(kouhoX(d, 4), kouhoY(d, 4)));
+    const u16 b = reinterpret_cast<u16>(any & (key16(i + hoko(hoX[d], hoY[d])) != 0) & 3);
+    return b << (2 * d);
+}
+
 // The territory points reached from the stone through direction d.
-template <int d> inline void zi_hoko(ZiScan& t) {
-    // Points further out count only through an empty neighbour.  Most
-    // directions reach no territory of the string's colour at all: one test
-    // of the five keys together (a key has bit c only for territory c, which
-    // only an empty point has) skips them without touching the marks.
-    const i8* k = t.key;
-    const int any = k[hoko(kouhoX(d, 0), kouhoY(d, 0))] | k[hoko(kouhoX(d, 1), kouhoY(d, 1))] |
-                    k[hoko(kouhoX(d, 2), kouhoY(d, 2))] | k[hoko(kouhoX(d, 3), kouhoY(d, 3))] |
-                    k[hoko(kouhoX(d, 4), kouhoY(d, 4))];
-    if ((k[hoko(hoX[d], hoY[d])] == 0) | ((any & t.c) == 0)) return;
+template <int d> inline void zi_hoko(ZiScan& t, int ok) {
+    // Points further out count only through an empty neighbour, and most
+    // directions reach no territory of the string's colour at all: they are
+    // skipped without touching the marks.
+    if ((ok & (t.c << (2 * d))) == 0) return;
     zi_tuika<kouhoX(d, 0), kouhoY(d, 0)>(t);
     zi_tuika<kouhoX(d, 1), kouhoY(d, 1)>(t);
     zi_tuika<kouhoX(d, 2), kouhoY(d, 2)>(t);
@@ -141,6 +162,11 @@ void grup_zi_set() {
                 static_cast<i8>(-(p[y].iro == 0) & karaKey.v[static_cast<unsigned char>(p[y].zi)]);
     }
 
+    for (int i = hoko(1, 0); i < hoko(n + 1, 0); i += 16) {
+        const u16 b = hoko_ok16<0>(i) | hoko_ok16<1>(i) | hoko_ok16<2>(i) | hoko_ok16<3>(i);
+        vec_store(hokoOk + i, b);
+    }
+
     for (int g = 1; g <= grupMax; g++) {
         GrupRec& r = Grup[g];
         r.G_zikazu = 0;
@@ -155,10 +181,11 @@ void grup_zi_set() {
             const int s = hoko(t.sx, t.sy);
             t.key = ziKey + s;
             t.mark = ziMark + s;
-            zi_hoko<0>(t);
-            zi_hoko<1>(t);
-            zi_hoko<2>(t);
-            zi_hoko<3>(t);
+            const int ok = hokoOk[s];
+            zi_hoko<0>(t, ok);
+            zi_hoko<1>(t, ok);
+            zi_hoko<2>(t, ok);
+            zi_hoko<3>(t, ok);
         }
         r.G_zikazu = static_cast<i32>(t.n);
     }
