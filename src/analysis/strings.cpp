@@ -1,6 +1,7 @@
 #include "analysis/strings.h"
 #include "analysis/vec.h"
 #include <cstdint>
+#include <cstring>
 
 // Every cell these steps list lies on the board or on the border ring (a
 // quick pre-test may read further, never lists from there), and only board
@@ -131,14 +132,16 @@ template <int d> inline void zi_hoko(ZiScan& t, int ok) {
     zi_tuika<kouhoX(d, 4), kouhoY(d, 4)>(t);
 }
 
-// Lists the region of the neighbour in direction d if it is an opponent
-// stone of a string not listed yet.
-template <int d> inline void aite_tuika(i32* list, long& n, const BanRec* s, int teki, i32 mark) {
-    const BanRec& q = s[hoko(hoX[d], hoY[d])];
-    // Anything but an opponent stone is looked up as region 0, which is
-    // never a region and always carries the string's mark; (iro ^ teki) - 1
-    // is negative exactly for an opponent stone.
-    const int no = q.grupNo & (((q.iro ^ teki) - 1) >> 31);
+// The string number of every stone of colour c at its point in isiNo[c - 1],
+// 0 elsewhere: the neighbours of a string's stones are read from these 2 KB
+// rather than from as many board records.
+int16_t isiNo[2][PT];
+
+// Lists the string of the neighbour in direction d if it is an opponent
+// stone of a string not listed yet.  Anything else is looked up as region 0,
+// which is never a region and always carries the string's mark.
+template <int d> inline void aite_tuika(i32* list, long& n, const int16_t* s, i32 mark) {
+    const int no = s[hoko(hoX[d], hoY[d])];
     const long ok = aiteMark[no] != mark;
     list[n + 1] = no;
     n += ok;
@@ -192,7 +195,17 @@ void grup_zi_set() {
 }
 
 void aiteG_set() {
-    const BanRec* ban = &Ban[0][0];
+    // The stones are where their strings list them.
+    std::memset(isiNo, 0, sizeof isiNo);
+    for (int g = grupMax - 1; g >= 1; g--) {
+        if (!grupValid[g]) continue;
+        const GrupRec& r = Grup[g];
+        const int c = r.G_iro;
+        if (c == 0) continue;
+        int16_t* t = isiNo[c - 1];
+        for (int i = 1; i <= r.G_kazu; i++)
+            t[hoko(r.G_isiX[i], r.G_isiY[i])] = static_cast<int16_t>(g);
+    }
     // Every string's list is its own, so the order of the strings does not
     // matter: from the last back, the records grup_zi_set read last are
     // still in the cache, and the cluster build starts where this ends.
@@ -204,14 +217,14 @@ void aiteG_set() {
         next_mark(aiteMarkNo, aiteMark, GRUP_MAX);
         const i32 mark = aiteMarkNo;
         aiteMark[0] = mark;
-        const int teki = 3 - c;
+        const int16_t* teki = isiNo[2 - c];
         long n = 0;
         for (int i = 1; i <= r.G_kazu; i++) {
-            const BanRec* s = ban + hoko(r.G_isiX[i], r.G_isiY[i]);
-            aite_tuika<0>(r.G_aiteGNo, n, s, teki, mark);
-            aite_tuika<1>(r.G_aiteGNo, n, s, teki, mark);
-            aite_tuika<2>(r.G_aiteGNo, n, s, teki, mark);
-            aite_tuika<3>(r.G_aiteGNo, n, s, teki, mark);
+            const int16_t* s = teki + hoko(r.G_isiX[i], r.G_isiY[i]);
+            aite_tuika<0>(r.G_aiteGNo, n, s, mark);
+            aite_tuika<1>(r.G_aiteGNo, n, s, mark);
+            aite_tuika<2>(r.G_aiteGNo, n, s, mark);
+            aite_tuika<3>(r.G_aiteGNo, n, s, mark);
         }
         r.G_aiteGkazu = static_cast<i32>(n);
     }
