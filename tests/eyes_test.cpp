@@ -1,4 +1,5 @@
 // Eye regions, eyes and potential eyes on small real shapes.
+#include "analysis/bunseki.h"
 #include "analysis/eyes.h"
 #include "board/ban.h"
 #include "board/legality.h"
@@ -270,6 +271,38 @@ TEST_F(Eyes, StepsOneByOneLeaveWhatIromeSetLeaves) {
     // The positions must hold eyes and small regions, or the comparison shows little.
     EXPECT_GT(eyes, 20);
     EXPECT_GT(small, 20);
+}
+
+// A string lists the eyes of its colour next to its stones in the order a
+// walk of its stones, each looked at in the order of the directions, meets
+// them; it matters where a string touches two or more.
+TEST_F(Eyes, EyesOfAStringInTheOrderItsStonesMeetThem) {
+    int several = 0;
+    for (int size : {9, 13, 19})
+        for (unsigned seed = 1; seed <= 6; seed++) {
+            random_position(size, size * size * static_cast<int>(seed + 2) / 8, seed);
+            SCOPED_TRACE(board_diagram());
+            bunseki();
+            for (int g = 1; g <= grupMax; g++) {
+                const GrupRec& s = Grup[g];
+                const int c = s.G_iro;
+                if (!grupValid[g] || (c != 1 && c != 2)) continue;
+                int want[GLIST], n = 0;
+                for (int i = 1; i <= s.G_kazu; i++)
+                    for (int d = 0; d < 4; d++) {
+                        const BanRec& b = Ban[s.G_isiX[i] + dirX[d]][s.G_isiY[i] + dirY[d]];
+                        const int r = Grup[b.grupNo].G_iromeNo[c];
+                        if ((b.iro != 0 && b.iro != 3 - c) || Irome[r].irome_F[c] != 1) continue;
+                        bool seen = false;
+                        for (int j = 0; j < n; j++) seen |= want[j] == r;
+                        if (!seen) want[n++] = r;
+                    }
+                ASSERT_EQ(s.G_mekazu, n) << "string " << g;
+                for (int j = 0; j < n; j++) ASSERT_EQ(s.G_meGNo[j + 1], want[j]) << "string " << g;
+                several += n >= 2;
+            }
+        }
+    EXPECT_GT(several, 5);
 }
 
 } // namespace

@@ -326,12 +326,6 @@ void judgeRegions(int c) {
     }
 }
 
-bool inList(const i32* list, int n, int v) {
-    for (int i = 1; i <= n; i++)
-        if (list[i] == v) return true;
-    return false;
-}
-
 } // namespace
 
 void irome_set() {
@@ -404,8 +398,19 @@ i32 meF[3][GRUP_MAX];
 // Whether a region is a string of colour o with 2 or more liberties (a cell
 // holds the colour of its region).
 i8 meTuyoi[3][GRUP_MAX];
-// Whether a string has a stone next to a point of one of its colour's eyes.
-i8 meEyeNext[GRUP_MAX];
+// Where a string touches a point of an eye of its colour, found from the
+// eyes' side: per string a chain (head, next; -1 ends it) of its stone's
+// cell * 4 + the direction from the stone, and the eye's number.
+constexpr int FURE_MAX = 4 * BAN_DIM * BAN_DIM;
+int16_t fureHead[GRUP_MAX];
+int16_t fureNext[FURE_MAX];
+int16_t fureTen[FURE_MAX];
+int16_t fureNo[FURE_MAX];
+// A stone's place in its string's list, for the strings that touch two or
+// more eyes; per eye of such a string, the first place * 4 + direction
+// where one of its stones meets it.
+int16_t isiJun[BAN_DIM * BAN_DIM];
+i32 junKey[GRUP_MAX], junNo[GRUP_MAX];
 // The strings in use, in number order.
 i32 meStrings[GRUP_MAX];
 
@@ -517,6 +522,47 @@ bool capturable(int o, int c) {
     return true;
 }
 
+// G_meGNo of string s (number g): its eyes in the order a walk of its
+// stones, each looked at in the order of the directions, meets them.  The
+// touches are known from the eyes' side; only a string that touches two or
+// more eyes needs its stones' places, to find where it meets each first.
+int eyeList(int g, GrupRec& s) {
+    const int h = fureHead[g];
+    bool one = true;
+    for (int m = fureNext[h]; m >= 0; m = fureNext[m]) one &= fureNo[m] == fureNo[h];
+    if (one) {
+        s.G_meGNo[1] = fureNo[h];
+        return 1;
+    }
+    for (int i = 1; i <= s.G_kazu; i++)
+        isiJun[ten(s.G_isiX[i], s.G_isiY[i])] = static_cast<int16_t>(i);
+    // Per eye, the first place * 4 + direction where a stone meets it.
+    int n = 0;
+    for (int m = h; m >= 0; m = fureNext[m]) {
+        const int key = isiJun[fureTen[m] >> 2] * 4 + (fureTen[m] & 3), r = fureNo[m];
+        int j = 0;
+        while (j < n && junNo[j] != r) j++;
+        if (j == n) {
+            junNo[n++] = r;
+            junKey[j] = key;
+        } else if (key < junKey[j]) {
+            junKey[j] = key;
+        }
+    }
+    for (int i = 1; i < n; i++) {
+        const int key = junKey[i], r = junNo[i];
+        int j = i;
+        for (; j > 0 && junKey[j - 1] > key; j--) {
+            junKey[j] = junKey[j - 1];
+            junNo[j] = junNo[j - 1];
+        }
+        junKey[j] = key;
+        junNo[j] = r;
+    }
+    for (int j = 0; j < n; j++) s.G_meGNo[j + 1] = junNo[j];
+    return n;
+}
+
 } // namespace
 
 void me_set() {
@@ -524,9 +570,10 @@ void me_set() {
     meAki[0] = 0;
     meTuyoi[1][0] = meTuyoi[2][0] = 0;
     meNo[1][0] = meNo[2][0] = meF[1][0] = meF[2][0] = 0;
-    for (int g = 0; g <= grupMax; g++) meEyeNext[g] = 0;
-    // One pass over the regions: the copies, the strings in use, and the
-    // strings next to a point of an eye (only they have eyes to list).
+    for (int g = 0; g <= grupMax; g++) fureHead[g] = -1;
+    int fure = 0;
+    // One pass over the regions: the copies, the strings in use, and where
+    // strings touch the points of an eye (only they have eyes to list).
     int strings = 0;
     for (int g = 1; g <= grupMax; g++) {
         GrupRec& e = Grup[g];
@@ -543,13 +590,21 @@ void me_set() {
         if (!grupValid[g]) continue;
         meStrings[strings] = g;
         strings += iro != 0;
+        // The points of an eye of c are empty or hold opponent stones.
         for (int c = 1; c <= 2; c++) {
-            if ((c == 1 ? F1 : F2) != 1 || iro == c) continue;
+            if ((c == 1 ? F1 : F2) != 1 || (iro != 0 && iro != 3 - c)) continue;
+            const int16_t r = static_cast<int16_t>(meNo[c][g]);
             for (int i = 1; i <= e.G_kazu; i++) {
                 const int p = ten(e.G_isiX[i], e.G_isiY[i]);
                 for (int d = 0; d < 4; d++) {
-                    const BanRec& n = ban0[p + hoko[d]];
-                    if (n.iro == c) meEyeNext[n.grupNo] = 1;
+                    const int q = p + hoko[d];
+                    const BanRec& n = ban0[q];
+                    if (n.iro != c) continue;
+                    // Seen from stone q, the eye point lies the other way.
+                    fureTen[fure] = static_cast<int16_t>(q * 4 + ((d + 2) & 3));
+                    fureNo[fure] = r;
+                    fureNext[fure] = fureHead[n.grupNo];
+                    fureHead[n.grupNo] = static_cast<int16_t>(fure++);
                 }
             }
         }
@@ -559,21 +614,11 @@ void me_set() {
         const int g = meStrings[j];
         GrupRec& s = Grup[g];
         const int c = s.G_iro, o = 3 - c;
-        const i32* no = meNo[c];
         const i32* F = meF[c];
         int mekazu = 0;
         s.G_meninaru_C = 0;
         meninaruTen_C[g] = 0;
-        for (int i = 1; meEyeNext[g] && i <= s.G_kazu; i++) {
-            const int p = ten(s.G_isiX[i], s.G_isiY[i]);
-#pragma GCC unroll 4
-            for (int d = 0; d < 4; d++) {
-                const BanRec& n = ban0[p + hoko[d]];
-                const int e = n.grupNo;
-                if (F[e] != 1 || (n.iro != 0 && n.iro != o)) continue;
-                if (!inList(s.G_meGNo, mekazu, no[e])) s.G_meGNo[++mekazu] = no[e];
-            }
-        }
+        if (fureHead[g] >= 0) mekazu = eyeList(g, s);
         s.G_mekazu = mekazu;
         if (s.G_aki < 3) continue;
         int k = 0;
