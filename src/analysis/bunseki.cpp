@@ -52,7 +52,9 @@ template <int N> void dame_set_n() {
         std::memset(iroP, 3, sizeof iroP);
         iroPSize = n;
     }
-    for (int x = 1; x <= n; x++) {
+    // Read from the last columns, where the influence pass ends, and written
+    // from the first, where this read ends.
+    for (int x = n; x >= 1; x--) {
         const BanRec* q = &Ban[x][0];
         i8* c = iroP + x * ROW;
 #pragma GCC unroll 19

@@ -255,7 +255,10 @@ template <int N, int pass> void seiryoku_pass() {
     // the copy the sums were not made on.
     const int b = k.ima ^ 1;
     i8* const r0 = ban(k, b);
-    for (int x = 1; x <= n; x++) {
+    // The last columns first, where the step before ends its walk over Ban;
+    // the results are written from the first columns on, which this walk
+    // leaves in the cache.
+    for (int x = n; x >= 1; x--) {
         const BanRec* t = &Ban[x][1];
         i8* r = r0 + x * ROW + 1;
         if (pass == 0) {

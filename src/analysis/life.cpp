@@ -13,10 +13,12 @@ i32 hiroiStamp;
 void sikatu_set() {
     siniKazu[1] = 0;
     siniKazu[2] = 0;
-    sikatuTen_set();
+    // sikatuTen_set, cluster by cluster: the verdict of a cluster reads no
+    // other cluster's points, and its record is in the cache once.
     for (int m = 1; m <= mureMax; m++) {
         if (!mureValid[m]) continue;
         MureRec& r = Mure[m];
+        r.M_sikatuTen += 50 * r.M_mekazu + 50 * r.M_meninaru_C + 8 * r.M_zikazu;
         r.M_sikatu = sikatu_hantei(m);
         if (r.M_sikatu > 4) siniKazu[r.M_iro] += r.M_isikazu;
     }
@@ -143,13 +145,28 @@ int hiroi_check(int m) {
 }
 
 void G_rio_set() {
-    // Without a branch per point: an empty point reads the records numbered 0
-    // and keeps 0, as does a string left without a cluster by a stopped build.
+    // The value of every region number first, so that a point reads one small
+    // table instead of its string's and cluster's records.  A string left
+    // without a cluster by a stopped build keeps 0, and so does an empty
+    // point, without a branch.
+    static i32 rio[GRUP_MAX];
+    const int gm = grupMax;
+    for (int g = 0; g <= gm; g++) {
+        const int m = Grup[g].G_mureNo;
+        rio[g] = Mure[m].M_sikatu & -static_cast<int>(m != 0);
+    }
     for (int x = 1; x <= banSize; x++)
         for (int y = 1; y <= banSize; y++) {
             BanRec& p = Ban[x][y];
             const int stone = -static_cast<int>(p.iro != 0);
-            const int m = Grup[p.grupNo & stone].G_mureNo & stone;
-            p.G_rio = Mure[m].M_sikatu & -static_cast<int>(m != 0);
+            const int g = p.grupNo;
+            if (static_cast<unsigned>(g) <= static_cast<unsigned>(gm)) {
+                p.G_rio = rio[g] & stone;
+            } else {
+                // Not a number of the last region build (never on a board
+                // the tables describe).
+                const int m = Grup[g & stone].G_mureNo & stone;
+                p.G_rio = Mure[m].M_sikatu & -static_cast<int>(m != 0);
+            }
         }
 }

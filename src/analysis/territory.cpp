@@ -275,13 +275,11 @@ void kesu_set() {
 
 // Steps 1 and 2 of the verdict of every board point, and the sets the later
 // steps are taken from.  The verdict has no side effect and no branch: it
-// writes zi as the threshold gives it, and builds a bit per point of the
-// points above the threshold, the black side of the influence, the stones of
-// each colour, the stones not dead (G_rio below 4) in the final pass, and
-// the points where a stone is legal at once when `kesuMo`; without it the
-// second pass reads the board of the first, whose stones are still in the
-// sets.  A column of Ban is copied into packed rows first, so that the
-// verdict runs on four or sixteen rows at a time.
+// builds a bit per point of the points above the threshold, the black side of the influence, the
+// stones of each colour, the stones not dead (G_rio below 4) in the final pass, and the points
+// where a stone is legal at once when `kesuMo`; without it the second pass reads the board of the
+// first, whose stones are still in the sets.  A column of Ban is copied into packed rows first, so
+// that the verdict runs on four or sixteen rows at a time.
 Ten ue, kuroGawa, ikiIsi;
 
 typedef i32 v4 __attribute__((vector_size(16)));
@@ -360,8 +358,10 @@ template <int N, int pass, bool kesuMo, bool retuMo> void zi_ikiti(const Seiryok
     const int n = N != 0 ? N : banSize;
     const uint32_t naka = (2u << n) - 2;
     Retu& r = retu;
-    for (int x = 1; x <= n; x++) {
-        BanRec* const t = &Ban[x][0];
+    // The last columns first: the step before this one ends its walk over
+    // Ban there.
+    for (int x = n; x >= 1; x--) {
+        const BanRec* const t = &Ban[x][0];
         const v4 z{};
         v16 iro0, iro1, v0, v1, iki0{}, iki1{};
         if (retuMo) {
@@ -397,12 +397,6 @@ template <int N, int pass, bool kesuMo, bool retuMo> void zi_ikiti(const Seiryok
         const v16 ooki1 = (v1 > yomu16(sikiiUe[x] + 16)) | (v1 < yomu16(sikiiSita[x] + 16));
         const v16 kuro0 = v0 < 0, kuro1 = v1 < 0;
         const v16 own0 = ooki0 & (iro0 == 0), own1 = ooki1 & (iro1 == 0);
-        // 1 black, 2 white: kuro is -1 or 0.
-        const v16 zi0 = own0 & (kuro0 + 2), zi1 = own1 & (kuro1 + 2);
-        std::memcpy(r.zi, &zi0, sizeof zi0);
-        std::memcpy(r.zi + 16, &zi1, sizeof zi1);
-#pragma GCC unroll 19
-        for (int y = 1; y <= n; y++) t[y].zi = r.zi[y];
 
         ue.r[x] = (bitto(own0) | bitto(own1) << 16) & naka;
         kuroGawa.r[x] = (bitto(kuro0) | bitto(kuro1) << 16) & naka;
@@ -444,6 +438,54 @@ void zi_ikiti_n(const SeiryokuRetu& kr = SeiryokuRetu{}) {
     }
 }
 
+// Byte k is 1 for each bit k of the index.
+struct Hirogeru {
+    uint64_t b[256];
+    Hirogeru() : b() {
+        for (int i = 0; i < 256; i++)
+            for (int k = 0; k < 8; k++)
+                if (i >> k & 1) b[i] |= uint64_t{1} << (8 * k);
+    }
+};
+const Hirogeru hirogeru;
+
+// zi of every board point from the final sets of black (kuro) and white
+// (siro) territory, in one walk over Ban: the last columns first when
+// `gyaku`, so that the walk starts where the one before it ended.
+template <int N> void zi_kaku(const Ten& kuro, const Ten& siro, bool gyaku) {
+    const int n = N != 0 ? N : banSize;
+    Retu& r = retu;
+    for (int i = 1; i <= n; i++) {
+        const int x = gyaku ? n + 1 - i : i;
+        const uint32_t k = kuro.r[x], s = siro.r[x];
+        for (int j = 0; j < 3; j++) {
+            const uint64_t z = hirogeru.b[k >> (8 * j) & 0xff] | hirogeru.b[s >> (8 * j) & 0xff]
+                                                                     << 1;
+            std::memcpy(r.zi + 8 * j, &z, sizeof z);
+        }
+        BanRec* const t = &Ban[x][0];
+#pragma GCC unroll 19
+        for (int y = 1; y <= n; y++) t[y].zi = r.zi[y];
+    }
+}
+
+void zi_kaku_n(const Ten& kuro, const Ten& siro, bool gyaku) {
+    switch (banSize) {
+    case 19:
+        zi_kaku<19>(kuro, siro, gyaku);
+        break;
+    case 13:
+        zi_kaku<13>(kuro, siro, gyaku);
+        break;
+    case 9:
+        zi_kaku<9>(kuro, siro, gyaku);
+        break;
+    default:
+        zi_kaku<0>(kuro, siro, gyaku);
+        break;
+    }
+}
+
 inline bool kara(const Ten& a) {
     uint32_t o = 0;
     for (int x = 1; x <= BAN_DIM - 2; x++) o |= a.r[x];
@@ -464,11 +506,12 @@ void zi_set(int pass) {
     // Under zi_kesu_F the influence pass has just run on this board: its
     // packed rows are Ban's.
     SeiryokuRetu kr;
+    bool retuMo = false;
     if (pass == 0)
         zi_ikiti_n<0, true>();
     else if (kesuMo)
         zi_ikiti_n<1, true>();
-    else if (seiryoku_retu(1, kr))
+    else if ((retuMo = seiryoku_retu(1, kr)))
         zi_ikiti_n<1, false, true>(kr);
     else
         zi_ikiti_n<1, false>();
@@ -502,8 +545,11 @@ void zi_set(int pass) {
     z1 = nozoku(z1, kesu[2]);
     z2 = nozoku(z2, kesu[1]);
 
-    // zi as the threshold gave it, where a later step took the point away.
-    for (int x = 1; x <= n; x++)
-        for (uint32_t b = ue.r[x] & ~(z1.r[x] | z2.r[x]); b != 0; b &= b - 1)
-            Ban[x][__builtin_ctz(b)].zi = 0;
+    // What is left is black's (z1) and white's (z2) territory; every other
+    // point, stones included, gets 0.  Nothing above reads zi (the legality
+    // tests and the ladder reader neither), so it is written once, at the
+    // end.  The walk starts where the last one over Ban ended: the verdict
+    // walk above ends on the first columns, the influence pass that the
+    // packed rows come from on the last.
+    zi_kaku_n(z1, z2, retuMo);
 }
