@@ -345,4 +345,28 @@ TEST_F(Clusters, RecordsPastTheBuildHoldNoStrings) {
         }
 }
 
+TEST_F(Clusters, StoneCountsOnTheirOwnWithNumbersOfAnEarlierBuild) {
+    // 25 lone stones four lines apart: one cluster each.
+    std::string rows;
+    for (int y = 1; y <= 19; y++) {
+        for (int x = 1; x <= 19; x++) rows += x % 4 == 1 && y % 4 == 1 ? 'X' : '.';
+        rows += '\n';
+    }
+    set_position(19, rows);
+    ASSERT_EQ(mureMax, 25);
+    // The step alone, with fewer clusters in use than the strings' numbers
+    // say: the sum over the regions as written, the records above the count
+    // adding to what they hold.
+    mureMax = 10;
+    i32 want[MURE_MAX];
+    for (int m = 0; m < MURE_MAX; m++) want[m] = m <= mureMax ? 0 : Mure[m].M_isikazu;
+    for (int g = 1; g <= grupMax; g++) {
+        const int m = grupValid[g] ? Grup[g].G_mureNo : 0;
+        if (m != 0 && Mure[m].M_iro != 0) want[m] += Grup[g].G_kazu;
+    }
+    mure_isikazu_set();
+    for (int m = 1; m <= 25; m++) EXPECT_EQ(Mure[m].M_isikazu, want[m]) << m;
+    EXPECT_EQ(Mure[20].M_isikazu, 2);
+}
+
 } // namespace

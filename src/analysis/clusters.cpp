@@ -162,14 +162,30 @@ void mureValid_set() {
 }
 
 void mure_isikazu_set() {
-    for (int m = 1; m <= mureMax; m++) Mure[m].M_isikazu = 0;
-    // Without a branch: what does not count adds 0 to record 0, read
-    // through record 0 of the regions.
+    // The counts are summed in a small table and go to the records once: the
+    // records are far apart, and the strings of one cluster add to the same
+    // count one after another.  Without a branch: what does not count adds
+    // 0 to entry 0, read through record 0 of the regions.
+    i32 sum[MURE_MAX];
+    i32 keep[MURE_MAX];
+    const int n = mureMax;
+    sum[0] = keep[0] = 0;
+    for (int m = 1; m <= n; m++) {
+        sum[m] = 0;
+        keep[m] = -(Mure[m].M_iro != 0);
+    }
     for (int g = grupMax; g >= 1; g--) {
         const int m = Grup[g].G_mureNo & -(grupValid[g] != 0);
-        const int keep = -((m != 0) & (Mure[m].M_iro != 0));
-        Mure[m].M_isikazu += Grup[g & keep].G_kazu & keep;
+        if (m > n) {
+            // A number of an earlier build, when this step runs on its own
+            // after the numbers changed: that record counts as before.
+            if (Mure[m].M_iro != 0) Mure[m].M_isikazu += Grup[g].G_kazu;
+            continue;
+        }
+        const int k = keep[m];
+        sum[m] += Grup[g & k].G_kazu & k;
     }
+    for (int m = 1; m <= n; m++) Mure[m].M_isikazu = sum[m];
 }
 
 void mureset_sub2() {
