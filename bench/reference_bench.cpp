@@ -1,10 +1,11 @@
 // A yardstick for the other figures.  On a shared or virtual machine the
-// speed of a core moves from minute to minute (turbo, other guests, a busy
-// sibling thread), so a time alone says little.  This loop is one chain of
-// dependent additions, one per clock cycle on any current x86 core: its
-// counter adds (per second) is the clock the core is giving right now.  Run it interleaved
-// with the benchmark to be judged (--benchmark_enable_random_interleaving)
-// and divide: time x GHz = cycles.
+// same binary runs twice as slow at some moments as at others: a core can be
+// shared with a busy sibling thread or with other guests.  This loop is one
+// chain of dependent additions, one per clock cycle on a core of its own; its
+// counter adds (per second) is about the clock rate then, and falls to about
+// half when the core is shared.  Run it interleaved with the benchmark being
+// judged (--benchmark_enable_random_interleaving): figures taken while it
+// reads far below its usual rate do not compare with others.
 #include <benchmark/benchmark.h>
 #include <cstdint>
 
