@@ -144,20 +144,17 @@ int hiroi_check(int m) {
                   : hiroi_walk<false>(r, 3 - c, hiroiStamp);
 }
 
-void G_rio_set() {
-    // The value of every region number first, so that a point reads one small
-    // table instead of its string's and cluster's records.  A string left
-    // without a cluster by a stopped build keeps 0, and so does an empty
-    // point, without a branch.
-    static i32 rio[GRUP_MAX];
-    const int gm = grupMax;
-    for (int g = 0; g <= gm; g++) {
-        const int m = Grup[g].G_mureNo;
-        rio[g] = Mure[m].M_sikatu & -static_cast<int>(m != 0);
-    }
-    for (int x = 1; x <= banSize; x++)
-        for (int y = 1; y <= banSize; y++) {
-            BanRec& p = Ban[x][y];
+namespace {
+
+// The walk of G_rio_set on a board of N lines (0: banSize), so that the
+// loop along a column has a fixed length for the usual sizes.
+template <int N> void G_rio_kaku(const i32* rio, int gm) {
+    const int n = N != 0 ? N : banSize;
+    for (int x = 1; x <= n; x++) {
+        BanRec* const t = &Ban[x][0];
+#pragma GCC unroll 19
+        for (int y = 1; y <= n; y++) {
+            BanRec& p = t[y];
             const int stone = -static_cast<int>(p.iro != 0);
             const int g = p.grupNo;
             if (static_cast<unsigned>(g) <= static_cast<unsigned>(gm)) {
@@ -169,4 +166,34 @@ void G_rio_set() {
                 p.G_rio = Mure[m].M_sikatu & -static_cast<int>(m != 0);
             }
         }
+    }
+}
+
+} // namespace
+
+void G_rio_set() {
+    // The value of every region number first, so that a point reads one small
+    // table instead of its string's and cluster's records.  A string left
+    // without a cluster by a stopped build keeps 0, and so does an empty
+    // point, without a branch.
+    static i32 rio[GRUP_MAX];
+    const int gm = grupMax;
+    for (int g = 0; g <= gm; g++) {
+        const int m = Grup[g].G_mureNo;
+        rio[g] = Mure[m].M_sikatu & -static_cast<int>(m != 0);
+    }
+    switch (banSize) {
+    case 19:
+        G_rio_kaku<19>(rio, gm);
+        break;
+    case 13:
+        G_rio_kaku<13>(rio, gm);
+        break;
+    case 9:
+        G_rio_kaku<9>(rio, gm);
+        break;
+    default:
+        G_rio_kaku<0>(rio, gm);
+        break;
+    }
 }
