@@ -129,6 +129,15 @@ inline int sityou_ten_p(int p, int c) {
 // the point is on the board.  Each rule first makes the cheap tests that
 // nearly always fail; what follows them is kept out of line, except for the
 // diagonal rules, which have work at about half of all liberties.
+//
+// Measured on the 19-line middle game and kept out for giving no gain in
+// time: the entry tests made without branches (their branches are cheaper
+// than the longer chains of loads), one copy of the rules stepping through
+// a table of frames instead of one per direction, one shared copy of the
+// parts out of line (fewer instruction-cache misses, more mispredicts),
+// byte tables of colour and liberty flags built for each cluster build
+// (building them from Ban costs what they save), and a first test at a
+// liberty for any stone of colour c around it.
 
 template <int D> [[gnu::noinline]] void ikken_tuzuki(const Ren& r, int sx, int sy) {
     using W = Waku<D>;
