@@ -281,8 +281,9 @@ template <int N, int pass> void seiryoku_pass() {
 
     // Who takes influence: in pass 0 an empty point with no stone of the
     // other colour among its eight neighbours; in pass 1 an empty point or a
-    // dead stone, from either colour.  Three vectors cover rows 1 .. 19.
-    for (int x = 1; x <= n; x++)
+    // dead stone, from either colour.  Three vectors cover rows 1 .. 19; a
+    // column goes to Ban as soon as it is made.
+    for (int x = 1; x <= n; x++) {
         for (int j = 0; j < 3 * 8; j += 8) {
             const int at = x * ROW + j;
             const int p = at - PAD; // the packed point of lane 0
@@ -302,8 +303,6 @@ template <int N, int pass> void seiryoku_pass() {
             }
             store8(kekka + at, g);
         }
-
-    for (int x = 1; x <= n; x++) {
         BanRec* t = &Ban[x][1];
         const i16* v = kekka + x * ROW + 1 + PAD;
         if (pass == 0) {
