@@ -66,8 +66,9 @@ template <int N> void dame_set_n() {
         std::memcpy(ikiP + i, &iki, sizeof iki);
     }
     // An empty point between a black and a white stone that are not dead;
-    // 16 rows of a column at a time.  Rows past the board are never read back.
-    for (int x = 1; x <= n; x++)
+    // 16 rows of a column at a time, and the column to Ban as soon as it is
+    // made.  Rows past the board are never read back.
+    for (int x = 1; x <= n; x++) {
         for (int j = 0; j < ROW; j += 16) {
             const int i = x * ROW + j;
             const v16 seen = load16(ikiP + i - ROW) | load16(ikiP + i + ROW) |
@@ -75,7 +76,6 @@ template <int N> void dame_set_n() {
             const v16 d = ((load16(iroP + i) & 3) == 0) & (seen == 6) & 1;
             std::memcpy(dameP + i, &d, sizeof d);
         }
-    for (int x = 1; x <= n; x++) {
         BanRec* p = &Ban[x][0];
         const i8* d = dameP + x * ROW;
 #pragma GCC unroll 19
