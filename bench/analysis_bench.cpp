@@ -64,22 +64,26 @@ void BM_bunseki(benchmark::State& state) {
 // The steps of bunseki that do not build clusters, eyes or life and death:
 // influence, territory, the string features and the evaluation, in the
 // pipeline's order, on the life and death a full run left.
+void zi_steps() {
+    seiryoku_set(0);
+    dame_set();
+    zi_set(0);
+    grup_zi_set();
+    aiteG_set();
+    seiryoku_set(1);
+    zi_kesu_F = 1;
+    zi_set(1);
+    zi_kesu_F = 0;
+    ziKazu_set();
+    hyouka_set();
+}
+
 void BM_bunseki_zi(benchmark::State& state) {
     bench_position(state);
     bunseki();
     const long before = allocations.load();
     for (auto _ : state) {
-        seiryoku_set(0);
-        dame_set();
-        zi_set(0);
-        grup_zi_set();
-        aiteG_set();
-        seiryoku_set(1);
-        zi_kesu_F = 1;
-        zi_set(1);
-        zi_kesu_F = 0;
-        ziKazu_set();
-        hyouka_set();
+        zi_steps();
         benchmark::DoNotOptimize(hyouka);
     }
     state.counters["allocs"] = static_cast<double>(allocations.load() - before);
@@ -129,15 +133,16 @@ void BM_bunseki_sakiyomi(benchmark::State& state) {
     state.counters["points"] = tenKazu;
 }
 
-// bunseki on a core of its own.  Slices of runs alternate with short slices
+// A run of f on a core of its own.  Slices of runs alternate with short slices
 // of the yardstick (reference.h).  The counter quiet_us is the median time of
 // a run over the slices whose yardstick on both sides ran at 85 % or more of
 // its usual best rate (the 90th percentile, top_adds, per second);
 // quiet_share is the part of the slices that did.  On a core shared all the
 // while, top_adds itself reads low.  The time is the mean over all slices.
-void BM_bunseki_quiet(benchmark::State& state) {
+void quiet_runs(benchmark::State& state, void (*f)()) {
     using Clock = std::chrono::steady_clock;
     bench_position(state);
+    bunseki();
     constexpr int RUNS = 10, SLICES = 4096;
     constexpr long ROUNDS = 2000;
     static double rate[SLICES + 1], perRun[SLICES];
@@ -151,7 +156,7 @@ void BM_bunseki_quiet(benchmark::State& state) {
     rate[0] = yardstick();
     for (auto _ : state) {
         const Clock::time_point t = Clock::now();
-        for (int i = 0; i < RUNS; i++) bunseki();
+        for (int i = 0; i < RUNS; i++) f();
         const double s = std::chrono::duration<double>(Clock::now() - t).count() / RUNS;
         state.SetIterationTime(s);
         if (n < SLICES) {
@@ -173,10 +178,23 @@ void BM_bunseki_quiet(benchmark::State& state) {
     state.counters["top_adds"] = top;
 }
 
+void BM_bunseki_quiet(benchmark::State& state) {
+    quiet_runs(state, bunseki);
+}
+
+void BM_bunseki_zi_quiet(benchmark::State& state) {
+    quiet_runs(state, zi_steps);
+}
+
 BENCHMARK(BM_bunseki)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_bunseki_zi)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_bunseki_sakiyomi)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_bunseki_quiet)
+    ->Apply(positionArgs)
+    ->UseManualTime()
+    ->MinTime(0.05)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_bunseki_zi_quiet)
     ->Apply(positionArgs)
     ->UseManualTime()
     ->MinTime(0.05)
