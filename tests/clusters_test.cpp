@@ -26,6 +26,16 @@ int mure(int x, int y) {
 bool inUse(int m) {
     return m >= 1 && m <= mureMax && mureValid[m] == 1;
 }
+// 25 lone stones four lines apart on 19 lines: no rule joins them, so they
+// make 25 clusters of one string each.
+std::string loneStones() {
+    std::string rows;
+    for (int y = 1; y <= 19; y++) {
+        for (int x = 1; x <= 19; x++) rows += x % 4 == 1 && y % 4 == 1 ? 'X' : '.';
+        rows += '\n';
+    }
+    return rows;
+}
 
 class Clusters : public ::testing::Test {
   protected:
@@ -328,13 +338,7 @@ TEST_F(Clusters, TooManyClustersEndTheBuildWithAMessage) {
 }
 
 TEST_F(Clusters, RecordsPastTheBuildHoldNoStrings) {
-    // 25 lone stones four lines apart: no rule joins them.
-    std::string rows;
-    for (int y = 1; y <= 19; y++) {
-        for (int x = 1; x <= 19; x++) rows += x % 4 == 1 && y % 4 == 1 ? 'X' : '.';
-        rows += '\n';
-    }
-    set_position(19, rows);
+    set_position(19, loneStones());
     ASSERT_EQ(mureMax, 25);
     set_position({".........", ".........", "..X......", ".........", ".........", ".........",
                   "......O..", ".........", "........."});
@@ -346,13 +350,7 @@ TEST_F(Clusters, RecordsPastTheBuildHoldNoStrings) {
 }
 
 TEST_F(Clusters, StoneCountsOnTheirOwnWithNumbersOfAnEarlierBuild) {
-    // 25 lone stones four lines apart: one cluster each.
-    std::string rows;
-    for (int y = 1; y <= 19; y++) {
-        for (int x = 1; x <= 19; x++) rows += x % 4 == 1 && y % 4 == 1 ? 'X' : '.';
-        rows += '\n';
-    }
-    set_position(19, rows);
+    set_position(19, loneStones());
     ASSERT_EQ(mureMax, 25);
     // The step alone, with fewer clusters in use than the strings' numbers
     // say: the sum over the regions as written, the records above the count
