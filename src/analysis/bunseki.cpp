@@ -1,5 +1,6 @@
 #include "analysis/bunseki.h"
 #include "analysis/clusters.h"
+#include "analysis/ban_size.h"
 #include "analysis/eyes.h"
 #include "analysis/influence.h"
 #include "analysis/life.h"
@@ -100,37 +101,11 @@ template <int N> void ziKazu_set_n() {
 // G_rio is read as the previous analysis left it: life and death is only
 // decided later in the run.
 void dame_set() {
-    switch (banSize) {
-    case 19:
-        dame_set_n<19>();
-        break;
-    case 13:
-        dame_set_n<13>();
-        break;
-    case 9:
-        dame_set_n<9>();
-        break;
-    default:
-        dame_set_n<0>();
-        break;
-    }
+    ban_size_call([](auto n) { dame_set_n<decltype(n)::value>(); });
 }
 
 void ziKazu_set() {
-    switch (banSize) {
-    case 19:
-        ziKazu_set_n<19>();
-        break;
-    case 13:
-        ziKazu_set_n<13>();
-        break;
-    case 9:
-        ziKazu_set_n<9>();
-        break;
-    default:
-        ziKazu_set_n<0>();
-        break;
-    }
+    ban_size_call([](auto n) { ziKazu_set_n<decltype(n)::value>(); });
 }
 
 void hyouka_set() {

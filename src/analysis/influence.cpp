@@ -1,4 +1,5 @@
 #include "analysis/influence.h"
+#include "analysis/ban_size.h"
 #include "analysis/vec.h"
 #include <cstdint>
 #include <cstring>
@@ -318,20 +319,7 @@ template <int N, int pass> void seiryoku_pass() {
 }
 
 template <int pass> void seiryoku_pass_n() {
-    switch (banSize) {
-    case 19:
-        seiryoku_pass<19, pass>();
-        break;
-    case 13:
-        seiryoku_pass<13, pass>();
-        break;
-    case 9:
-        seiryoku_pass<9, pass>();
-        break;
-    default:
-        seiryoku_pass<0, pass>();
-        break;
-    }
+    ban_size_call([](auto n) { seiryoku_pass<decltype(n)::value, pass>(); });
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "analysis/life.h"
+#include "analysis/ban_size.h"
 #include "analysis/influence.h"
 #include "analysis/mure.h"
 
@@ -146,9 +147,12 @@ int hiroi_check(int m) {
 
 namespace {
 
+// G_rio_set's value of every region number.
+i32 rio[GRUP_MAX];
+
 // The walk of G_rio_set on a board of N lines (0: banSize), so that the
 // loop along a column has a fixed length for the usual sizes.
-template <int N> void G_rio_kaku(const i32* rio, int gm) {
+template <int N> void G_rio_kaku(int gm) {
     const int n = N != 0 ? N : banSize;
     for (int x = 1; x <= n; x++) {
         BanRec* const t = &Ban[x][0];
@@ -176,24 +180,10 @@ void G_rio_set() {
     // table instead of its string's and cluster's records.  A string left
     // without a cluster by a stopped build keeps 0, and so does an empty
     // point, without a branch.
-    static i32 rio[GRUP_MAX];
     const int gm = grupMax;
     for (int g = 0; g <= gm; g++) {
         const int m = Grup[g].G_mureNo;
         rio[g] = Mure[m].M_sikatu & -static_cast<int>(m != 0);
     }
-    switch (banSize) {
-    case 19:
-        G_rio_kaku<19>(rio, gm);
-        break;
-    case 13:
-        G_rio_kaku<13>(rio, gm);
-        break;
-    case 9:
-        G_rio_kaku<9>(rio, gm);
-        break;
-    default:
-        G_rio_kaku<0>(rio, gm);
-        break;
-    }
+    ban_size_call([&](auto n) { G_rio_kaku<decltype(n)::value>(gm); });
 }

@@ -1,4 +1,5 @@
 #include "analysis/territory.h"
+#include "analysis/ban_size.h"
 #include "analysis/vec.h"
 #include "analysis/influence.h"
 #include "board/legality.h"
@@ -422,20 +423,7 @@ template <int N, int pass, bool kesuMo, bool retuMo> void zi_ikiti(const Seiryok
 
 template <int pass, bool kesuMo, bool retuMo = false>
 void zi_ikiti_n(const SeiryokuRetu& kr = SeiryokuRetu{}) {
-    switch (banSize) {
-    case 19:
-        zi_ikiti<19, pass, kesuMo, retuMo>(kr);
-        break;
-    case 13:
-        zi_ikiti<13, pass, kesuMo, retuMo>(kr);
-        break;
-    case 9:
-        zi_ikiti<9, pass, kesuMo, retuMo>(kr);
-        break;
-    default:
-        zi_ikiti<0, pass, kesuMo, retuMo>(kr);
-        break;
-    }
+    ban_size_call([&](auto n) { zi_ikiti<decltype(n)::value, pass, kesuMo, retuMo>(kr); });
 }
 
 // Byte k is 1 for each bit k of the index.
@@ -470,20 +458,7 @@ template <int N> void zi_kaku(const Ten& kuro, const Ten& siro, bool gyaku) {
 }
 
 void zi_kaku_n(const Ten& kuro, const Ten& siro, bool gyaku) {
-    switch (banSize) {
-    case 19:
-        zi_kaku<19>(kuro, siro, gyaku);
-        break;
-    case 13:
-        zi_kaku<13>(kuro, siro, gyaku);
-        break;
-    case 9:
-        zi_kaku<9>(kuro, siro, gyaku);
-        break;
-    default:
-        zi_kaku<0>(kuro, siro, gyaku);
-        break;
-    }
+    ban_size_call([&](auto n) { zi_kaku<decltype(n)::value>(kuro, siro, gyaku); });
 }
 
 inline bool kara(const Ten& a) {
