@@ -26,3 +26,6 @@ inline void reference_adds(long rounds) {
     }
     benchmark::DoNotOptimize(a + b + c + d);
 }
+
+#undef IGO_ADD16
+#undef IGO_ADD4
