@@ -1,6 +1,6 @@
 // The ladder reader: a fresh search each time, and the cached answer.
 #include "board/ban.h"
-#include "engine/ladder.h"
+#include "tactics/ladder.h"
 #include "game/game.h"
 #include "support/diagram.h"
 #include <benchmark/benchmark.h>

@@ -10,7 +10,7 @@
 #include "analysis/connections.h"
 #include "analysis/eyes.h"
 #include "analysis/mure.h"
-#include "engine/ladder.h"
+#include "tactics/ladder.h"
 #include "game/game.h"
 #include "support/diagram.h"
 #include <cstdint>

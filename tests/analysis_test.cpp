@@ -5,7 +5,7 @@
 #include "analysis/territory.h"
 #include "board/ban.h"
 #include "board/move.h"
-#include "engine/ladder.h"
+#include "tactics/ladder.h"
 #include "game/game.h"
 #include "support/diagram.h"
 #include <gtest/gtest.h>

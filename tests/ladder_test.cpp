@@ -1,7 +1,7 @@
 // The ladder reader on shapes from real games.
 #include "board/ban.h"
 #include "board/legality.h"
-#include "engine/ladder.h"
+#include "tactics/ladder.h"
 #include "game/game.h"
 #include "support/diagram.h"
 #include <gtest/gtest.h>

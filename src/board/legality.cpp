@@ -1,5 +1,5 @@
 #include "board/legality.h"
-#include "engine/ladder.h"
+#include "tactics/ladder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/ladder.h"
+#include "tactics/ladder.h"
 #include "board/legality.h"
 #include <cstdint>
 #include <cstring>

@@ -1,0 +1,4 @@
+// Extension from healthy own groups: 攻め.
+#pragma once
+
+int seme();
