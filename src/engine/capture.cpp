@@ -1,4 +1,5 @@
 #include "engine/capture.h"
+#include "board/legality.h"
 
 i32 ikitori_F[GRUP_MAX];
 
@@ -20,4 +21,15 @@ int aki3_seme(int) {
 }
 int kakomare_ten(int, int, int) {
     return 0;
+}
+
+int kakomare_ten(int x, int y, int colour) {
+    int n = 0;
+    for (int d = 0; d < 4; d++) {
+        const BanRec& q = Ban[x + dirX[d]][y + dirY[d]];
+        if (q.iro == 0 && q.aki == 3 && q.yosumi_iroC[3 - colour] >= 1 &&
+            q.yosumi_iroC[colour] == 0)
+            n++;
+    }
+    return n >= 2;
 }
