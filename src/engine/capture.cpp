@@ -19,9 +19,6 @@ int uttegaesi(int) {
 int aki3_seme(int) {
     return 0;
 }
-int kakomare_ten(int, int, int) {
-    return 0;
-}
 
 int kakomare_ten(int x, int y, int colour) {
     int n = 0;
