@@ -41,15 +41,15 @@ int kifu_layout(const char* path) {
     base = base ? base + 1 : path;
     const char* dot = std::strrchr(base, '.');
     if (!dot) return -1;
-    if (strcasecmp(dot, ".kf1") == 0) return YOMI_KF1;
-    if (strcasecmp(dot, ".kif") == 0) return YOMI_KIF;
+    if (strcasecmp(dot, ".kf1") == 0) return LAYOUT_KF1;
+    if (strcasecmp(dot, ".kif") == 0) return LAYOUT_KIF;
     return -1;
 }
 
-// Reads fileName whole into yomiBuf and checks it; says what is wrong when it
+// Reads fileName whole into recordBuf and checks it; says what is wrong when it
 // cannot be loaded.  Nothing of the game changes here.
-int file_yomi(PWnd hWnd, int kind) {
-    int layout = YOMI_BAN;
+int load_record(PWnd hWnd, int kind) {
+    int layout = LAYOUT_BAN;
     if (kind == 2) {
         layout = kifu_layout(fileName);
         if (layout < 0) {
@@ -67,20 +67,20 @@ int file_yomi(PWnd hWnd, int kind) {
         not_found(hWnd);
         return 0;
     }
-    const int ok = yomi_file(f, layout);
+    const int ok = read_record(f, layout);
     std::fclose(f);
     if (!ok) {
-        pf_message_box(hWnd, yomiBuf.msg, MSG_CAPTION, PMB_EXCLAMATION);
+        pf_message_box(hWnd, recordBuf.msg, MSG_CAPTION, PMB_EXCLAMATION);
         return 0;
     }
-    if (kind == 2 && yomiBuf.stopLine) {
+    if (kind == 2 && recordBuf.stopLine) {
         char msg[200];
         std::snprintf(msg, sizeof msg,
                       "%d行目で盤面が終わっています。\n開始局面だけを読み込みました（着手なし）。",
-                      yomiBuf.stopLine);
+                      recordBuf.stopLine);
         pf_message_box(hWnd, msg, MSG_CAPTION, PMB_EXCLAMATION);
     }
-    for (int i = 0; i < yomiBuf.zeroMoves; i++)
+    for (int i = 0; i < recordBuf.zeroMoves; i++)
         pf_message_box(hWnd, "0", MSG_CAPTION, PMB_EXCLAMATION);
     return 1;
 }
@@ -88,7 +88,7 @@ int file_yomi(PWnd hWnd, int kind) {
 // Puts a checked file into the game: the board size, the board (as the
 // current and the start position) and, for a record, the names, komi and moves.
 void file_apply(int kind) {
-    const YomiBuf& b = yomiBuf;
+    const RecordBuf& b = recordBuf;
     banSize = b.banSize;
     for (int x = 0; x <= banSize + 1; x++)
         for (int y = 0; y <= banSize + 1; y++) Ban[x][y].iro = Ban[x][y].iro_banmen = b.iro[x][y];
@@ -96,7 +96,7 @@ void file_apply(int kind) {
     std::memcpy(kuro_name, b.kuro_name, sizeof kuro_name);
     std::memcpy(siro_name, b.siro_name, sizeof siro_name);
     kifuLen = b.kifuLen;
-    if (b.layout == YOMI_KF1) komi = b.komi;
+    if (b.layout == LAYOUT_KF1) komi = b.komi;
     for (int n = 1; n <= kifuLen; n++) kifu[n] = b.kifu[n];
     kifuPtr = &kifu[1];
 }
@@ -189,7 +189,7 @@ int fileSave(PWnd hWnd, int kind) {
 }
 
 int fileLoad(PWnd hWnd, int kind) {
-    if (!file_yomi(hWnd, kind)) return 0;
+    if (!load_record(hWnd, kind)) return 0;
     file_apply(kind);
     return 1;
 }
@@ -213,12 +213,12 @@ void banHozon(PWnd hWnd) {
 
 int kifuYomikomi(PWnd hWnd) {
     if (!kifuFileDlg(hWnd, 2)) return 0;
-    if (!file_yomi(hWnd, 2)) return 0;
+    if (!load_record(hWnd, 2)) return 0;
     nyuuryoku_F = 0;
     gameMode = 50;
     saisei_F = 0;
     // Reset for the size being loaded, so the star points fit the new board.
-    banSize = yomiBuf.banSize;
+    banSize = recordBuf.banSize;
     ban_reset();
     file_apply(2);
     syuukyoku_F = 0;
@@ -229,10 +229,10 @@ int kifuYomikomi(PWnd hWnd) {
 
 void banYomikomi(PWnd hWnd) {
     if (!banFileDlg(hWnd, 2)) return;
-    if (!file_yomi(hWnd, 1)) return;
+    if (!load_record(hWnd, 1)) return;
     nyuuryoku_F = 0;
     gameMode = 0;
-    banSize = yomiBuf.banSize;
+    banSize = recordBuf.banSize;
     ban_reset();
     saisei_F = 0;
     file_apply(1);

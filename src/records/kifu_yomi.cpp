@@ -7,14 +7,14 @@
 #include <cstdarg>
 #include <cstring>
 
-YomiBuf yomiBuf;
+RecordBuf recordBuf;
 
 namespace {
 
 struct In {
     FILE* f;
     int line; // 1-based line of the next character
-    bool bad; // an error is in yomiBuf.msg
+    bool bad; // an error is in recordBuf.msg
 };
 
 int rd(In& in) {
@@ -50,8 +50,8 @@ bool fail(In& in, int line, const char* fmt, ...) {
     va_start(ap, fmt);
     std::vsnprintf(what, sizeof what, fmt, ap);
     va_end(ap);
-    std::snprintf(yomiBuf.msg, sizeof yomiBuf.msg, "ファイルを読み込めません。\n%d行目: %s", line,
-                  what);
+    std::snprintf(recordBuf.msg, sizeof recordBuf.msg, "ファイルを読み込めません。\n%d行目: %s",
+                  line, what);
     return false;
 }
 
@@ -140,7 +140,7 @@ bool rd_kifuLen(In& in, int& len) {
 // The board section, column by column.  A -1 ends it (and the file) at once:
 // returns true with stopLine set.
 bool rd_board(In& in) {
-    YomiBuf& b = yomiBuf;
+    RecordBuf& b = recordBuf;
     const int n = b.banSize;
     for (int x = 0; x <= n + 1; x++)
         for (int y = 0; y <= n + 1; y++) {
@@ -162,11 +162,11 @@ bool rd_board(In& in) {
 }
 
 bool on_board(int x, int y) {
-    return x >= 1 && x <= yomiBuf.banSize && y >= 1 && y <= yomiBuf.banSize;
+    return x >= 1 && x <= recordBuf.banSize && y >= 1 && y <= recordBuf.banSize;
 }
 
 bool rd_moves(In& in) {
-    YomiBuf& b = yomiBuf;
+    RecordBuf& b = recordBuf;
     for (int m = 1; m <= b.kifuLen; m++) {
         KifuRec& r = b.kifu[m];
         const int line = (skip_ws(in), in.line);
@@ -199,8 +199,8 @@ bool rd_moves(In& in) {
 
 } // namespace
 
-int yomi_file(FILE* f, int layout) {
-    YomiBuf& b = yomiBuf;
+int read_record(FILE* f, int layout) {
+    RecordBuf& b = recordBuf;
     b.layout = layout;
     b.banSize = 0;
     b.kifuLen = 0;
@@ -213,9 +213,9 @@ int yomi_file(FILE* f, int layout) {
         for (int y = 0; y < BAN_DIM; y++) b.iro[x][y] = 3;
     In in{f, 1, false};
 
-    if (layout != YOMI_BAN && (!rd_name(in, b.kuro_name) || !rd_name(in, b.siro_name))) return 0;
+    if (layout != LAYOUT_BAN && (!rd_name(in, b.kuro_name) || !rd_name(in, b.siro_name))) return 0;
     int size = 0, len = 0, k = 0;
-    if (layout == YOMI_KIF) {
+    if (layout == LAYOUT_KIF) {
         // Two header lines; the second one holds the values in force.
         for (int i = 0; i < 2; i++) {
             if (i == 0 ? !rd_int(in, size) || !rd_int(in, len)
@@ -223,7 +223,7 @@ int yomi_file(FILE* f, int layout) {
                 return 0;
             rd_char(in);
         }
-    } else if (layout == YOMI_KF1) {
+    } else if (layout == LAYOUT_KF1) {
         if (!rd_banSize(in, size) || !rd_kifuLen(in, len) || !rd_int(in, k)) return 0;
         rd_char(in);
     } else {
@@ -242,6 +242,6 @@ int yomi_file(FILE* f, int layout) {
         b.kifuLen = 0;
         return 1;
     }
-    if (layout != YOMI_BAN && !rd_moves(in)) return 0;
+    if (layout != LAYOUT_BAN && !rd_moves(in)) return 0;
     return 1;
 }

@@ -6,12 +6,12 @@
 #include <cstdio>
 
 // Layouts a reader knows.
-enum { YOMI_BAN = 0, YOMI_KF1 = 1, YOMI_KIF = 2 };
+enum { LAYOUT_BAN = 0, LAYOUT_KF1 = 1, LAYOUT_KIF = 2 };
 
 // The largest capture count a record can hold (the list keeps a terminator).
 constexpr int TORI_KAZU_MAX = TORI_MAX - 2;
 
-struct YomiBuf {
+struct RecordBuf {
     int layout;
     i32 banSize;
     i32 kifuLen;
@@ -24,8 +24,8 @@ struct YomiBuf {
     KifuRec kifu[KIFU_MAX];   // moves 1..kifuLen
     char msg[256];            // what is wrong and where, when the reading failed
 };
-extern YomiBuf yomiBuf;
+extern RecordBuf recordBuf;
 
-// Reads a whole file of the given layout into yomiBuf.  1 when it holds
-// nothing the layout does not allow; else 0 and yomiBuf.msg says why.
-int yomi_file(FILE* f, int layout);
+// Reads a whole file of the given layout into recordBuf.  1 when it holds
+// nothing the layout does not allow; else 0 and recordBuf.msg says why.
+int read_record(FILE* f, int layout);

@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FILE* f = size > 1 ? fmemopen(const_cast<uint8_t*>(data + 1), size - 1, "rb")
                        : fmemopen(&empty, 1, "rb");
     if (!f) return 0;
-    const int ok = yomi_file(f, layout);
+    const int ok = read_record(f, layout);
     std::fclose(f);
     if (!ok) return 0;
-    const YomiBuf& b = yomiBuf;
+    const RecordBuf& b = recordBuf;
     if (b.banSize != 9 && b.banSize != 13 && b.banSize != 19) std::abort();
     if (b.kifuLen < 0 || b.kifuLen > TESUU_MAX) std::abort();
     for (int x = 0; x <= b.banSize + 1; x++)
