@@ -123,22 +123,51 @@ TEST_F(Replay, AutomaticReplayStopsAtEitherEnd) {
     EXPECT_EQ(board_diagram().find_first_of("XO"), std::string::npos);
 }
 
-TEST_F(Replay, FirstMoveJumpStartsFromAnEmptyBoard) {
-    set_position({".........", ".........", "..X...X..", ".........", ".........", ".........",
-                  "..X...X..", ".........", "........."});
+// The start position (handicap stones here) is shown under move 1 and kept
+// for the replay and for saving.
+TEST_F(Replay, FirstMoveJumpKeepsTheStartPosition) {
+    // clang-format off
+    set_position({
+        ".........",
+        ".........",
+        "..X...X..",
+        ".........",
+        ".........",
+        ".........",
+        "..X...X..",
+        ".........",
+        ".........",
+    });
+    // clang-format on
+    const std::string start = board_diagram();
     record({{5, 5}, {4, 5}, {5, 4}});
+    const std::string end = board_diagram();
     kifuSyote();
     EXPECT_EQ(tesuu, 1);
     EXPECT_EQ(kifuLen, 3);
     EXPECT_EQ(Ban[5][5].iro, 1);
-    int stones = 0;
+    int stones = 0, kept = 0;
     for (int x = 1; x <= 9; x++)
-        for (int y = 1; y <= 9; y++) stones += Ban[x][y].iro != 0;
-    EXPECT_EQ(stones, 1);
+        for (int y = 1; y <= 9; y++) {
+            stones += Ban[x][y].iro != 0;
+            kept += Ban[x][y].iro_banmen == 1;
+        }
+    EXPECT_EQ(stones, 5);
+    EXPECT_EQ(kept, 4);
+    EXPECT_EQ(Ban[3][3].iro, 1);
+    expectConsistent();
+    while (tesuu > 0) kifuItte(0);
+    EXPECT_EQ(board_diagram(), start);
     kifuSaigo(); // the record is kept
     EXPECT_EQ(tesuu, 3);
-    EXPECT_EQ(Ban[5][4].iro, 1);
+    EXPECT_EQ(board_diagram(), end);
     expectConsistent();
+
+    // Outside replay the board shows the start position, with no move.
+    gameMode = 0;
+    kifuSyote();
+    EXPECT_EQ(tesuu, 0);
+    EXPECT_EQ(board_diagram(), start);
 }
 
 TEST_F(Replay, StepsOutsideReplayOnlyShowTheMessage) {

@@ -84,7 +84,15 @@ void kifuSaigo() {
 }
 
 void kifuSyote() {
+    // The reset empties the start position too; the record's handicap stones
+    // or edited stones must come back, or move 1 is shown without them and a
+    // record saved afterwards loses them.
+    static i8 kaisi[BAN_DIM][BAN_DIM];
+    for (int x = 0; x <= banSize + 1; x++)
+        for (int y = 0; y <= banSize + 1; y++) kaisi[x][y] = Ban[x][y].iro_banmen;
     ban_reset();
+    for (int x = 0; x <= banSize + 1; x++)
+        for (int y = 0; y <= banSize + 1; y++) Ban[x][y].iro = Ban[x][y].iro_banmen = kaisi[x][y];
     syuukyoku_F = 0;
     kifuPtr = &kifu[0];
     tesuu = 0;

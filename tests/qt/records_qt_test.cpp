@@ -21,6 +21,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -116,6 +117,67 @@ TEST(QtRecords, SaveAndLoadThroughTheRealDialogs) {
     };
     EXPECT_LT(lightness(centre(3, 3)), 80);
     EXPECT_NE(centre(5, 5), centre(3, 3));
+
+    pf_destroy_window(hWndMain);
+    hWndMain = 0;
+    gameMode = 0;
+    EXPECT_EQ(std::system(("rm -rf '" + std::string(folder) + "'").c_str()), 0);
+}
+
+QByteArray fileBytes(const std::string& path) {
+    QFile f(QString::fromLocal8Bit(path.c_str()));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A handicap record jumped to its first move shows the handicap stones under
+// it, replays onto them, and saves the same record again.
+TEST(QtRecords, FirstMoveJumpKeepsTheHandicapStones) {
+    char folder[] = "/tmp/igo_qt_records_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string first = std::string(folder) + "/first.kf1",
+                      again = std::string(folder) + "/again.kf1";
+
+    ASSERT_NE(RegisterIgoClass(0, WndProc, "igo", 0), 0);
+    ASSERT_NE(CreateMainWindow(0, "igo"), 0);
+    kuroSel = siroSel = 0;
+    banSel = 1;  // 13 lines
+    teaiSel = 3; // three stones
+    taikyoku_kaisi(0);
+    ASSERT_EQ(Ban[10][4].iro_banmen, 1);
+    for (auto [x, y] : {std::pair{7, 7}, {3, 10}, {10, 10}}) te_utu(x, y, teban);
+
+    Answerer a;
+    a.path = first;
+    a.arm();
+    pf_send_message(hWndMain, PM_COMMAND, IDM_KIF_SAVE, 0);
+    ASSERT_TRUE(waitFor([&] { return a.done; }));
+    a.arm();
+    pf_send_message(hWndMain, PM_COMMAND, IDM_KIF_LOAD, 0);
+    ASSERT_TRUE(waitFor([&] { return a.done; }));
+    ASSERT_EQ(gameMode, 50);
+
+    pf_send_message(hWndMain, PM_COMMAND, IDM_SYOTE, 0);
+    EXPECT_EQ(tesuu, 1);
+    const int painted = qt_paint_count(hWndMain);
+    ASSERT_TRUE(waitFor([&] { return qt_paint_count(hWndMain) > painted; }));
+    // The three black stones, and white's first move (7, 7) beside them.
+    const QImage img = qt_client_image(hWndMain);
+    for (auto [x, y, c] : {std::tuple{10, 4, 1}, {4, 10, 1}, {4, 4, 1}, {7, 7, 2}}) {
+        EXPECT_EQ(Ban[x][y].iro, c) << x << "," << y;
+        const QRgb px = img.pixel(banLeft + (x - 1) * masuHaba + masuHaba / 4,
+                                  banTop + (y - 1) * masuHaba + masuHaba / 2);
+        EXPECT_EQ(lightness(px) < 80, c == 1) << x << "," << y;
+    }
+    EXPECT_EQ(Ban[10][10].iro, 0);
+
+    pf_send_message(hWndMain, PM_COMMAND, IDM_SAIGO, 0);
+    EXPECT_EQ(tesuu, 3);
+    a.path = again;
+    a.arm();
+    pf_send_message(hWndMain, PM_COMMAND, IDM_KIF_SAVE, 0);
+    ASSERT_TRUE(waitFor([&] { return a.done; }));
+    EXPECT_FALSE(fileBytes(first).isEmpty());
+    EXPECT_EQ(fileBytes(again), fileBytes(first));
 
     pf_destroy_window(hWndMain);
     hWndMain = 0;
