@@ -1,5 +1,6 @@
 // Position editing: stones clicked onto the board and off again.  Every edit
 // is also the start position of the record.
+#include "board/move.h"
 #include "display/display.h"
 #include "game/game.h"
 
@@ -19,6 +20,9 @@ void hensyu_zenkesi() {
     pf_invalidate(hWndMain, 1);
     hdcMain = pf_get_dc(hWndMain);
     ban_reset();
+    // The panel shows the territory and the lead of the empty board, not
+    // those of the stones just cleared.
+    ban_zenkousin();
     textout(teban);
     pf_release_dc(hWndMain, hdcMain);
 }
