@@ -34,8 +34,7 @@ void stopBuild(const char* text) {
 // lie below GRUP_MAX).  Every list kind has its own marks, and a fresh stamp
 // is taken for every cluster, so nothing is cleared between clusters.
 enum { AKI, ZI, MENINARU, AITE, ME, IROME, KINDS };
-constexpr int POINTS = BAN_DIM * BAN_DIM;
-constexpr int MARKS = GRUP_MAX > POINTS ? GRUP_MAX : POINTS;
+constexpr int MARKS = GRUP_MAX > BAN_AREA ? GRUP_MAX : BAN_AREA;
 i32 unionMark[KINDS][MARKS];
 i32 unionStamp;
 
@@ -58,7 +57,7 @@ inline void unitePts(int kind, i32 stamp, i32* xs, i32* ys, i32& n, const i32* x
     long k = n;
     for (long i = 1; i <= cnt; i++) {
         const i32 px = x[i], py = y[i];
-        i32& m = mark[px * BAN_DIM + py];
+        i32& m = mark[ban_index(px, py)];
         const long ok = m != stamp;
         m = stamp;
         xs[k + 1] = px;
@@ -226,7 +225,6 @@ void mureset_sub2() {
 
 void mure_irome_set() {
     for (int m = 1; m <= mureMax; m++) Mure[m].M_iromeNo_kazu = 0;
-    const BanRec* ban = &Ban[0][0];
     i32* mark = unionMark[IROME];
     for (int m = 1; m <= mureMax; m++) {
         if (!mureValid[m]) continue;
@@ -235,7 +233,7 @@ void mure_irome_set() {
         const i32 stamp = newStamp();
         long k = 0;
         for (int i = 1; i <= r.M_aki; i++) {
-            const int e = Grup[ban[r.M_akiX[i] * BAN_DIM + r.M_akiY[i]].grupNo].G_iromeNo[c];
+            const int e = Grup[ban0[ban_index(r.M_akiX[i], r.M_akiY[i])].grupNo].G_iromeNo[c];
             const long ok = mark[e] != stamp;
             r.M_iromeNo[k + 1] = e;
             k += ok;

@@ -13,24 +13,15 @@ namespace {
 // The board as one row of points: every rule looks at fixed steps from a
 // stone, so each direction gets its own copy of the rules with the steps as
 // constants.
-BanRec* const ban0 = &Ban[0][0];
-
-constexpr int ten(int x, int y) {
-    return x * BAN_DIM + y;
-}
-
-// dirX/dirY as index steps, orthogonal entries.
-constexpr int hoko[4] = {BAN_DIM, -1, -BAN_DIM, 1};
-constexpr int hokoX[4] = {1, 0, -1, 0}, hokoY[4] = {0, -1, 0, 1};
 
 // The local frame of a liberty N = S + f of stone S in direction D: f is the
 // step out, s1 and s2 the perpendicular steps in the order of the diagonal
 // table (entries D + 4 and D + 5: s1 is f turned a quarter, s2 = -s1).
 template <int D> struct Waku {
-    static constexpr int fx = hokoX[D], fy = hokoY[D];
-    static constexpr int F = hoko[D];
+    static constexpr int fx = dirX[D], fy = dirY[D];
+    static constexpr int F = dirStep[D];
     static constexpr int sx[3] = {0, -fy, fy}, sy[3] = {0, fx, -fx};
-    static constexpr int s[3] = {0, ten(sx[1], sy[1]), ten(sx[2], sy[2])};
+    static constexpr int s[3] = {0, ban_index(sx[1], sy[1]), ban_index(sx[2], sy[2])};
 };
 
 inline int libs(int g) {
@@ -93,7 +84,7 @@ inline bool sinki(const Ren& r, int h) {
 // tonari_aki_ika(p, 2, c) and jisatu_ten(p, c), read as index steps.
 inline bool aki_ika2(int p, int c) {
     for (int d = 0; d < 4; d++) {
-        const BanRec& q = ban0[p + hoko[d]];
+        const BanRec& q = ban0[p + dirStep[d]];
         if (q.iro == c && libs(q.grupNo) <= 2) return true;
     }
     return false;
@@ -102,7 +93,7 @@ inline bool aki_ika2(int p, int c) {
 inline bool jisatu(int p, int c) {
     if (ban0[p].aki != 0) return false;
     for (int d = 0; d < 4; d++) {
-        const BanRec& q = ban0[p + hoko[d]];
+        const BanRec& q = ban0[p + dirStep[d]];
         if (q.iro == 3 - c && libs(q.grupNo) < 2) return false;
         if (q.iro == c) return false;
     }
@@ -117,7 +108,7 @@ inline int sityou_ten_p(int p, int c) {
     if (jisatu(p, o)) return 1;
     bool own = false;
     for (int d = 0; d < 4; d++) {
-        const BanRec& q = ban0[p + hoko[d]];
+        const BanRec& q = ban0[p + dirStep[d]];
         if (q.iro == o && libs(q.grupNo) >= 3) return 0;
         if (q.iro == c && libs(q.grupNo) >= 3) own = true;
     }
@@ -141,7 +132,7 @@ inline int sityou_ten_p(int p, int c) {
 
 template <int D> [[gnu::noinline]] void ikken_tuzuki(const Ren& r, int sx, int sy) {
     using W = Waku<D>;
-    const int i = ten(sx, sy);
+    const int i = ban_index(sx, sy);
     const BanRec& n = ban0[i + W::F];
     const int h = ban0[i + 2 * W::F].grupNo;
     if (libs(h) < 2 || !sinki(r, h)) return;
@@ -150,8 +141,8 @@ template <int D> [[gnu::noinline]] void ikken_tuzuki(const Ren& r, int sx, int s
     if (r.aki >= 4 && libs(h) >= 3 && sen_ue(nx + W::fx, ny + W::fy, 2) && sen_ue(sx, sy, 2) &&
         sen_ue(nx, ny, 2)) {
         for (int k = 0; k < 4; k++) {
-            const BanRec& q = ban0[i + W::F + hoko[k]];
-            if (q.iro == 0 && sen_ue(nx + hokoX[k], ny + hokoY[k], 1) && q.yosumi_iroC[r.o] == 0)
+            const BanRec& q = ban0[i + W::F + dirStep[k]];
+            if (q.iro == 0 && sen_ue(nx + dirX[k], ny + dirY[k], 1) && q.yosumi_iroC[r.o] == 0)
                 append(r, h);
         }
     }
@@ -160,7 +151,7 @@ template <int D> [[gnu::noinline]] void ikken_tuzuki(const Ren& r, int sx, int s
 
 template <int D> inline void ikken(const Ren& r, int sx, int sy) {
     using W = Waku<D>;
-    const int i = ten(sx, sy);
+    const int i = ban_index(sx, sy);
     const BanRec& p2 = ban0[i + 2 * W::F];
     if (p2.iro == r.c && p2.grupNo != r.g && ban0[i + W::F].yosumi_iroC[r.c] < 3)
         ikken_tuzuki<D>(r, sx, sy);
@@ -169,7 +160,7 @@ template <int D> inline void ikken(const Ren& r, int sx, int sy) {
 // Kk holds a string h of colour c other than g, with 3 or more liberties.
 template <int D, int K> [[gnu::noinline]] void keima_tuzuki(const Ren& r, int sx, int sy) {
     using W = Waku<D>;
-    const int i = ten(sx, sy);
+    const int i = ban_index(sx, sy);
     const int h = ban0[i + 2 * W::F + W::s[K]].grupNo;
     const int o = r.o;
     const int nx = sx + W::fx, ny = sy + W::fy;
@@ -183,12 +174,12 @@ template <int D, int K> [[gnu::noinline]] void keima_tuzuki(const Ren& r, int sx
     // (b) on the second line, with room underneath
     if (!linked && sen_ue(nx, ny, 2) && n.yosumi_iroC[o] == 0) {
         for (int j = 0; j < 4 && !linked; j++) {
-            const int qx = nx + hokoX[j], qy = ny + hokoY[j];
+            const int qx = nx + dirX[j], qy = ny + dirY[j];
             if (!ban_naka(qx, qy, 1) || !sen_ue(qx, qy, 2)) continue;
-            const int q = ten(qx, qy);
+            const int q = ban_index(qx, qy);
             bool strong = false;
             for (int e = 0; e < 4; e++) {
-                const BanRec& t = ban0[q + hoko[e]];
+                const BanRec& t = ban0[q + dirStep[e]];
                 if (t.iro == o && libs(t.grupNo) >= 3) strong = true;
             }
             if (!strong) linked = true;
@@ -209,7 +200,7 @@ template <int D, int K> [[gnu::noinline]] void keima_tuzuki(const Ren& r, int sx
 // instead of several that are hard to foresee.
 template <int D, int K> inline void keima_e(const Ren& r, int sx, int sy, bool edge) {
     using W = Waku<D>;
-    const int i = ten(sx, sy);
+    const int i = ban_index(sx, sy);
     const BanRec& kk = ban0[i + 2 * W::F + W::s[K]];
     const bool open = (ban0[i + 2 * W::F].iro == 0) & (ban0[i + W::F + W::s[K]].iro == 0);
     const bool ok = (kk.iro == r.c) & (kk.grupNo != r.g) & (open | edge);
@@ -229,7 +220,7 @@ template <int D, int K> inline void keima(const Ren& r, int sx, int sy) {
 // themselves need N o-free in 8, which the caller has seen to.
 template <int D> [[gnu::noinline]] void niken_tuzuki(const Ren& r, int sx, int sy) {
     using W = Waku<D>;
-    const int i = ten(sx, sy);
+    const int i = ban_index(sx, sy);
     const BanRec& p3 = ban0[i + 3 * W::F];
     if (ban0[i + 2 * W::F].mawari_iroC[r.o] != 0) return;
     if (ban0[i].yosumi_iroC[r.o] != 0 || p3.yosumi_iroC[r.o] != 0) return;
@@ -239,7 +230,7 @@ template <int D> [[gnu::noinline]] void niken_tuzuki(const Ren& r, int sx, int s
 
 template <int D> [[gnu::noinline]] void ogeima_tuzuki(const Ren& r, int sx, int sy) {
     using W = Waku<D>;
-    const int i = ten(sx, sy);
+    const int i = ban_index(sx, sy);
     for (int k = 1; k <= 2; k++) {
         const BanRec& dk = ban0[i + W::F + W::s[k]];
         const BanRec& kk = ban0[i + 2 * W::F + W::s[k]];
@@ -255,7 +246,7 @@ template <int D> [[gnu::noinline]] void ogeima_tuzuki(const Ren& r, int sx, int 
 // must not hold o while O1 or O2 holds c for the large knight's move.
 template <int D> inline void niken_ogeima(const Ren& r, int sx, int sy) {
     using W = Waku<D>;
-    const int i = ten(sx, sy);
+    const int i = ban_index(sx, sy);
     if (ban0[i + 2 * W::F].iro != 0) return;
     const int p3 = ban0[i + 3 * W::F].iro;
     if (p3 == r.c) niken_tuzuki<D>(r, sx, sy);
@@ -265,13 +256,13 @@ template <int D> inline void niken_ogeima(const Ren& r, int sx, int sy) {
 }
 
 template <int D> inline void niken(const Ren& r, int sx, int sy) {
-    const int i = ten(sx, sy);
+    const int i = ban_index(sx, sy);
     if (ban0[i + 2 * Waku<D>::F].iro == 0 && ban0[i + 3 * Waku<D>::F].iro == r.c)
         niken_tuzuki<D>(r, sx, sy);
 }
 
 template <int D> inline void ogeima(const Ren& r, int sx, int sy) {
-    const int i = ten(sx, sy);
+    const int i = ban_index(sx, sy);
     if (ban0[i + 2 * Waku<D>::F].iro == 0 && ban0[i + 3 * Waku<D>::F].iro != r.o)
         ogeima_tuzuki<D>(r, sx, sy);
 }
@@ -298,7 +289,7 @@ template <int D>
             append(r, h);
             return;
         }
-        if (ban0[ten(sx, sy) + W::s[k]].iro != 0 && kiken_ten(nx, ny, r.o)) append(r, h);
+        if (ban0[ban_index(sx, sy) + W::s[k]].iro != 0 && kiken_ten(nx, ny, r.o)) append(r, h);
     }
 }
 
@@ -318,7 +309,7 @@ template <int D>
 template <int D, void (*rule)(const Ren&, int, int, int, int)>
 inline void naname_rule(const Ren& r, int sx, int sy) {
     using W = Waku<D>;
-    const int i = ten(sx, sy);
+    const int i = ban_index(sx, sy);
     const int h1 = naname(r, ban0[i + W::F + W::s[1]]);
     const int h2 = naname(r, ban0[i + W::F + W::s[2]]);
     if ((h1 & h2) >= 0) rule(r, sx, sy, h1, h2);
@@ -335,14 +326,14 @@ template <int D> inline void kosumi_sityou_alone(const Ren& r, int sx, int sy) {
 // A point where three own strings already meet and the one opponent stone
 // there is safe needs no diagonal link of its own.
 inline bool settled(const Ren& r, int nx, int ny) {
-    const int ni = ten(nx, ny);
+    const int ni = ban_index(nx, ny);
     const BanRec& n = ban0[ni];
     const int c = r.c, o = r.o;
     if (n.aki != 0 || n.yosumi_iroC[c] != 3 || n.yosumi_iroC[o] != 1 ||
         tonariG_kazu(nx, ny, c) != 3)
         return false;
     for (int k = 0; k < 4; k++) {
-        const BanRec& q = ban0[ni + hoko[k]];
+        const BanRec& q = ban0[ni + dirStep[k]];
         if (q.iro == o && libs(q.grupNo) == 2) return false;
         if (q.iro == c && q.grupNo != r.g && inListPass[q.grupNo] == renPass) return false;
     }
@@ -351,7 +342,7 @@ inline bool settled(const Ren& r, int nx, int ny) {
 
 template <int D> [[gnu::always_inline]] inline void aki(const Ren& r, int sx, int sy) {
     using W = Waku<D>;
-    const int i = ten(sx, sy);
+    const int i = ban_index(sx, sy);
     const BanRec& n = ban0[i + W::F];
     ikken<D>(r, sx, sy);
     if (ban_naka(sx, sy, 2) & (r.aki >= 3)) {
@@ -390,7 +381,7 @@ inline void tori(const Ren& r, int T) {
 
 // One neighbour Q of stone S of the string, in direction D.
 template <int D> inline void tonari(const Ren& r, int o, int sx, int sy) {
-    const BanRec& q = ban0[ten(sx, sy) + hoko[D]];
+    const BanRec& q = ban0[ban_index(sx, sy) + dirStep[D]];
     if (q.iro == 0)
         aki<D>(r, sx, sy);
     else if ((q.iro == o) & (libs(q.grupNo) < 2))
@@ -493,7 +484,7 @@ int naname_aite(int x, int y, int g) {
 
 int sityou_check(int x, int y, int c) {
     const int o = 3 - c;
-    const int p = ten(x, y);
+    const int p = ban_index(x, y);
     if (aki_ika2(p, c)) return 0;
     if (jisatu(p, o)) return 1;
     int dx = 0, dy = 0;
@@ -524,5 +515,5 @@ int sityou_check(int x, int y, int c) {
 }
 
 int sityou_ten(int x, int y, int c) {
-    return sityou_ten_p(ten(x, y), c);
+    return sityou_ten_p(ban_index(x, y), c);
 }

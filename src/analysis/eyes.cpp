@@ -6,16 +6,9 @@ i32 meninaruTen_C[GRUP_MAX];
 
 namespace {
 
-// Ban as one row of cells, p = x * BAN_DIM + y, with fixed steps to the
-// neighbours in the order of dirX/dirY.  Every cell off the board holds the
-// border colour, so a neighbour test needs no bounds check.
-const BanRec* const ban0 = &Ban[0][0];
-constexpr int hoko[9] = {BAN_DIM,     -1,           -BAN_DIM,     1,          BAN_DIM + 1,
-                         BAN_DIM - 1, -BAN_DIM - 1, -BAN_DIM + 1, BAN_DIM + 1};
-
-inline int ten(int x, int y) {
-    return x * BAN_DIM + y;
-}
+// Cells are addressed by ban_index, their neighbours at the steps dirStep.
+// Every cell off the board holds the border colour, so a neighbour test
+// needs no bounds check.
 
 constexpr int NANAME_SHUT = 0x100;
 
@@ -32,7 +25,7 @@ template <typename Tuyoi> inline int nanameSum(int p, Tuyoi tuyoi) {
     int sum = 0;
 #pragma GCC unroll 4
     for (int d = 4; d < 8; d++) {
-        const BanRec& n = ban0[p + hoko[d]];
+        const BanRec& n = ban0[p + dirStep[d]];
         sum += akiten[n.iro * 2 + (n.aki != 0)] + tuyoi(n);
     }
     return sum;
@@ -42,7 +35,7 @@ template <typename Tuyoi> inline int nanameSum(int p, Tuyoi tuyoi) {
 [[gnu::noinline]] int nanameUtu(int p, int o) {
     int B = 0;
     for (int d = 4; d < 8; d++) {
-        const int q = p + hoko[d];
+        const int q = p + dirStep[d];
         if (ban0[q].iro == 0) B += utu_kanou(q / BAN_DIM, q % BAN_DIM, o);
     }
     return B;
@@ -52,7 +45,7 @@ template <typename Tuyoi> inline int nanameSum(int p, Tuyoi tuyoi) {
 // to the first that does.
 [[gnu::noinline]] bool nanameAtari(int p, int o) {
     for (int d = 4; d < 8; d++) {
-        const int q = p + hoko[d];
+        const int q = p + dirStep[d];
         if (ban0[q].iro == 0 && atari_ten(q / BAN_DIM, q % BAN_DIM, o)) return true;
     }
     return false;
@@ -90,7 +83,7 @@ struct FromGrup {
 };
 
 template <typename P> int kakemeAt(int x, int y, int c) {
-    const int o = 3 - c, p = ten(x, y);
+    const int o = 3 - c, p = ban_index(x, y);
     const int sum = nanameSum(p, [o](const BanRec& n) { return P::tuyoi(n, o); });
     return kakemeKime(x, y, p, o, sum);
 }
@@ -119,9 +112,9 @@ template <typename P> int hantei(const Ryouiki& z, int K, int c) {
     int corners = 0, edges = 0, atari = 0;
     const unsigned inner = static_cast<unsigned>(banSize - 2);
     for (int i = 0; i < z.k; i++) {
-        const int x = z.px[i], y = z.py[i], p = ten(x, y);
+        const int x = z.px[i], y = z.py[i], p = ban_index(x, y);
 #pragma GCC unroll 4
-        for (int d = 0; d < 4; d++) atari |= P::atari(ban0[p + hoko[d]], c);
+        for (int d = 0; d < 4; d++) atari |= P::atari(ban0[p + dirStep[d]], c);
         const bool ex = static_cast<unsigned>(x - 2) >= inner,
                    ey = static_cast<unsigned>(y - 2) >= inner;
         corners += ex & ey;
@@ -278,7 +271,7 @@ int hanteiListed(int r, int K, int c) {
 // Where a scan of the board (rows from the top, each from the left) first
 // meets an empty point of eye region r.
 int firstMet(int r, int c) {
-    int key = BAN_DIM * BAN_DIM;
+    int key = BAN_AREA;
     for (int g = memHead[c][r]; g != 0; g = memNext[c][g]) {
         const GrupRec& m = Grup[g];
         if (m.G_iro != 0) continue;
@@ -401,7 +394,7 @@ i8 meTuyoi[3][GRUP_MAX];
 // Where a string touches a point of an eye of its colour, found from the
 // eyes' side: per string a chain (head, next; -1 ends it) of its stone's
 // cell * 4 + the direction from the stone, and the eye's number.
-constexpr int FURE_MAX = 4 * BAN_DIM * BAN_DIM;
+constexpr int FURE_MAX = 4 * BAN_AREA;
 int16_t fureHead[GRUP_MAX];
 int16_t fureNext[FURE_MAX];
 int16_t fureTen[FURE_MAX];
@@ -409,7 +402,7 @@ int16_t fureNo[FURE_MAX];
 // A stone's place in its string's list, for the strings that touch two or
 // more eyes; per eye of such a string, the first place * 4 + direction
 // where one of its stones meets it.
-int16_t isiJun[BAN_DIM * BAN_DIM];
+int16_t isiJun[BAN_AREA];
 i32 junKey[GRUP_MAX], junNo[GRUP_MAX];
 // The strings in use, in number order.
 i32 meStrings[GRUP_MAX];
@@ -425,7 +418,7 @@ inline bool menaruAt(int p, const GrupRec& s, int n, int c) {
     // Empty, exactly 2 empty neighbours and no opponent stone around, in one test.
     if ((b.iro | (b.aki ^ 2) | b.mawari_iroC[3 - c]) != 0) return false;
     for (int i = 1; i <= n; i++) {
-        const int m = ten(s.G_meninaruX[i], s.G_meninaruY[i]);
+        const int m = ban_index(s.G_meninaruX[i], s.G_meninaruY[i]);
         if (ban0[m].aki <= 1) continue;
         const int dd = m - p;
         if (dd == 0 || dd == 1 || dd == -1 || dd == BAN_DIM || dd == -BAN_DIM) return false;
@@ -439,15 +432,15 @@ bool meninaruQualifies(int l, const GrupRec& s, int n, int c) {
     if (L.aki == 1) {
         bool space = false;
         for (int d = 0; d < 4 && !space; d++)
-            space = ban0[l + hoko[d]].iro == 0 && menaruAt(l + hoko[d], s, n, c);
+            space = ban0[l + dirStep[d]].iro == 0 && menaruAt(l + dirStep[d], s, n, c);
         if (!space) return false;
         for (int d = 0; d < 4; d++) {
-            const BanRec& m = ban0[l + hoko[d]];
+            const BanRec& m = ban0[l + dirStep[d]];
             if (m.iro != c) continue;
             const int a = meAki[m.grupNo];
             if (a == 1) return false;
             if (a == 2) {
-                const BanRec& f = ban0[l + 2 * hoko[d]];
+                const BanRec& f = ban0[l + 2 * dirStep[d]];
                 if (!(f.iro == c && meAki[f.grupNo] >= 3)) return false;
             }
         }
@@ -456,8 +449,8 @@ bool meninaruQualifies(int l, const GrupRec& s, int n, int c) {
     if (L.aki == 2) {
         for (int d = 0; d < 4; d++) {
             // Short-circuit: a point past the border is never looked at.
-            if (menaruAt(l + hoko[d], s, n, c) && menaruAt(l + 2 * hoko[d], s, n, c) &&
-                menaruAt(l + 3 * hoko[d], s, n, c))
+            if (menaruAt(l + dirStep[d], s, n, c) && menaruAt(l + 2 * dirStep[d], s, n, c) &&
+                menaruAt(l + 3 * dirStep[d], s, n, c))
                 return true;
         }
     }
@@ -470,7 +463,7 @@ bool meninaruQualifies(int l, const GrupRec& s, int n, int c) {
 // legality test that was asked are noted (cell * 4 + colour), so that the
 // flag can end as the whole sequence of tests would leave it.  A point is a
 // liberty of at most four strings.
-int16_t kakemeLater[4 * BAN_DIM * BAN_DIM];
+int16_t kakemeLater[4 * BAN_AREA];
 int kakemeLaterN;
 
 // The ko flag as the false-eye tests passed over would have left it: the
@@ -488,7 +481,7 @@ void kakemeLaterKou() {
 
 bool nextToListed(int l, const GrupRec& s, int n) {
     for (int i = 1; i <= n; i++) {
-        const int dd = ten(s.G_meninaruX[i], s.G_meninaruY[i]) - l;
+        const int dd = ban_index(s.G_meninaruX[i], s.G_meninaruY[i]) - l;
         if (dd == 0 || dd == 1 || dd == -1 || dd == BAN_DIM || dd == -BAN_DIM) return true;
     }
     return false;
@@ -512,10 +505,10 @@ bool capturable(int o, int c) {
         }
     }
     for (int j = 1; j <= t.G_aki; j++) {
-        const int l = ten(t.G_akiX[j], t.G_akiY[j]);
+        const int l = ban_index(t.G_akiX[j], t.G_akiY[j]);
         if (ban0[l].aki >= 2) return false;
         for (int d = 0; d < 4; d++) {
-            const BanRec& n = ban0[l + hoko[d]];
+            const BanRec& n = ban0[l + dirStep[d]];
             if (n.iro == 3 - c && n.grupNo != o && meAki[n.grupNo] >= 3) return false;
         }
     }
@@ -535,7 +528,7 @@ int eyeList(int g, GrupRec& s) {
         return 1;
     }
     for (int i = 1; i <= s.G_kazu; i++)
-        isiJun[ten(s.G_isiX[i], s.G_isiY[i])] = static_cast<int16_t>(i);
+        isiJun[ban_index(s.G_isiX[i], s.G_isiY[i])] = static_cast<int16_t>(i);
     // Per eye, the first place * 4 + direction where a stone meets it.
     int n = 0;
     for (int m = h; m >= 0; m = fureNext[m]) {
@@ -595,9 +588,9 @@ void me_set() {
             if ((c == 1 ? F1 : F2) != 1 || (iro != 0 && iro != 3 - c)) continue;
             const int16_t r = static_cast<int16_t>(meNo[c][g]);
             for (int i = 1; i <= e.G_kazu; i++) {
-                const int p = ten(e.G_isiX[i], e.G_isiY[i]);
+                const int p = ban_index(e.G_isiX[i], e.G_isiY[i]);
                 for (int d = 0; d < 4; d++) {
-                    const int q = p + hoko[d];
+                    const int q = p + dirStep[d];
                     const BanRec& n = ban0[q];
                     if (n.iro != c) continue;
                     // Seen from stone q, the eye point lies the other way.
@@ -623,7 +616,7 @@ void me_set() {
         if (s.G_aki < 3) continue;
         int k = 0;
         for (int i = 1; i <= s.G_aki; i++) {
-            const int lx = s.G_akiX[i], ly = s.G_akiY[i], l = ten(lx, ly);
+            const int lx = s.G_akiX[i], ly = s.G_akiY[i], l = ban_index(lx, ly);
             const BanRec& L = ban0[l];
             if ((L.yosumi_iroC[o] | F[L.grupNo]) != 0 || nextToListed(l, s, k)) continue;
             // The space test first: it is a plain read and seldom holds.

@@ -123,8 +123,9 @@ template <bool Kuro> int hiroi_walk(const MureRec& r, int o, i32 stamp) {
             b = &Ban[s.G_isiX[i]][s.G_isiY[i]];
             mk = &hiroiMark[s.G_isiX[i]][s.G_isiY[i]];
             // In the order of dirX/dirY.
-            if (side(BAN_DIM) || side(-1) || side(-BAN_DIM) || side(1) || diagonal(BAN_DIM + 1) ||
-                diagonal(BAN_DIM - 1) || diagonal(-BAN_DIM - 1) || diagonal(-BAN_DIM + 1))
+            if (side(dirStep[0]) || side(dirStep[1]) || side(dirStep[2]) || side(dirStep[3]) ||
+                diagonal(dirStep[4]) || diagonal(dirStep[5]) || diagonal(dirStep[6]) ||
+                diagonal(dirStep[7]))
                 return 1;
         }
     }

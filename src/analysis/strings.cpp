@@ -6,38 +6,34 @@
 // Every cell these steps list lies on the board or on the border ring (a
 // quick pre-test may read further, never lists from there), and only board
 // points are ever empty or hold a stone.  Points are numbered
-// by their index in Ban, x * BAN_DIM + y, so a neighbour is a fixed step
+// by their index in Ban (ban_index), so a neighbour is a fixed step
 // away.  Lists are appended to without a branch: the candidate is written
 // after the last entry and the count grows only when it belongs there (a
 // string cannot list all 361 points, so the slot after the last one always
 // exists).
 namespace {
 
-constexpr int PT = BAN_DIM * BAN_DIM;
-
-// dirX/dirY: 0 right, 1 up, 2 left, 3 down, then the diagonals, 8 repeating 4.
-constexpr int hoX[9] = {1, 0, -1, 0, 1, 1, -1, -1, 1};
-constexpr int hoY[9] = {0, -1, 0, 1, 1, -1, -1, 1, 1};
-
-constexpr int hoko(int x, int y) {
-    return x * BAN_DIM + y;
-}
-
 // The points looked at from a stone through its empty neighbour in
 // direction d, in the order they are listed (j = 0 to 4): the diagonal on
 // the side of d, the neighbour itself, the point beyond it and the two
 // knight's-move points.
 constexpr int kouhoX(int d, int j) {
-    return j == 0 ? hoX[d + 4] : j == 1 ? hoX[d] : j == 2 ? 2 * hoX[d] : hoX[d] + hoX[d + j + 1];
+    return j == 0   ? dirX[d + 4]
+           : j == 1 ? dirX[d]
+           : j == 2 ? 2 * dirX[d]
+                    : dirX[d] + dirX[d + j + 1];
 }
 constexpr int kouhoY(int d, int j) {
-    return j == 0 ? hoY[d + 4] : j == 1 ? hoY[d] : j == 2 ? 2 * hoY[d] : hoY[d] + hoY[d + j + 1];
+    return j == 0   ? dirY[d + 4]
+           : j == 1 ? dirY[d]
+           : j == 2 ? 2 * dirY[d]
+                    : dirY[d] + dirY[d + j + 1];
 }
 
 // The points already in the current string's territory list carry the
 // string's mark, so a point is found listed without searching the list;
 // the same for the opponent strings already listed.
-i32 ziMark[PT];
+i32 ziMark[BAN_AREA];
 i32 ziMarkNo;
 i32 aiteMark[GRUP_MAX];
 i32 aiteMarkNo;
@@ -51,14 +47,14 @@ constexpr int KARA = 4;
 // them; what is read outside the border ring only ever meets a direction
 // whose neighbour is the ring, which lists nothing.
 constexpr int YOHAKU = 64;
-i8 ziKeyBuf[YOHAKU + PT + YOHAKU];
+i8 ziKeyBuf[YOHAKU + BAN_AREA + YOHAKU];
 i8* const ziKey = ziKeyBuf + YOHAKU;
 
 // For every board point, bit 2d + c - 1 when direction d from there has an
 // empty neighbour and reaches territory c (a key has bit c only for
 // territory c, which only an empty point has); only the stones' bytes are
 // read.  The slack takes the last group of sixteen.
-uint8_t hokoOk[PT + 16];
+uint8_t hokoOk[BAN_AREA + 16];
 
 typedef int8_t v16 __attribute__((vector_size(16)));
 typedef uint8_t u16 __attribute__((vector_size(16)));
@@ -99,7 +95,7 @@ struct ZiScan {
 // Lists (sx + dx, sy + dy) if it is an empty point of the string's
 // territory not listed yet.
 template <int dx, int dy> inline void zi_tuika(ZiScan& t) {
-    constexpr int q = hoko(dx, dy);
+    constexpr int q = ban_index(dx, dy);
     const long ok = (t.key[q] == t.want) & (t.mark[q] != t.no);
     t.xs[t.n + 1] = t.sx + dx;
     t.ys[t.n + 1] = t.sy + dy;
@@ -111,11 +107,12 @@ template <int dx, int dy> inline void zi_tuika(ZiScan& t) {
 
 // The bits of direction d in hokoOk for the sixteen points from i.
 template <int d> inline u16 hoko_ok16(int i) {
-    const v16 any =
-        key16(i + hoko(kouhoX(d, 0), kouhoY(d, 0))) | key16(i + hoko(kouhoX(d, 1), kouhoY(d, 1))) |
-        key16(i + hoko(kouhoX(d, 2), kouhoY(d, 2))) | key16(i + hoko(kouhoX(d, 3), kouhoY(d, 3))) |
-        key16(i + hoko(kouhoX(d, 4), kouhoY(d, 4)));
-    const u16 b = reinterpret_cast<u16>(any & (key16(i + hoko(hoX[d], hoY[d])) != 0) & 3);
+    const v16 any = key16(i + ban_index(kouhoX(d, 0), kouhoY(d, 0))) |
+                    key16(i + ban_index(kouhoX(d, 1), kouhoY(d, 1))) |
+                    key16(i + ban_index(kouhoX(d, 2), kouhoY(d, 2))) |
+                    key16(i + ban_index(kouhoX(d, 3), kouhoY(d, 3))) |
+                    key16(i + ban_index(kouhoX(d, 4), kouhoY(d, 4)));
+    const u16 b = reinterpret_cast<u16>(any & (key16(i + dirStep[d]) != 0) & 3);
     return b << (2 * d);
 }
 
@@ -135,13 +132,13 @@ template <int d> inline void zi_hoko(ZiScan& t, int ok) {
 // The string number of every stone of colour c at its point in isiNo[c - 1],
 // 0 elsewhere: the neighbours of a string's stones are read from these 2 KB
 // rather than from as many board records.
-int16_t isiNo[2][PT];
+int16_t isiNo[2][BAN_AREA];
 
 // Lists the string of the neighbour in direction d if it is an opponent
 // stone of a string not listed yet.  Anything else is looked up as region 0,
 // which is never a region and always carries the string's mark.
 template <int d> inline void aite_tuika(i32* list, long& n, const int16_t* s, i32 mark) {
-    const int no = s[hoko(hoX[d], hoY[d])];
+    const int no = s[dirStep[d]];
     const long ok = aiteMark[no] != mark;
     list[n + 1] = no;
     n += ok;
@@ -155,17 +152,17 @@ void grup_zi_set() {
     // last rows first: the territory pass before this one ends there, so
     // they are the ones still in the cache.
     const int n = banSize;
-    for (int y = 0; y <= n + 1; y++) ziKey[hoko(0, y)] = ziKey[hoko(n + 1, y)] = 0;
+    for (int y = 0; y <= n + 1; y++) ziKey[ban_index(0, y)] = ziKey[ban_index(n + 1, y)] = 0;
     for (int x = n; x >= 1; x--) {
         const BanRec* p = &Ban[x][0];
-        i8* key = ziKey + hoko(x, 0);
+        i8* key = ziKey + ban_index(x, 0);
         key[0] = key[n + 1] = 0;
         for (int y = 1; y <= n; y++)
             key[y] =
                 static_cast<i8>(-(p[y].iro == 0) & karaKey.v[static_cast<unsigned char>(p[y].zi)]);
     }
 
-    for (int i = hoko(1, 0); i < hoko(n + 1, 0); i += 16) {
+    for (int i = ban_index(1, 0); i < ban_index(n + 1, 0); i += 16) {
         const u16 b = hoko_ok16<0>(i) | hoko_ok16<1>(i) | hoko_ok16<2>(i) | hoko_ok16<3>(i);
         vec_store(hokoOk + i, b);
     }
@@ -176,12 +173,12 @@ void grup_zi_set() {
         if (g == grupMax || !grupValid[g]) continue;
         const int c = r.G_iro;
         if (c == 0) continue;
-        next_mark(ziMarkNo, ziMark, PT);
+        next_mark(ziMarkNo, ziMark, BAN_AREA);
         ZiScan t{ziKey, ziMark, r.G_ziX, r.G_ziY, 0, 0, 0, KARA | c, c, ziMarkNo};
         for (int i = 1; i <= r.G_kazu; i++) {
             t.sx = r.G_isiX[i];
             t.sy = r.G_isiY[i];
-            const int s = hoko(t.sx, t.sy);
+            const int s = ban_index(t.sx, t.sy);
             t.key = ziKey + s;
             t.mark = ziMark + s;
             const int ok = hokoOk[s];
@@ -204,7 +201,7 @@ void aiteG_set() {
         if (c == 0) continue;
         int16_t* t = isiNo[c - 1];
         for (int i = 1; i <= r.G_kazu; i++)
-            t[hoko(r.G_isiX[i], r.G_isiY[i])] = static_cast<int16_t>(g);
+            t[ban_index(r.G_isiX[i], r.G_isiY[i])] = static_cast<int16_t>(g);
     }
     // Every string's list is its own, so the order of the strings does not
     // matter: from the last back, the records grup_zi_set read last are
@@ -220,7 +217,7 @@ void aiteG_set() {
         const int16_t* teki = isiNo[2 - c];
         long n = 0;
         for (int i = 1; i <= r.G_kazu; i++) {
-            const int16_t* s = teki + hoko(r.G_isiX[i], r.G_isiY[i]);
+            const int16_t* s = teki + ban_index(r.G_isiX[i], r.G_isiY[i]);
             aite_tuika<0>(r.G_aiteGNo, n, s, mark);
             aite_tuika<1>(r.G_aiteGNo, n, s, mark);
             aite_tuika<2>(r.G_aiteGNo, n, s, mark);

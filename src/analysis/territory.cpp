@@ -19,13 +19,6 @@ const i32 zi_sikii[4][4] = {
 // Cells are addressed by their index in Ban.
 namespace {
 
-BanRec* const ban0 = &Ban[0][0];
-// dirX/dirY, as coordinate steps the compiler can see and as index steps.
-constexpr int DX[9] = {1, 0, -1, 0, 1, 1, -1, -1, 1};
-constexpr int DY[9] = {0, -1, 0, 1, 1, -1, -1, 1, 1};
-constexpr int hoko[9] = {BAN_DIM,     -1,           -BAN_DIM,     1,          BAN_DIM + 1,
-                         BAN_DIM - 1, -BAN_DIM - 1, -BAN_DIM + 1, BAN_DIM + 1};
-
 // Line of a coordinate counted from the nearer edge, 1 to 4 (4 or more).
 inline int sen(int v) {
     int l = banSize + 1 - v;
@@ -35,7 +28,7 @@ inline int sen(int v) {
 
 // The threshold T of every point of the current board size; and T - 1 and
 // 1 - T by column.
-i8 sikii[BAN_DIM * BAN_DIM];
+i8 sikii[BAN_AREA];
 int8_t sikiiUe[BAN_DIM][32];
 int8_t sikiiSita[BAN_DIM][32];
 int sikiiSize;
@@ -44,7 +37,7 @@ inline void sikii_set() {
     if (sikiiSize == banSize) return;
     for (int x = 1; x <= banSize; x++)
         for (int y = 1; y <= banSize; y++) {
-            const int i = x * BAN_DIM + y;
+            const int i = ban_index(x, y);
             sikii[i] = static_cast<i8>(zi_sikii[sen(x) - 1][sen(y) - 1]);
             sikiiUe[x][y] = static_cast<int8_t>(sikii[i] - 1);
             sikiiSita[x][y] = static_cast<int8_t>(1 - sikii[i]);
@@ -57,7 +50,7 @@ inline void sikii_set() {
 // where the neighbour counts show an opponent stone.
 inline bool tonari_ikiteru(int i, int opp) {
     for (int d = 0; d < 4; d++) {
-        const BanRec& n = ban0[i + hoko[d]];
+        const BanRec& n = ban0[i + dirStep[d]];
         if (n.iro == opp && n.G_rio < 4) return true;
     }
     return false;
@@ -68,9 +61,9 @@ inline bool tonari_ikiteru(int i, int opp) {
 // Every diagonal opponent stone asks kiken_ten once, until one says the
 // point is not safe for us.
 bool hen_yowai(int x, int y, int opp, int pass) {
-    const int i = x * BAN_DIM + y;
+    const int i = ban_index(x, y);
     for (int d = 4; d < 8; d++) {
-        const BanRec& n = ban0[i + hoko[d]];
+        const BanRec& n = ban0[i + dirStep[d]];
         if (n.iro != opp) continue;
         if (pass == 1 && n.G_rio > 3) continue;
         if (!kiken_ten(x, y, opp)) return true;
@@ -83,7 +76,7 @@ int hantei_ue(int x, int y, int v, int pass) {
     const BanRec& p = Ban[x][y];
     const int owner = v < 0 ? 1 : 2;
     const int opp = 3 - owner;
-    if (p.yosumi_iroC[opp] != 0 && (pass == 0 || tonari_ikiteru(x * BAN_DIM + y, opp))) return 0;
+    if (p.yosumi_iroC[opp] != 0 && (pass == 0 || tonari_ikiteru(ban_index(x, y), opp))) return 0;
     if (sen_ue(x, y, 1) && p.mawari_iroC[opp] != p.yosumi_iroC[opp] && hen_yowai(x, y, opp, pass))
         return 0;
     return owner;
@@ -96,7 +89,7 @@ int zi_hantei(int x, int y, int pass) {
     const BanRec& p = Ban[x][y];
     const int v = pass == 0 ? p.sei_aki : p.seiryoku;
     const int a = v < 0 ? -v : v;
-    return a < sikii[x * BAN_DIM + y] ? 0 : hantei_ue(x, y, v, pass);
+    return a < sikii[ban_index(x, y)] ? 0 : hantei_ue(x, y, v, pass);
 }
 
 i32 zi_kesu_F;
@@ -179,13 +172,13 @@ i32 kesuKou, kesuUtu;
 template <int d> void kesu_hoko(const Ten& S, const Ten& C, const Ten& Lg, Ten& q1, Ten& q2) {
     constexpr int e0 = (d + 3) & 3, e1 = (d + 1) & 3;
     // Liberties with a stone of the colour in direction d.
-    const Ten T = S & saki<DX[d], DY[d]>(C);
+    const Ten T = S & saki<dirX[d], dirY[d]>(C);
     // Beside the stone: through a legal diagonal point p = L + d + e to the
     // legal point q = L + e.
-    q1 = q1 | (saki<-DX[e0], -DY[e0]>(T & saki<DX[d + 4], DY[d + 4]>(Lg)) & Lg);
-    q1 = q1 | (saki<-DX[e1], -DY[e1]>(T & saki<DX[d + 5], DY[d + 5]>(Lg)) & Lg);
+    q1 = q1 | (saki<-dirX[e0], -dirY[e0]>(T & saki<dirX[d + 4], dirY[d + 4]>(Lg)) & Lg);
+    q1 = q1 | (saki<-dirX[e1], -dirY[e1]>(T & saki<dirX[d + 5], dirY[d + 5]>(Lg)) & Lg);
     // Straight out: the legal point q = L - d.
-    q2 = q2 | (saki<DX[d], DY[d]>(T) & Lg);
+    q2 = q2 | (saki<dirX[d], dirY[d]>(T) & Lg);
 }
 
 void kesu_iro(int c) {
@@ -205,17 +198,17 @@ void kesu_iro(int c) {
 // The last point the clearing asks utu_kanou about for liberty L of a string
 // of colour c in direction d, in the clearing's own order; -1 if none.
 int saigo_toi(int c, int L, int d) {
-    if (!aru(isi[c], L + hoko[d])) return -1;
-    const int q = L + hoko[(d + 2) & 3];
+    if (!aru(isi[c], L + dirStep[d])) return -1;
+    const int q = L + dirStep[(d + 2) & 3];
     if (aru(aki, q)) {
         if (aru(utuK[c], q))
             for (int f = 3; f >= 0; f--)
-                if (aru(aki, q + hoko[f])) return q + hoko[f];
+                if (aru(aki, q + dirStep[f])) return q + dirStep[f];
         return q;
     }
     for (int s = 1; s >= 0; s--) {
-        const int p = L + hoko[d + 4 + s];
-        const int qq = L + hoko[s == 0 ? (d + 3) & 3 : (d + 1) & 3];
+        const int p = L + dirStep[d + 4 + s];
+        const int qq = L + dirStep[s == 0 ? (d + 3) & 3 : (d + 1) & 3];
         if (aru(utuK[c], p) && ban_naka(qq / BAN_DIM, qq % BAN_DIM, 1)) return qq;
         if (aru(aki, p)) return p;
     }
@@ -261,7 +254,7 @@ void kesu_set() {
         const int c = r.G_iro;
         if (c == 0 || r.G_aki < 3) continue;
         for (int k = r.G_aki; k >= 1 && !kesuUtu; k--) {
-            const int L = r.G_akiX[k] * BAN_DIM + r.G_akiY[k];
+            const int L = ban_index(r.G_akiX[k], r.G_akiY[k]);
             for (int d = 3; d >= 0; d--) {
                 const int t = saigo_toi(c, L, d);
                 if (t < 0) continue;

@@ -24,10 +24,3 @@ i32 siniKazu[3];
 i32 komi;
 i32 hyouka;
 i32 kou_F;
-
-const i32 dirX[9] = {1, 0, -1, 0, 1, 1, -1, -1, 1};
-const i32 dirY[9] = {0, -1, 0, 1, 1, -1, -1, 1, 1};
-const i32 keimaX[8] = {2, 2, 1, -1, -2, -2, -1, 1};
-const i32 keimaY[8] = {1, -1, -2, -2, -1, 1, 2, 2};
-const i32 ogeimaX[8] = {3, 3, 1, -1, -3, -3, -1, 1};
-const i32 ogeimaY[8] = {1, -1, -3, -3, -1, 1, 3, 3};

@@ -105,9 +105,28 @@ extern i32 hyouka;
 extern i32 kou_F;
 
 // Directions: 0-3 orthogonal (right, up, left, down), 4-7 diagonal, 8 repeats 4.
-extern const i32 dirX[9], dirY[9];
-extern const i32 keimaX[8], keimaY[8];
-extern const i32 ogeimaX[8], ogeimaY[8];
+// Defined here, so that a walk over fixed directions sees its steps as constants.
+inline constexpr i32 dirX[9] = {1, 0, -1, 0, 1, 1, -1, -1, 1};
+inline constexpr i32 dirY[9] = {0, -1, 0, 1, 1, -1, -1, 1, 1};
+inline constexpr i32 keimaX[8] = {2, 2, 1, -1, -2, -2, -1, 1};
+inline constexpr i32 keimaY[8] = {1, -1, -2, -2, -1, 1, 2, 2};
+inline constexpr i32 ogeimaX[8] = {3, 3, 1, -1, -3, -3, -1, 1};
+inline constexpr i32 ogeimaY[8] = {1, -1, -3, -3, -1, 1, 3, 3};
+
+// The point table as one row of cells: (x, y) is cell x * BAN_DIM + y, so a
+// neighbour in any direction is a fixed step away.
+constexpr int BAN_AREA = BAN_DIM * BAN_DIM;
+constexpr int ban_index(int x, int y) {
+    return x * BAN_DIM + y;
+}
+// dirX/dirY as steps between cells.
+inline constexpr int dirStep[9] = {
+    ban_index(dirX[0], dirY[0]), ban_index(dirX[1], dirY[1]), ban_index(dirX[2], dirY[2]),
+    ban_index(dirX[3], dirY[3]), ban_index(dirX[4], dirY[4]), ban_index(dirX[5], dirY[5]),
+    ban_index(dirX[6], dirY[6]), ban_index(dirX[7], dirY[7]), ban_index(dirX[8], dirY[8]),
+};
+// The first cell of Ban, for the walks by cell index.
+inline constexpr BanRec* ban0 = &Ban[0][0];
 
 // Slot number of a record pointer in the game record.
 inline int kifuSlot(const KifuRec* r) {

@@ -54,9 +54,9 @@ int utu_kanou_kakomi(int x, int y, int c) {
         return 0;
     }
     // The four sides at fixed offsets from the point's record.
-    const BanRec* p = &Ban[0][0] + x * BAN_DIM + y;
-    return kakomi_ok(p[BAN_DIM], c) || kakomi_ok(p[-1], c) || kakomi_ok(p[-BAN_DIM], c) ||
-           kakomi_ok(p[1], c);
+    const BanRec* p = ban_ptr(x, y);
+    return kakomi_ok(p[dirStep[0]], c) || kakomi_ok(p[dirStep[1]], c) ||
+           kakomi_ok(p[dirStep[2]], c) || kakomi_ok(p[dirStep[3]], c);
 }
 
 int kou_check(int x, int y, int c) {
@@ -73,7 +73,7 @@ int tonariG_kazu(int x, int y, int c) {
     const BanRec* p = ban_ptr(x, y);
     int g[4];
     for (int d = 0; d < 4; d++) {
-        const BanRec& n = p[BAN_YOKO[d]];
+        const BanRec& n = p[dirStep[d]];
         g[d] = n.iro == c ? n.grupNo : -1;
     }
     return (g[0] >= 0) + ((g[1] >= 0) & (g[1] != g[0])) +

@@ -37,17 +37,15 @@ inline int utu_kanou(int x, int y, int c) {
 int sumi_check(int x, int y);
 int tonariG_kazu(int x, int y, int c);
 
-// Offsets of the four sides in the point table, in the order of dirX/dirY:
-// from a point's record its sides are at fixed distances.
-constexpr int BAN_YOKO[4] = {BAN_DIM, -1, -BAN_DIM, 1};
+// From a point's record its sides are at the fixed distances dirStep.
 inline const BanRec* ban_ptr(int x, int y) {
-    return &Ban[0][0] + x * BAN_DIM + y;
+    return ban0 + ban_index(x, y);
 }
 
 inline int tonari_aki_ijou(int x, int y, int n, int c) {
     const BanRec* p = ban_ptr(x, y);
     for (int d = 0; d < 4; d++) {
-        const BanRec& q = p[BAN_YOKO[d]];
+        const BanRec& q = p[dirStep[d]];
         if (q.iro == c && Grup[q.grupNo].G_aki >= n) return 1;
     }
     return 0;
@@ -55,7 +53,7 @@ inline int tonari_aki_ijou(int x, int y, int n, int c) {
 inline int tonari_aki_ika(int x, int y, int n, int c) {
     const BanRec* p = ban_ptr(x, y);
     for (int d = 0; d < 4; d++) {
-        const BanRec& q = p[BAN_YOKO[d]];
+        const BanRec& q = p[dirStep[d]];
         if (q.iro == c && Grup[q.grupNo].G_aki <= n) return 1;
     }
     return 0;
@@ -65,7 +63,7 @@ inline int jisatu_ten(int x, int y, int c) {
     const BanRec* p = ban_ptr(x, y);
     if (p->aki != 0) return 0;
     for (int d = 0; d < 4; d++) {
-        const BanRec& q = p[BAN_YOKO[d]];
+        const BanRec& q = p[dirStep[d]];
         if (q.iro == 3 - c && Grup[q.grupNo].G_aki < 2) return 0;
         if (q.iro == c) return 0;
     }

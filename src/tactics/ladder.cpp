@@ -8,10 +8,10 @@ void (*sityou_hook)(i8 tx, i8 ty, i8 x, i8 y, i8 c, int kekka) = nullptr;
 
 namespace {
 
-// The search walks the point table by flat index x * BAN_DIM + y; the four
-// sides of a point are at fixed offsets, in the order of dirX/dirY.
+// The search walks the point table by cell index (ban_index); the four
+// sides of a point are at the fixed steps dirStep.
 inline BanRec& ban(int i) {
-    return (&Ban[0][0])[i];
+    return ban0[i];
 }
 
 // Every search starts from a copy of the whole board, but reads and changes
@@ -19,12 +19,12 @@ inline BanRec& ban(int i) {
 // number: a cell stamped with the current one holds its copy in the point
 // record, any other cell reads as the board itself, which is what its copy
 // would hold.
-uint32_t sityou_gen[BAN_DIM * BAN_DIM];
+uint32_t sityou_gen[BAN_AREA];
 uint32_t sityou_genNow = 0;
 
 // Which cells are board points (bit 0) and first-line points (bit 1) of a
 // board of zoneSize lines, made again whenever the board size differs.
-i8 zone[BAN_DIM * BAN_DIM];
+i8 zone[BAN_AREA];
 int zoneSize = 0;
 constexpr int ZONE_BAN = 1, ZONE_SEN = 2;
 
@@ -34,15 +34,15 @@ void zone_check() {
     std::memset(zone, 0, sizeof zone);
     for (int x = 1; x <= banSize; x++)
         for (int y = 1; y <= banSize; y++)
-            zone[x * BAN_DIM + y] = static_cast<i8>(ZONE_BAN | (sen_ue(x, y, 1) ? ZONE_SEN : 0));
+            zone[ban_index(x, y)] = static_cast<i8>(ZONE_BAN | (sen_ue(x, y, 1) ? ZONE_SEN : 0));
 }
 
 // Likewise the marks and answers a search clears: only the points listed
 // here can hold any, so a search clears these instead of the whole board.
 // A point stays listed until it is cleared; a point outside the current
 // board is left as it is, like the whole-board clearing leaves it.
-i8 sityou_listed[BAN_DIM * BAN_DIM];
-int16_t sityou_list[BAN_DIM * BAN_DIM];
+i8 sityou_listed[BAN_AREA];
+int16_t sityou_list[BAN_AREA];
 int sityou_listN = 0;
 
 void sityou_note(int i) {
@@ -104,7 +104,7 @@ void sityou_mark(int p) {
     ban(p).sityou_F = 1;
     sityou_note(p);
     for (int d = 0; d < 4; d++) {
-        const int n = p + BAN_YOKO[d];
+        const int n = p + dirStep[d];
         if (zone[n] & ZONE_SEN) {
             ban(n).sityou_F = 1;
             sityou_note(n);
@@ -128,7 +128,7 @@ int nigeru(int q, int f, int d, i32& counter);
 
 int sityou_yomi_sub(i8 tx, i8 ty, i8 x, i8 y, i8 c) {
     sityou_kazu = 0;
-    const int at = x * BAN_DIM + y;
+    const int at = ban_index(x, y);
     // The last answer holds while the move under consideration neither lies
     // on the searched ladder nor touches the searched point.
     const bool inTable = tx >= 0 && tx < BAN_DIM && ty >= 0 && ty < BAN_DIM;
@@ -145,15 +145,15 @@ int sityou_yomi_sub(i8 tx, i8 ty, i8 x, i8 y, i8 c) {
     // Only a stone with two liberties between two strong opponent stones is
     // read; anything else is no ladder.
     const int a = 3 - c;
-    const int i0 = ban(at + BAN_YOKO[0]).iro, i1 = ban(at + BAN_YOKO[1]).iro,
-              i2 = ban(at + BAN_YOKO[2]).iro, i3 = ban(at + BAN_YOKO[3]).iro;
+    const int i0 = ban(at + dirStep[0]).iro, i1 = ban(at + dirStep[1]).iro,
+              i2 = ban(at + dirStep[2]).iro, i3 = ban(at + dirStep[3]).iro;
     const int e = (i0 == 0) + (i1 == 0) + (i2 == 0) + (i3 == 0);
     const int o = (i0 == a) + (i1 == a) + (i2 == a) + (i3 == a);
     if (e != 2 || o != 2 || tonari_aki_ika(x, y, 2, a)) return 0;
     // The two liberties, in direction order.
     int l[3] = {0, 0, 0};
     for (int d = 0, k = 0; d < 4; d++)
-        if (ban(at + BAN_YOKO[d]).iro == 0) l[++k] = at + BAN_YOKO[d];
+        if (ban(at + dirStep[d]).iro == 0) l[++k] = at + dirStep[d];
 
     sityou_kazu = 1;
     if (!utu_kanou(x, y, c)) {
@@ -180,7 +180,7 @@ int semeru(const int list[3], int i, int a, int f, i32& counter) {
     // short of liberties; a rough count is enough here.
     int aki = 0;
     for (int d = 0; d < 4; d++) {
-        const int n = p + BAN_YOKO[d];
+        const int n = p + dirStep[d];
         const int iro = copy_iro(n);
         if (iro == 0)
             aki++;
@@ -206,7 +206,7 @@ int nigeru(int q, int f, int d, i32& counter) {
     int l[3] = {0, 0, 0};
     int e = 0, o = 0, s = 0;
     for (int k = 0; k < 4; k++) {
-        const int n = q + BAN_YOKO[k];
+        const int n = q + dirStep[k];
         const int iro = copy_iro(n);
         if (iro == 0) {
             if (++e <= 2) l[e] = n;
@@ -246,16 +246,16 @@ int sityou_yomi(i8 tx, i8 ty, i8 x, i8 y, i8 c) {
 }
 
 i8 sityou_iro_at(int x, int y) {
-    return static_cast<i8>(copy_iro(x * BAN_DIM + y));
+    return static_cast<i8>(copy_iro(ban_index(x, y)));
 }
 
 int sityou_semeru(const i8 listX[3], const i8 listY[3], i8 i, i8 a, i8 fx, i8 fy, i32& counter) {
     zone_check();
-    const int list[3] = {0, listX[1] * BAN_DIM + listY[1], listX[2] * BAN_DIM + listY[2]};
-    return semeru(list, i, a, fx * BAN_DIM + fy, counter);
+    const int list[3] = {0, ban_index(listX[1], listY[1]), ban_index(listX[2], listY[2])};
+    return semeru(list, i, a, ban_index(fx, fy), counter);
 }
 
 int sityou_nigeru(i8 qx, i8 qy, i8 fx, i8 fy, i8 d, i32& counter) {
     zone_check();
-    return nigeru(qx * BAN_DIM + qy, fx * BAN_DIM + fy, d, counter);
+    return nigeru(ban_index(qx, qy), ban_index(fx, fy), d, counter);
 }
