@@ -65,17 +65,8 @@ void BM_bunseki(benchmark::State& state) {
 // influence, territory, the string features and the evaluation, in the
 // pipeline's order, on the life and death a full run left.
 void zi_steps() {
-    seiryoku_set(0);
-    dame_set();
-    zi_set(0);
-    grup_zi_set();
-    aiteG_set();
-    seiryoku_set(1);
-    zi_kesu_F = 1;
-    zi_set(1);
-    zi_kesu_F = 0;
-    ziKazu_set();
-    hyouka_set();
+    for (const BunsekiStep& s : bunsekiSteps)
+        if (s.zi) s.run();
 }
 
 void BM_bunseki_zi(benchmark::State& state) {

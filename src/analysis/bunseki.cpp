@@ -114,26 +114,47 @@ void hyouka_set() {
     hyouka = siro - kuro;
 }
 
-void bunseki() {
+namespace {
+
+void seiryoku0() {
     seiryoku_set(0);
-    dame_set();
+}
+void zi0() {
     zi_set(0);
-    grup_zi_set();
-    aiteG_set();
-    mureset_sub1();
-    mureValid_set();
-    mure_isikazu_set();
-    irome_set();
-    me_set();
-    mureset_sub2();
-    mure_irome_set();
-    sikatu_set();
-    G_rio_set();
+}
+void seiryoku1() {
     seiryoku_set(1);
-    // The board is still the one of the first territory pass.
+}
+// The board is still the one of the first territory pass.
+void zi1() {
     zi_kesu_F = 1;
     zi_set(1);
     zi_kesu_F = 0;
-    ziKazu_set();
-    hyouka_set();
+}
+
+} // namespace
+
+const BunsekiStep bunsekiSteps[] = {
+    {"seiryoku0", seiryoku0, true},
+    {"dame", dame_set, true},
+    {"zi0", zi0, true},
+    {"grup_zi", grup_zi_set, true},
+    {"aiteG", aiteG_set, true},
+    {"sub1", mureset_sub1, false},
+    {"valid", mureValid_set, false},
+    {"isikazu", mure_isikazu_set, false},
+    {"irome", irome_set, false},
+    {"me", me_set, false},
+    {"sub2", mureset_sub2, false},
+    {"mure_irome", mure_irome_set, false},
+    {"sikatu", sikatu_set, false},
+    {"G_rio", G_rio_set, false},
+    {"seiryoku1", seiryoku1, true},
+    {"zi1", zi1, true},
+    {"ziKazu", ziKazu_set, true},
+    {"hyouka", hyouka_set, true},
+};
+
+void bunseki() {
+    for (const BunsekiStep& s : bunsekiSteps) s.run();
 }
