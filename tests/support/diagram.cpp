@@ -1,6 +1,7 @@
 #include "support/diagram.h"
 #include "board/ban.h"
 #include "board/move.h"
+#include "engine/sakiyomi.h"
 #include "game/game.h"
 #include <cstdio>
 #include <cstring>
@@ -71,120 +72,6 @@ std::string board_diagram() {
     return s;
 }
 
-struct BoardSnapshot {
-    i32 banSize;
-    BanRec ban[BAN_DIM][BAN_DIM];
-    GrupRec grup[GRUP_MAX];
-    i8 valid[GRUP_MAX];
-    i32 grupMax;
-    KifuRec kifu[KIFU_MAX];
-    int kifuSlot;
-    i32 tesuu, kifuLen, teban, agehama[3], ziKazu[3], siniKazu[3], hyouka;
-};
-
-Snapshot::Snapshot() : s(new BoardSnapshot) {
-    std::memset(s, 0, sizeof *s);
-}
-Snapshot::~Snapshot() {
-    delete s;
-}
-
-void Snapshot::take() {
-    s->banSize = banSize;
-    std::memcpy(s->ban, Ban, sizeof Ban);
-    // The ladder reader's work space (copy, marks, cached answer) belongs to
-    // its last search, not to the position.
-    for (int x = 0; x < BAN_DIM; x++)
-        for (int y = 0; y < BAN_DIM; y++) {
-            BanRec& b = s->ban[x][y];
-            b.sityou_F = 0;
-            b.sityou_kekka = 0;
-            b.sityou_iro = 0;
-            b.sityou_aki = 0;
-        }
-    // Regions in use are compared field by field up to their counts; the
-    // unused tails of the lists are not part of the position.
-    std::memset(s->grup, 0, sizeof s->grup);
-    for (int g = 1; g < grupMax; g++) {
-        if (!grupValid[g]) continue;
-        const GrupRec& r = Grup[g];
-        GrupRec& o = s->grup[g];
-        o.G_iro = r.G_iro;
-        o.G_aki = r.G_aki;
-        o.G_kazu = r.G_kazu;
-        o.G_akiGkazu = r.G_akiGkazu;
-        o.G_zikazu = r.G_zikazu;
-        o.G_mekazu = r.G_mekazu;
-        // Only strings keep a list of opponent strings; an empty region's
-        // count is left over from whatever the number held before.
-        if (r.G_iro != 0) o.G_aiteGkazu = r.G_aiteGkazu;
-        o.G_mureNo = r.G_mureNo;
-        for (int i = 1; i <= r.G_aki && i < GLIST; i++)
-            o.G_akiX[i] = r.G_akiX[i], o.G_akiY[i] = r.G_akiY[i];
-        for (int i = 1; i <= r.G_kazu && i < GLIST; i++)
-            o.G_isiX[i] = r.G_isiX[i], o.G_isiY[i] = r.G_isiY[i];
-        for (int i = 1; i <= r.G_akiGkazu && i < GLIST; i++) o.G_akiGNo[i] = r.G_akiGNo[i];
-        for (int i = 1; i <= r.G_zikazu && i < GLIST; i++)
-            o.G_ziX[i] = r.G_ziX[i], o.G_ziY[i] = r.G_ziY[i];
-        for (int i = 1; i <= o.G_aiteGkazu && i < GLIST; i++) o.G_aiteGNo[i] = r.G_aiteGNo[i];
-    }
-    // Flags past grupMax are left over from earlier rebuilds.
-    std::memset(s->valid, 0, sizeof s->valid);
-    std::memcpy(s->valid, grupValid, static_cast<size_t>(grupMax));
-    s->grupMax = grupMax;
-    // Record slots up to kifuLen, each with its capture list.
-    std::memset(s->kifu, 0, sizeof s->kifu);
-    for (int i = 0; i <= kifuLen && i < KIFU_MAX; i++) {
-        const KifuRec& r = kifu[i];
-        KifuRec& o = s->kifu[i];
-        o.x = r.x, o.y = r.y, o.iro = r.iro, o.toriKazu = r.toriKazu;
-        for (int k = 1; k <= r.toriKazu && k < TORI_MAX; k++)
-            o.toriX[k] = r.toriX[k], o.toriY[k] = r.toriY[k];
-    }
-    s->kifuSlot = kifuSlot(kifuPtr);
-    s->tesuu = tesuu, s->kifuLen = kifuLen, s->teban = teban;
-    std::memcpy(s->agehama, agehama, sizeof agehama);
-    std::memcpy(s->ziKazu, ziKazu, sizeof ziKazu);
-    std::memcpy(s->siniKazu, siniKazu, sizeof siniKazu);
-    s->hyouka = hyouka;
-}
-
-std::string Snapshot::diff(const Snapshot& other) const {
-    const BoardSnapshot& a = *s;
-    const BoardSnapshot& b = *other.s;
-    char buf[160];
-    for (int x = 0; x < BAN_DIM; x++)
-        for (int y = 0; y < BAN_DIM; y++)
-            if (std::memcmp(&a.ban[x][y], &b.ban[x][y], sizeof(BanRec)) != 0) {
-                std::snprintf(buf, sizeof buf, "Ban[%d][%d] differs", x, y);
-                return buf;
-            }
-    if (a.grupMax != b.grupMax) return "grupMax differs";
-    if (std::memcmp(a.valid, b.valid, sizeof a.valid) != 0) return "grupValid differs";
-    for (int g = 0; g < GRUP_MAX; g++)
-        if (std::memcmp(&a.grup[g], &b.grup[g], sizeof(GrupRec)) != 0) {
-            std::snprintf(buf, sizeof buf, "Grup[%d] differs", g);
-            return buf;
-        }
-    for (int i = 0; i < KIFU_MAX; i++)
-        if (std::memcmp(&a.kifu[i], &b.kifu[i], sizeof(KifuRec)) != 0) {
-            std::snprintf(buf, sizeof buf, "kifu[%d] differs", i);
-            return buf;
-        }
-    if (a.kifuSlot != b.kifuSlot) return "kifuPtr differs";
-    if (a.tesuu != b.tesuu || a.kifuLen != b.kifuLen || a.teban != b.teban)
-        return "counters differ";
-    if (std::memcmp(a.agehama, b.agehama, sizeof a.agehama) != 0) return "agehama differs";
-    if (std::memcmp(a.ziKazu, b.ziKazu, sizeof a.ziKazu) != 0 ||
-        std::memcmp(a.siniKazu, b.siniKazu, sizeof a.siniKazu) != 0 || a.hyouka != b.hyouka)
-        return "analysis counters differ";
-    return "";
-}
-
-int Snapshot::savedTeban() const {
-    return s->teban;
-}
-
 #include <random>
 
 void random_position(int size, int moves, unsigned seed) {
@@ -225,18 +112,10 @@ void random_position(int size, int moves, unsigned seed) {
 }
 
 int test_move(int x, int y, int c) {
-    sakiyomi_F = 1;
-    sakiyomiPtr = &sakiyomiKifu[1];
-    sakiyomiPtr->toriKazu = 0;
-    Ban[x][y].iro = static_cast<i8>(c);
-    const int n = tori_syori(x, y, c);
-    ban_kousin(x, y, c, 1);
-    sakiyomiPtr->x = x, sakiyomiPtr->y = y, sakiyomiPtr->iro = c, sakiyomiPtr->toriKazu = n;
-    return n;
+    if (!sakiyomi_utsu(static_cast<i8>(x), static_cast<i8>(y), static_cast<i8>(c))) return -1;
+    return sakiyomiPtr->toriKazu;
 }
 
 void test_move_back() {
-    te_modosu(sakiyomiPtr, 0, 1);
-    sakiyomiPtr--;
-    sakiyomi_F = 0;
+    sakiyomi_modosu();
 }

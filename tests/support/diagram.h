@@ -10,6 +10,7 @@
 #pragma once
 #include <initializer_list>
 #include <string>
+#include "support/snapshot.h"
 
 void set_position(std::initializer_list<const char*> rows);
 void set_position(int size, const std::string& text); // rows separated by newlines
@@ -19,25 +20,10 @@ void top9(std::initializer_list<const char*> rows);
 // The board as a diagram (same letters), for failure messages.
 std::string board_diagram();
 
-// A test move as the look-ahead plays it: the steps of te_utu on the
-// look-ahead stack (slot 1), captures and analysis included; the number of
-// stones it captured.  test_move_back takes it back, analysed again.
+// The look-ahead's own test move (sakiyomi_utsu): the number of stones it
+// captured, or -1 when it was refused.  test_move_back is sakiyomi_modosu.
 int test_move(int x, int y, int c);
 void test_move_back();
-
-// A copy of every board table, the counters and the record, compared whole.
-struct BoardSnapshot;
-struct Snapshot {
-    Snapshot();
-    ~Snapshot();
-    Snapshot(const Snapshot&) = delete;
-    Snapshot& operator=(const Snapshot&) = delete;
-    void take();
-    // Empty when equal, else the first difference found.
-    std::string diff(const Snapshot& other) const;
-    int savedTeban() const;
-    BoardSnapshot* s;
-};
 
 // A reproducible position: `moves` moves of random, non-suicidal play on an
 // empty board from a fixed seed (passes when no point is found), played
