@@ -23,6 +23,12 @@ bool isStone(int c) {
 
 int ban_check(char* why, int cap) {
     const int n = banSize;
+    // The look-ahead is one ply deep and its stack pointer follows its depth:
+    // outside a test move both are at the bottom.
+    if (sakiyomi_F != 0 && sakiyomi_F != 1) return fail(why, cap, "sakiyomi_F %d", sakiyomi_F);
+    if (sakiyomiPtr != &sakiyomiKifu[sakiyomi_F])
+        return fail(why, cap, "sakiyomiPtr at slot %d with sakiyomi_F %d",
+                    static_cast<int>(sakiyomiPtr - sakiyomiKifu), sakiyomi_F);
     if (n != 9 && n != 13 && n != 19) return fail(why, cap, "banSize %d", n);
     for (int x = 0; x <= n + 1; x++)
         for (int y = 0; y <= n + 1; y++) {

@@ -21,6 +21,12 @@ int edgeAki(int x, int y) {
 } // namespace
 
 void te_utu(int x, int y, int c) {
+    // A game move on top of a test move would write the game record while
+    // the board holds a position that is about to be taken back.
+    if (sakiyomi_F != 0) {
+        pf_message_box(hWndMain, "te_utu sakiyomi_F Error", "Error", PMB_EXCLAMATION);
+        pf_exit(-1);
+    }
     // The record has room for 500 moves; the game session ends the game there,
     // and nothing may ever write past the table.
     if (tesuu >= TESUU_MAX) return;
