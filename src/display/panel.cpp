@@ -11,11 +11,26 @@ const char* const PANEL_FACE = "ＭＳ 明朝";
 constexpr uint32_t GREEN = 0x008000, RED_NAME = 0xfa0000, DARK_GREY = 0x404040, BLACK = 0x000000,
                    WHITE = 0xffffff, YELLOW = 0xffff00, RED = 0xff0000;
 
+constexpr int PANEL_RIGHT = 200, NAME_HEIGHT = 19, SHADOW = 2;
+
 // Names are Shift-JIS in memory; an empty name draws nothing.
-void nameOut(PDC dc, int x, int y, const char* sjis) {
-    char utf8[128];
-    sjis_to_utf8(sjis, utf8, sizeof utf8);
-    if (utf8[0]) pf_text_out(dc, x, y, utf8);
+void nameOut(PDC dc, PFont font, int x, int y, const char* utf8) {
+    if (!utf8[0]) return;
+    pf_select_font(dc, font);
+    pf_text_out(dc, x, y, utf8);
+}
+
+// The names' font, or a smaller size of it for a name that would run out of
+// the panel with its shadow (a name of 20 bytes may be wider than the panel).
+PFont nameFont(PDC dc, PFont a, int x, const char* utf8) {
+    pf_select_font(dc, a);
+    if (x + SHADOW + pf_text_width(dc, utf8) <= PANEL_RIGHT) return a;
+    for (int h = NAME_HEIGHT - 1;; h--) {
+        const PFont f = pf_create_font(h, 700, PANEL_FACE);
+        pf_select_font(dc, f);
+        if (h <= 8 || x + SHADOW + pf_text_width(dc, utf8) <= PANEL_RIGHT) return f;
+        pf_delete_font(f);
+    }
 }
 
 } // namespace
@@ -28,18 +43,25 @@ void textout(int c) {
     }
     const PDC dc = pf_get_dc(hWndMain);
     pf_set_bk_color(dc, GREEN);
-    PFont font = pf_create_font(19, 700, PANEL_FACE);
+    PFont font = pf_create_font(NAME_HEIGHT, 700, PANEL_FACE);
     pf_select_font(dc, font);
     pf_set_bk_mode(dc, PBK_TRANSPARENT);
 
+    char kuro[128], siro[128];
+    sjis_to_utf8(kuro_name, kuro, sizeof kuro);
+    sjis_to_utf8(siro_name, siro, sizeof siro);
+    const PFont kuroFont = nameFont(dc, font, 50, kuro), siroFont = nameFont(dc, font, 50, siro);
     pf_set_text_color(dc, BLACK);
-    nameOut(dc, 52, 83, kuro_name);
-    nameOut(dc, 52, 112, siro_name);
+    nameOut(dc, kuroFont, 52, 83, kuro);
+    nameOut(dc, siroFont, 52, 112, siro);
     pf_set_text_color(dc, c == 1 ? RED_NAME : DARK_GREY);
-    nameOut(dc, 50, 81, kuro_name);
+    nameOut(dc, kuroFont, 50, 81, kuro);
     pf_set_text_color(dc, c == 2 ? RED_NAME : DARK_GREY);
-    nameOut(dc, 50, 110, siro_name);
+    nameOut(dc, siroFont, 50, 110, siro);
 
+    pf_select_font(dc, font);
+    if (kuroFont != font) pf_delete_font(kuroFont);
+    if (siroFont != font) pf_delete_font(siroFont);
     pf_delete_font(font);
     font = pf_create_font(16, 500, PANEL_FACE);
     pf_select_font(dc, font);

@@ -164,6 +164,8 @@ void pf_set_text_color(PDC dc, uint32_t rgb); // 0xRRGGBB
 void pf_set_bk_color(PDC dc, uint32_t rgb);
 void pf_set_bk_mode(PDC dc, int mode);
 void pf_text_out(PDC dc, int x, int y, const char* text);
+// Width in pixels that pf_text_out would take for the text in the current font.
+int pf_text_width(PDC dc, const char* text);
 
 // Sets the backend up before any other call (the Qt backend makes the
 // application object when there is none yet).

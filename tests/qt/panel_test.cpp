@@ -10,12 +10,67 @@
 #include "support/session.h"
 #include "window/window.h"
 #include "qt/wait.h"
+#include <QHash>
 #include <QImage>
 #include <QTest>
+#include <cstdio>
+#include <string>
 #include <gtest/gtest.h>
 #include <utility>
 
 namespace {
+
+const QRgb GREEN = qRgb(0, 128, 0);
+
+// The colour of most pixels in the rectangle that differ from the background.
+QRgb mostCommon(const QImage& img, const QRect& r, QRgb background, int* count = nullptr) {
+    QHash<QRgb, int> n;
+    for (int y = r.top(); y <= r.bottom(); y++)
+        for (int x = r.left(); x <= r.right(); x++) {
+            const QRgb c = img.pixel(x, y) | 0xff000000;
+            if (c != (background | 0xff000000)) n[c]++;
+        }
+    QRgb best = 0;
+    int most = 0;
+    for (auto it = n.cbegin(); it != n.cend(); ++it)
+        if (it.value() > most) best = it.key(), most = it.value();
+    if (count) *count = most;
+    return best;
+}
+
+std::string hex(QRgb c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "#%06x", c & 0xffffff);
+    return buf;
+}
+
+// Of the pixels of that colour, the share (in percent) beside a pixel that
+// is neither that colour nor black: letters whose shadow does not close them up.
+int openShare(const QImage& img, const QRect& r, QRgb colour) {
+    colour |= 0xff000000;
+    int n = 0, open = 0;
+    for (int y = r.top(); y <= r.bottom(); y++)
+        for (int x = r.left(); x <= r.right(); x++) {
+            if ((img.pixel(x, y) | 0xff000000) != colour) continue;
+            n++;
+            for (QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QRgb c = img.pixel(QPoint(x, y) + d) | 0xff000000;
+                if (c != colour && c != 0xff000000) {
+                    open++;
+                    break;
+                }
+            }
+        }
+    return n ? open * 100 / n : 0;
+}
+
+int pixelsOf(const QImage& img, const QRect& r, QRgb colour) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); y++)
+        for (int x = r.left(); x <= r.right(); x++)
+            n += (img.pixel(x, y) | 0xff000000) == (colour | 0xff000000);
+    return n;
+}
 
 struct QtPanel : testing::Test {
     void SetUp() override {
@@ -64,6 +119,49 @@ TEST_F(QtPanel, ClearingAllStonesRepaintsThePanelFromTheEmptyBoard) {
     EXPECT_TRUE(lines() == atStart); // at once, before the posted repaint
     repaint();
     EXPECT_TRUE(lines() == atStart);
+}
+
+// Every line shows the colour it is written in, the result after the
+// judgement in red included; both names show their own colour beside the
+// shadow.
+TEST_F(QtPanel, LinesShowTheirColoursAfterAJudgement) {
+    start("貴方", "碁天丸長男");
+    play({{3, 3}, {7, 7}, {3, 7}, {7, 3}, {5, 5}, {4, 6}, {6, 4}});
+    repaint();
+    QImage img = qt_client_image(hWndMain);
+    EXPECT_EQ(hex(mostCommon(img, QRect(30, 215, 170, 18), GREEN)), "#ffff00"); // the lead
+    pf_send_message(hWndMain, PM_COMMAND, IDM_HANTEI, 0);
+    img = qt_client_image(hWndMain);
+    struct Line {
+        int y;
+        QRgb colour;
+    };
+    for (const Line& l : {Line{160, qRgb(255, 255, 255)}, Line{190, qRgb(255, 255, 255)},
+                          Line{215, qRgb(255, 0, 0)}, Line{240, qRgb(255, 255, 255)}}) {
+        int n = 0;
+        EXPECT_EQ(hex(mostCommon(img, QRect(20, l.y, 178, 18), GREEN, &n)), hex(l.colour)) << l.y;
+        EXPECT_GT(n, 60) << l.y;
+    }
+    // White to move after black's last stone: white's name in red, black's in grey.
+    const QRect kuro(50, 81, 150, 22), siro(50, 110, 150, 22);
+    EXPECT_GT(pixelsOf(img, kuro, qRgb(64, 64, 64)), 100);
+    EXPECT_GT(pixelsOf(img, siro, qRgb(250, 0, 0)), 250);
+    EXPECT_GE(openShare(img, kuro, qRgb(64, 64, 64)), 50);
+    EXPECT_GE(openShare(img, siro, qRgb(250, 0, 0)), 50);
+}
+
+// A name of 20 bytes stays inside the panel: nothing is drawn between the
+// panel and the board frame.
+TEST_F(QtPanel, LongNamesStayInsideThePanel) {
+    for (const char* name : {"ShiroHanakoLongName1", "碁天丸碁天丸碁天丸碁"}) {
+        SCOPED_TRACE(name);
+        start(name, name);
+        play({{3, 3}});
+        const QImage img = qt_client_image(hWndMain);
+        EXPECT_EQ(pixelsOf(img, QRect(200, 70, 10, 70), qRgb(0, 0, 0)), 10 * 70);
+        // still there, and in full: its last letter ends near the panel's edge
+        EXPECT_GT(pixelsOf(img, QRect(170, 81, 30, 22), qRgb(64, 64, 64)), 10);
+    }
 }
 
 } // namespace

@@ -53,6 +53,8 @@ bool g_failDialogs = false;
 bool g_failTimers = false;
 int g_nextDc = 1;
 int g_nextFont = 1;
+std::map<int, int> g_fontHeight; // by font handle
+int g_selectedFont = 0;
 
 void logf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void logf(const char* fmt, ...) {
@@ -448,10 +450,12 @@ int pf_draw_image(PDC, const char* path, int sx, int sy, int sw, int sh, int dx,
 
 PFont pf_create_font(int height, int weight, const char* face) {
     logf("font %d %d %d %s", g_nextFont, height, weight, face ? face : "");
+    g_fontHeight[g_nextFont] = height < 0 ? -height : height;
     return g_nextFont++;
 }
 void pf_select_font(PDC, PFont f) {
     logf("select-font %d", f);
+    g_selectedFont = f;
 }
 void pf_delete_font(PFont) {}
 void pf_set_text_color(PDC, uint32_t rgb) {
@@ -465,6 +469,22 @@ void pf_set_bk_mode(PDC, int mode) {
 }
 void pf_text_out(PDC, int x, int y, const char* text) {
     logf("text %d %d %s", x, y, text ? text : "");
+}
+// No font is drawn here: a character is as wide as the font is high, half
+// as wide for ASCII and half-width katakana.
+int pf_text_width(PDC, const char* text) {
+    if (!text) return 0;
+    auto it = g_fontHeight.find(g_selectedFont);
+    const int h = it == g_fontHeight.end() ? 16 : it->second;
+    int width = 0;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p;) {
+        int n = *p < 0x80 ? 1 : *p < 0xe0 ? 2 : *p < 0xf0 ? 3 : 4;
+        const bool half = *p < 0x80 || (n == 3 && p[0] == 0xef &&
+                                        ((p[1] == 0xbd && p[2] >= 0xa1) || p[1] == 0xbe));
+        width += half ? h / 2 : h;
+        while (n-- > 0 && *p) p++;
+    }
+    return width;
 }
 
 void pf_init(int*, char**) {}

@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHash>
@@ -1077,19 +1078,56 @@ void pf_set_bk_mode(PDC dc, int mode) {
     if (Dc* d = dcOf(dc)) d->bkMode = mode;
 }
 
+namespace {
+
+// Whether the face has a heavy style of its own; without one a heavy weight is
+// made by striking the text twice, one pixel apart, as the window system this
+// layer stands in for does.  The machine's own emboldening fills the counters
+// of small Mincho characters and the names' shadow merges into them.
+bool hasHeavyStyle(const QString& family) {
+    static QHash<QString, bool> known;
+    auto it = known.find(family);
+    if (it != known.end()) return *it;
+    bool heavy = false;
+    for (const QString& style : QFontDatabase::styles(family))
+        if (QFontDatabase::weight(family, style) >= QFont::DemiBold) heavy = true;
+    known.insert(family, heavy);
+    return heavy;
+}
+
+// The font a device context draws text with, and whether it is struck twice.
+// Every text is drawn with hard edges: smoothed edges of thin strokes blend
+// with the background and the colours asked for do not show (red on green
+// turns brown), and text drawn again over itself piles its smoothed edges up
+// into a smear.
+QFont textFont(const Dc* d, bool* twice) {
+    QFont f = dcFont(d);
+    f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    *twice = f.weight() >= QFont::DemiBold && !hasHeavyStyle(QFontInfo(f).family());
+    if (*twice) f.setWeight(QFont::Normal);
+    return f;
+}
+
+} // namespace
+
+int pf_text_width(PDC dc, const char* text) {
+    Dc* d = dcOf(dc);
+    if (!d || !text) return 0;
+    bool twice = false;
+    const QFont f = textFont(d, &twice);
+    return QFontMetrics(f).horizontalAdvance(QString::fromUtf8(text)) + (twice ? 1 : 0);
+}
+
 void pf_text_out(PDC dc, int x, int y, const char* text) {
     Dc* d = dcOf(dc);
     Win* w = d ? win(d->wnd) : nullptr;
     if (!w || !text) return;
     const QString s = QString::fromUtf8(text);
-    QFont f = dcFont(d);
-    // Text over a transparent background is drawn again and again on the same
-    // spot in changing colours (the names in the status panel).  Smoothed
-    // edges would pile up into a smear; hard edges cover exactly the pixels
-    // of the last drawing, as the window system this layer stands in for does.
-    if (d->bkMode != PBK_OPAQUE) f.setStyleStrategy(QFont::NoAntialias);
+    bool twice = false;
+    const QFont f = textFont(d, &twice);
     const QFontMetrics fm(f);
-    const QRect box(x, y, fm.horizontalAdvance(s), fm.height());
+    const QRect box(x, y, fm.horizontalAdvance(s) + (twice ? 1 : 0), fm.height());
     QImage& img = imageOf(w);
     {
         QPainter p(&img);
@@ -1097,6 +1135,7 @@ void pf_text_out(PDC dc, int x, int y, const char* text) {
         p.setFont(f);
         p.setPen(rgbColor(d->text));
         p.drawText(QPoint(x, y + fm.ascent()), s);
+        if (twice) p.drawText(QPoint(x + 1, y + fm.ascent()), s);
     }
     if (w->client) w->client->update(box.adjusted(-2, -2, 2, 2));
 }
