@@ -46,8 +46,7 @@ int deru_katati(int lx, int ly, int k, int own, int aite) {
         return 1;
     // 出二: the single-liberty case only along the edge.
     if ((aite_tuyoi_tui(fx, fy, rx, ry, aite) || aite_tuyoi_tui(ex, ey, ax, ay, aite)) &&
-        tameshi(lx, ly, own) && (L.aki >= 2 || (L.aki == 1 && sen_ue(lx, ly, 1))) &&
-        yomi_rio < 4)
+        tameshi(lx, ly, own) && (L.aki >= 2 || (L.aki == 1 && sen_ue(lx, ly, 1))) && yomi_rio < 4)
         return 1;
     // つきだし一: between two opponent strings.
     const BanRec& A = Ban[ax][ay];
@@ -88,8 +87,7 @@ int osae_ten(int px, int py, int X_g, int variant, int own, int aite) {
         return 0;
     }
     // おさえ二
-    if (P.yosumi_iroC[own] < 2 && P.mawari_iroC[aite] == 1 && yomi_Maki >= 4 &&
-        yomi_Mzikazu >= 3)
+    if (P.yosumi_iroC[own] < 2 && P.mawari_iroC[aite] == 1 && yomi_Maki >= 4 && yomi_Mzikazu >= 3)
         return 1;
     // おさえ二線
     if (sen_ue(px, py, 2) && ban_naka(px, py, 2) && P.yosumi_iroC[aite] == 1 &&
