@@ -8,6 +8,7 @@
 #include "engine/sakiyomi.h"
 #include "support/diagram.h"
 #include "support/session.h"
+#include "support/snapshot.h"
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -504,22 +505,16 @@ TEST_P(Contact, ChoosesItsPoint) {
     teban = c.colour;
     Snapshot before;
     before.take();
-    i8 dame[BAN_DIM][BAN_DIM];
-    for (int x = 0; x < BAN_DIM; x++)
-        for (int y = 0; y < BAN_DIM; y++) dame[x][y] = Ban[x][y].dame;
     const Ten t = run(c.rule, c.colour);
     EXPECT_EQ(t.x, c.chosen.x) << board_diagram();
     EXPECT_EQ(t.y, c.chosen.y);
     EXPECT_EQ(last_test_move().x, c.lastTest.x);
     EXPECT_EQ(last_test_move().y, c.lastTest.y);
-    // Every test move is taken back: the position is as it was.
-    // dame is judged from the previous analysis' life and death, which for
-    // the take-back was the test position's: it may differ, and nothing else.
-    for (int x = 0; x < BAN_DIM; x++)
-        for (int y = 0; y < BAN_DIM; y++) Ban[x][y].dame = dame[x][y];
+    // Every test move is taken back: the whole state is as it was, but for
+    // dame, which the take-back judged from the test position's life and death.
     Snapshot after;
     after.take();
-    EXPECT_EQ(before.diff(after), "");
+    EXPECT_EQ(before.diff(after, SNAP_DAME), "");
     EXPECT_EQ(teban, c.colour);
     EXPECT_EQ(sakiyomi_F, 0);
 }
