@@ -46,7 +46,7 @@ int deru_katati(int lx, int ly, int k, int own, int aite) {
         return 1;
     // 出二: the single-liberty case only along the edge.
     if ((aite_tuyoi_tui(fx, fy, rx, ry, aite) || aite_tuyoi_tui(ex, ey, ax, ay, aite)) &&
-        tameshi(lx, ly, own) && (L.aki >= 2 || (L.aki == 1 && sen_ue(lx, ly, 1))) && yomi_rio < 4)
+        (L.aki >= 2 || (L.aki == 1 && sen_ue(lx, ly, 1))) && tameshi(lx, ly, own) && yomi_rio < 4)
         return 1;
     // つきだし一: between two opponent strings.
     const BanRec& A = Ban[ax][ay];
@@ -56,8 +56,8 @@ int deru_katati(int lx, int ly, int k, int own, int aite) {
         return 1;
     // つきだし二: between two opponent stones beside our own.
     if (Ban[fx][fy].iro == aite && G_aki_of(fx, fy) >= 2 && Ban[ex][ey].iro == aite &&
-        G_aki_of(ex, ey) >= 2 && L.aki >= 1 && tameshi(lx, ly, own) &&
-        (L.aki != 1 || L.yosumi_iroC[aite] >= 1) && yomi_rio < 4)
+        G_aki_of(ex, ey) >= 2 && L.aki >= 1 && (L.aki != 1 || L.yosumi_iroC[aite] >= 1) &&
+        tameshi(lx, ly, own) && yomi_rio < 4)
         return 1;
     // つっこみ: into a point without liberties, touching three opponent strings.
     if (L.aki == 0 && L.yosumi_iroC[own] == 1 && L.yosumi_iroC[aite] == 3 &&
@@ -74,26 +74,22 @@ int osae_ten(int px, int py, int X_g, int variant, int own, int aite) {
     for (int d = 0; d < 4 && !hiroi; d++) hiroi = Ban[px + dirX[d]][py + dirY[d]].aki >= 3;
     if (!hiroi) return 0;
     if (!(P.yosumi_iroC[own] < 3 || P.mawari_iroC[own] < 3)) return 0;
-    if (!tameshi(px, py, own)) return 0;
+    // The shape of the variant first: the test move is the last requirement.
+    bool katati = false;
     if (variant == 1) {
-        // おさえ一
-        for (int d = 0; d < 4; d++) {
-            const BanRec& Q = Ban[px + dirX[d]][py + dirY[d]];
-            if (Q.iro != own) continue;
-            if (Grup[X_g].G_zikazu >= 1 && Grup[Q.grupNo].G_zikazu >= 1 && P.aki >= 2 &&
-                P.mawari_iroC[own] <= 3 && yomi_Maki >= 4 && yomi_Mzikazu >= 3)
-                return 1;
-        }
-        return 0;
+        // おさえ一: beside an own stone, both strings with territory.
+        if (P.aki >= 2 && P.mawari_iroC[own] <= 3 && Grup[X_g].G_zikazu >= 1)
+            for (int d = 0; d < 4 && !katati; d++) {
+                const BanRec& Q = Ban[px + dirX[d]][py + dirY[d]];
+                katati = Q.iro == own && Grup[Q.grupNo].G_zikazu >= 1;
+            }
+    } else {
+        // おさえ二, else おさえ二線 on the second line.
+        katati = (P.yosumi_iroC[own] < 2 && P.mawari_iroC[aite] == 1) ||
+                 (sen_ue(px, py, 2) && ban_naka(px, py, 2) && P.yosumi_iroC[aite] == 1 &&
+                  P.mawari_iroC[own] < 4);
     }
-    // おさえ二
-    if (P.yosumi_iroC[own] < 2 && P.mawari_iroC[aite] == 1 && yomi_Maki >= 4 && yomi_Mzikazu >= 3)
-        return 1;
-    // おさえ二線
-    if (sen_ue(px, py, 2) && ban_naka(px, py, 2) && P.yosumi_iroC[aite] == 1 &&
-        P.mawari_iroC[own] < 4 && yomi_Maki >= 4 && yomi_Mzikazu >= 3)
-        return 1;
-    return 0;
+    return katati && tameshi(px, py, own) && yomi_Maki >= 4 && yomi_Mzikazu >= 3;
 }
 
 } // namespace
@@ -168,7 +164,7 @@ int nobi() {
                 if (own == 1 ? N.seiryoku <= 0 : N.seiryoku >= 0) continue;
                 teX = nx;
                 teY = ny;
-                if (tameshi(nx, ny, own) && N.aki >= 2 && yomi_rio <= 1) return 1;
+                if (N.aki >= 2 && tameshi(nx, ny, own) && yomi_rio <= 1) return 1;
             }
         }
     return 0;
