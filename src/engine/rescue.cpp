@@ -133,9 +133,10 @@ int kouho_hyouka(int colour) {
     int chosen = 0;
     for (int i = 1; i <= kouhoKazu; i++) {
         const int x = kouhoX[i], y = kouhoY[i];
-        if (!tameshi_te(x, y, colour)) continue;
-        // A lone first-line stone saves nothing.
+        // A lone first-line stone saves nothing; the board tells that before
+        // any test move.
         if (sen_ue(x, y, 1) && Ban[x][y].yosumi_iroC4 == 0) continue;
+        if (!tameshi_te(x, y, colour)) continue;
         if (!(yomi_sini[colour] < sini0)) continue;
         if (yomi_rio > 3) continue;
         // Only a clear gain over the best so far, more than three points.
