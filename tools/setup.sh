@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev fonts-ipafont-mincho fonts-ipafont-gothic python3 gnugo
+          qt6-base-dev qt6-translations-l10n fonts-ipafont-mincho fonts-ipafont-gothic python3 gnugo
           clang libclang-rt-14-dev)
 
 missing=()

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFile>
+#include <QAbstractFileIconProvider>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -22,7 +23,9 @@
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -34,7 +37,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -465,6 +470,14 @@ void pf_init(int* argc, char** argv) {
         new QApplication(count, argv);
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    // The program speaks Japanese whatever the user's locale: Qt's own texts
+    // (file dialogs, standard buttons, questions) too.
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    QLocale::setDefault(japanese);
+    static QTranslator qtTexts;
+    if (qtTexts.isEmpty() && qtTexts.load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
     QFont f(resolveFace("ＭＳ Ｐゴシック"));
     f.setPixelSize(12);
     QApplication::setFont(f);
@@ -952,14 +965,40 @@ int pf_get_check(PWnd w) {
 
 // ---- file dialogs
 
+namespace {
+
+// Icons and type names for the file dialog that never look into a file.  The
+// default provider opens a file to guess its type from its contents, and a
+// file that never answers (/proc/kmsg, typed into the name box) then holds
+// the whole program for ever.
+class PlainIconProvider : public QAbstractFileIconProvider {
+  public:
+    using QAbstractFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override {
+        return QApplication::style()->standardIcon(info.isDir() ? QStyle::SP_DirIcon
+                                                                : QStyle::SP_FileIcon);
+    }
+    QString type(const QFileInfo& info) const override {
+        if (info.isDir()) return QString::fromUtf8("フォルダー");
+        const QString suffix = info.suffix();
+        if (suffix.isEmpty()) return QString::fromUtf8("ファイル");
+        return suffix.toUpper() + QString::fromUtf8(" ファイル");
+    }
+};
+
+} // namespace
+
 int pf_file_dialog(PWnd owner, int save, const PFileFilter* filters, int filterCount,
                    const char* title, const char* defaultExt, const char* initialName, int flags,
                    char* path, int cap) {
     if (!path || cap <= 0) return 0;
     QWidget* parent = qt_widget(owner);
+    PlainIconProvider icons; // outlives the dialog
     QFileDialog fd(parent && parent->isWindow() ? parent : nullptr,
                    QString::fromUtf8(title ? title : ""));
     fd.setOption(QFileDialog::DontUseNativeDialog);
+    fd.setOption(QFileDialog::DontUseCustomDirectoryIcons);
+    fd.setIconProvider(&icons);
     QStringList names;
     for (int i = 0; filters && i < filterCount; i++) {
         QString label = QString::fromUtf8(filters[i].label ? filters[i].label : "");
@@ -971,6 +1010,9 @@ int pf_file_dialog(PWnd owner, int save, const PFileFilter* filters, int filterC
             label = label + QStringLiteral(" (") + pattern + ")";
         names << label;
     }
+    // A record under another name can still be chosen, and the program then
+    // says what is wrong with it.
+    if (!save) names << QString::fromUtf8("すべてのファイル (*)");
     if (!names.isEmpty()) fd.setNameFilters(names);
     if (save) {
         fd.setAcceptMode(QFileDialog::AcceptSave);

@@ -1,0 +1,180 @@
+// The file dialogs and the program's own dialogs as a user meets them on the
+// real Qt backend: nothing in a folder is opened to draw it, every text is
+// Japanese, a record of another extension reaches the program's message, and
+// the keyboard focus shows and follows the dialog's order.
+#include "display/display.h"
+#include "game/game.h"
+#include "platform/platform.h"
+#include "platform/qt/qt_backend.h"
+#include "support/session.h"
+#include "window/window.h"
+#include "qt/wait.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <fcntl.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+QString qs(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// Runs answer on the file dialog once it is open.
+void onFileDialog(const std::function<void(QFileDialog*)>& answer) {
+    QTimer::singleShot(20, [answer]() {
+        QFileDialog* fd = nullptr;
+        waitFor(
+            [&] { return (fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())); });
+        ASSERT_NE(fd, nullptr);
+        answer(fd);
+    });
+}
+
+QPushButton* acceptButton(QFileDialog* fd) {
+    auto* box = fd->findChild<QDialogButtonBox*>("buttonBox");
+    if (!box) return nullptr;
+    return box->button(fd->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                   : QDialogButtonBox::Open);
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+const PFileFilter kifuFilters[] = {{"棋譜ファイル (*.kf1)", "*.kf1"},
+                                   {"前バージョンファイル (*.kif)", "*.kif"}};
+
+// Guessing a type from a file's contents would open it; a file that never
+// answers (/proc/kmsg) then holds the program for ever.  The folder is
+// watched: its files are listed, completed and shown in detail, and none of
+// them is opened.
+TEST(QtFileDialog, NeverOpensAFileToDrawItsList) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    write(dir.filePath("game.kf1"), "\r\n\r\n 9   0  0\r\n");
+    write(dir.filePath("notes.txt"), "#!/bin/sh\n<html>\n");
+    write(dir.filePath("noext"), "%PDF-1.4\n");
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_OPEN), 0);
+
+    const QByteArray start = QFile::encodeName(dir.filePath("x.kf1"));
+    char path[260];
+    for (int save : {1, 0}) {
+        onFileDialog([&](QFileDialog* fd) {
+            fd->setViewMode(QFileDialog::Detail);
+            if (!save) fd->selectNameFilter(qs("すべてのファイル (*)"));
+            auto* edit = fd->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(edit, nullptr);
+            edit->setFocus();
+            edit->clear();
+            QTest::keyClicks(edit, "no"); // the completer lists noext and notes.txt
+            QTest::qWait(400);
+            fd->reject();
+        });
+        EXPECT_EQ(pf_file_dialog(0, save, kifuFilters, 2, "ファイル", "kf1", start.constData(),
+                                 save ? PFD_OVERWRITE_PROMPT : PFD_MUST_EXIST, path, sizeof path),
+                  0);
+    }
+    char events[4096];
+    std::string opened;
+    for (ssize_t n; (n = read(watch, events, sizeof events)) > 0;)
+        for (char* p = events; p < events + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            if (!(e->mask & IN_ISDIR) && e->len > 0) opened += std::string(e->name) + " ";
+            p += sizeof(inotify_event) + e->len;
+        }
+    close(watch);
+    EXPECT_EQ(opened, "");
+}
+
+// Qt's own texts are Japanese whatever the locale: the labels and buttons of
+// the file dialog and the question before a file is replaced.
+TEST(QtFileDialog, SpeaksJapanese) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    write(dir.filePath("game.kf1"), "x");
+    const QByteArray start = QFile::encodeName(dir.filePath("game.kf1"));
+    QStringList texts;
+    QString question;
+    onFileDialog([&](QFileDialog* fd) {
+        for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            if (auto* l = fd->findChild<QLabel*>(name)) texts << l->text();
+        auto* box = fd->findChild<QDialogButtonBox*>("buttonBox");
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) texts << b->text();
+        // The name is in the box: saving asks before it replaces the file.
+        QTimer::singleShot(50, [&]() {
+            auto* q = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(q, nullptr);
+            question = q->text();
+            for (QAbstractButton* b : q->buttons()) question += " [" + b->text() + "]";
+            q->button(QMessageBox::Yes)->click();
+        });
+        acceptButton(fd)->click();
+    });
+    char path[260];
+    EXPECT_EQ(pf_file_dialog(0, 1, kifuFilters, 2, "ファイル", "kf1", start.constData(),
+                             PFD_OVERWRITE_PROMPT, path, sizeof path),
+              1);
+    EXPECT_EQ(texts, QStringList({qs("アドレス:"), qs("ファイル名(&N):"), qs("ファイルの種類:"),
+                                  qs("保存(&S)"), qs("キャンセル")}));
+    EXPECT_EQ(question, qs("game.kf1 は既に存在します。\n置き換えますか? [はい(&Y)] [いいえ(&N)]"));
+}
+
+// A record named game1.txt can be chosen in the open dialog, and the program
+// then says why it cannot be loaded.
+TEST(QtFileDialog, AnotherExtensionReachesTheProgramsMessage) {
+    reset_session();
+    ASSERT_NE(RegisterIgoClass(1, WndProc, "igo", 0), 0);
+    ASSERT_EQ(CreateMainWindow(1, "igo"), 1);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    write(dir.filePath("game1.txt"), "\r\n\r\n 9   0  0\r\n");
+    bool enabled = false;
+    QString message;
+    onFileDialog([&](QFileDialog* fd) {
+        EXPECT_EQ(fd->nameFilters().last(), qs("すべてのファイル (*)"));
+        fd->setDirectory(dir.path());
+        fd->selectNameFilter(qs("すべてのファイル (*)"));
+        auto* edit = fd->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        edit->setText("game1.txt");
+        QTest::qWait(50);
+        enabled = acceptButton(fd)->isEnabled();
+        QTimer::singleShot(50, [&]() {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            message = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        acceptButton(fd)->click();
+    });
+    pf_send_message(hWndMain, PM_COMMAND, IDM_KIF_LOAD, 0);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(message, qs("ファイルを読み込めません。\n棋譜ファイルの名前が .kf1 でも .kif "
+                          "でも終わっていません。"));
+    EXPECT_EQ(gameMode, 0);
+    pf_destroy_window(hWndMain);
+    hWndMain = 0;
+}
+
+} // namespace
