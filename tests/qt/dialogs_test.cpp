@@ -11,6 +11,7 @@
 #include "qt/wait.h"
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -173,6 +174,57 @@ TEST(QtFileDialog, AnotherExtensionReachesTheProgramsMessage) {
     EXPECT_EQ(message, qs("ファイルを読み込めません。\n棋譜ファイルの名前が .kf1 でも .kif "
                           "でも終わっていません。"));
     EXPECT_EQ(gameMode, 0);
+    pf_destroy_window(hWndMain);
+    hWndMain = 0;
+}
+
+// Tab goes through the new-game dialog as it is read, row by row, and the
+// list or edit box that has the focus is framed in the highlight colour.
+TEST(QtDialogs, TabFollowsTheLayoutAndTheFocusShows) {
+    reset_session();
+    ASSERT_NE(RegisterIgoClass(1, WndProc, "igo", 0), 0);
+    ASSERT_EQ(CreateMainWindow(1, "igo"), 1);
+    QStringList order;
+    QTimer::singleShot(20, [&]() {
+        QWidget* m = nullptr;
+        waitFor([&] { return (m = QApplication::activeModalWidget()) != nullptr; });
+        ASSERT_NE(m, nullptr);
+        // The share of a widget's outer two pixels in the highlight colour.
+        auto framed = [](QWidget* w) {
+            const QImage img = w->grab().toImage();
+            const QRgb hl = w->palette().color(QPalette::Highlight).rgb();
+            int ring = 0, lit = 0;
+            for (int y = 0; y < img.height(); y++)
+                for (int x = 0; x < img.width(); x++) {
+                    if (x > 1 && y > 1 && x < img.width() - 2 && y < img.height() - 2) continue;
+                    ring++;
+                    lit += (img.pixel(x, y) | 0xff000000) == (hl | 0xff000000);
+                }
+            return lit * 100 / ring;
+        };
+        const auto boxes = m->findChildren<QListWidget*>();
+        const auto edits = m->findChildren<QLineEdit*>();
+        for (int i = 0; i < 8; i++) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* f = QApplication::focusWidget();
+            ASSERT_NE(f, nullptr);
+            if (auto* l = qobject_cast<QListWidget*>(f))
+                order << l->item(0)->text();
+            else if (auto* b = qobject_cast<QPushButton*>(f))
+                order << b->text();
+            else if (qobject_cast<QLineEdit*>(f))
+                order << QStringLiteral("edit %1").arg(f->y());
+            for (QWidget* w : boxes) EXPECT_EQ(framed(w) > 80, w == f) << i;
+            for (QWidget* w : edits) EXPECT_EQ(framed(w) > 80, w == f) << i;
+        }
+        static_cast<QDialog*>(m)->reject();
+    });
+    pf_dialog_box(&sinkiDialog, hWndMain, SINKIDlgProc);
+    ASSERT_EQ(order.size(), 8);
+    EXPECT_EQ(order.mid(0, 4),
+              QStringList({qs("貴方"), qs("９路盤"), qs("貴方"), qs("互先(コミ５目半)")}));
+    EXPECT_TRUE(order[4].startsWith("edit") && order[5].startsWith("edit") && order[4] < order[5]);
+    EXPECT_EQ(order.mid(6), QStringList({qs("ｷｬﾝｾﾙ"), qs("OK")}));
     pf_destroy_window(hWndMain);
     hWndMain = 0;
 }

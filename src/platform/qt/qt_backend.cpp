@@ -40,6 +40,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -732,6 +733,38 @@ int pf_message_box(PWnd owner, const char* text, const char* caption, int icon) 
 
 // ---- modal dialogs
 
+namespace {
+
+// A frame in the highlight colour round the list or edit box that has the
+// keyboard focus: the style alone shows no focus on a list.
+QString focusFrame(const QString& kind) {
+    return kind + QStringLiteral(" { border: 1px solid palette(mid); padding: 1px; } ") + kind +
+           QStringLiteral(":focus { border: 2px solid palette(highlight); padding: 0px; }");
+}
+
+// Tab moves through the controls as they are read: row by row from the top,
+// left to right within a row.  A row is made of the controls whose tops lie
+// within the height of the first control of the row.
+void tabInReadingOrder(std::vector<std::pair<QRect, QWidget*>>& controls) {
+    std::stable_sort(controls.begin(), controls.end(),
+                     [](const auto& a, const auto& b) { return a.first.top() < b.first.top(); });
+    for (size_t row = 0; row < controls.size();) {
+        const QRect& first = controls[row].first;
+        size_t end = row + 1;
+        while (end < controls.size() && controls[end].first.top() < first.top() + first.height())
+            end++;
+        std::stable_sort(
+            controls.begin() + static_cast<std::ptrdiff_t>(row),
+            controls.begin() + static_cast<std::ptrdiff_t>(end),
+            [](const auto& a, const auto& b) { return a.first.left() < b.first.left(); });
+        row = end;
+    }
+    for (size_t i = 1; i < controls.size(); i++)
+        QWidget::setTabOrder(controls[i - 1].second, controls[i].second);
+}
+
+} // namespace
+
 int pf_dialog_box(const PDlgTemplate* t, PWnd owner, PWndProc proc) {
     if (!t || !proc || (t->itemCount > 0 && !t->items)) return -1;
     QWidget* parent = nullptr;
@@ -772,6 +805,7 @@ int pf_dialog_box(const PDlgTemplate* t, PWnd owner, PWndProc proc) {
 
     QButtonGroup* group = nullptr;
     int prevKind = 0;
+    std::vector<std::pair<QRect, QWidget*>> tabbed;
     for (int i = 0; i < t->itemCount; i++) {
         const PDlgItem& it = t->items[i];
         const QString text = QString::fromUtf8(it.text ? it.text : "");
@@ -804,7 +838,10 @@ int pf_dialog_box(const PDlgTemplate* t, PWnd owner, PWndProc proc) {
                                                                    : Qt::ScrollBarAlwaysOff);
             l->setHorizontalScrollBarPolicy((it.style & PDS_HSCROLL) ? Qt::ScrollBarAsNeeded
                                                                      : Qt::ScrollBarAlwaysOff);
-            if (!(it.style & PDS_BORDER)) l->setFrameShape(QFrame::NoFrame);
+            if (!(it.style & PDS_BORDER))
+                l->setFrameShape(QFrame::NoFrame);
+            else
+                l->setStyleSheet(focusFrame(QStringLiteral("QListWidget")));
             if (it.style & PDS_NOTIFY)
                 QObject::connect(l, &QListWidget::itemSelectionChanged,
                                  [dlg, id, hc]() { sendCommand(dlg, id, PN_SELCHANGE, hc); });
@@ -814,6 +851,7 @@ int pf_dialog_box(const PDlgTemplate* t, PWnd owner, PWndProc proc) {
         case PCTL_EDIT: {
             auto* e = new QLineEdit(text, box);
             e->setFrame((it.style & PDS_BORDER) != 0);
+            if (it.style & PDS_BORDER) e->setStyleSheet(focusFrame(QStringLiteral("QLineEdit")));
             wdg = e;
             break;
         }
@@ -852,7 +890,9 @@ int pf_dialog_box(const PDlgTemplate* t, PWnd owner, PWndProc proc) {
             wdg->setGeometry(rc);
         g_wins[hc].widget = wdg;
         prevKind = it.kind;
+        if (wdg->focusPolicy() & Qt::TabFocus) tabbed.push_back({rc, wdg});
     }
+    tabInReadingOrder(tabbed);
 
     proc(dlg, PM_INITDIALOG, 0, 0);
     if (win(dlg) && !g_wins[dlg].ended) box->exec();
