@@ -117,6 +117,7 @@ TEST_F(Rescue, CandidatesInTheOrderOfTheirSources) {
     // clang-format on
     teban = 1;
     const i32 list[1] = {Ban[4][4].grupNo};
+    kouhoKazu = 0;
     kouho_atume(list, 1, 1);
     const Points expected = {// liberties with a white stone among their eight neighbours
                              {3, 4},
@@ -142,6 +143,34 @@ TEST_F(Rescue, CandidatesInTheOrderOfTheirSources) {
                              {5, 6},
                              {3, 6}};
     EXPECT_EQ(kouho(), expected);
+}
+
+TEST_F(Rescue, CutsAndGapsComeFirst) {
+    // (6, 6) can cut at (7, 5); (6, 7) can join (8, 7) across (7, 7), which
+    // (7, 6) threatens.  Both are found by their own test moves, ahead of the
+    // liberties in contact, of which (5, 7) comes first in the scan.
+    // clang-format off
+    set_position({
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".....O...",
+        "....OXO..",
+        ".....X.X.",
+        ".........",
+        "........."});
+    // clang-format on
+    teban = 1;
+    const i32 list[1] = {Ban[6][6].grupNo};
+    kouhoKazu = 0;
+    Snapshot before;
+    kouho_atume(list, 1, 1);
+    EXPECT_EQ(before.diff(Snapshot(), SNAP_DAME), "");
+    const Points p = kouho();
+    ASSERT_GE(p.size(), 4u);
+    // Then the contact liberty, and (8, 6) of the liberties of (7, 6).
+    EXPECT_EQ(Points(p.begin(), p.begin() + 4), (Points{{7, 5}, {7, 7}, {5, 7}, {8, 6}}));
 }
 
 TEST_F(Rescue, ListTakesNoDuplicatesAndStopsAt300) {
