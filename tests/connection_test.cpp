@@ -1,46 +1,12 @@
 // The connection and cutting rules on diagram positions, black to move.
 #include "engine/connection.h"
-#include "board/ban.h"
+#include "analysis/mure.h"
 #include "engine/sakiyomi.h"
-#include "game/game.h"
-#include "support/diagram.h"
-#include <gtest/gtest.h>
-#include <string>
+#include "support/rule_fixture.h"
 
 namespace {
 
-class Connection : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        gameMode = 0;
-        sakiyomi_F = 0;
-        kifuLen = 0;
-    }
-    // Sets the position with black to move.
-    void pos(const char* rows) {
-        set_position(0, rows);
-        teban = 1;
-    }
-    // Runs a rule and checks that every test move it made was taken back.
-    // Runs a rule and checks that every test move it made was taken back
-    // (dame reads the life and death of the analysis before, which was the
-    // test position's).
-    template <class Rule> int run(Rule rule) {
-        Snapshot before, after;
-        before.take();
-        const int r = rule();
-        after.take();
-        EXPECT_EQ(after.diff(before, SNAP_DAME), "") << board_diagram();
-        return r;
-    }
-    void expectMove(int r, int x, int y) {
-        EXPECT_EQ(r, 1) << board_diagram();
-        if (r == 1) {
-            EXPECT_EQ(teX, x) << board_diagram();
-            EXPECT_EQ(teY, y) << board_diagram();
-        }
-    }
-};
+using Connection = RuleTest;
 
 // A black stone (4,3) cut off from the live wall by white (5,3), black to
 // connect at (4,4).  White (3,4) touches the cutting point.
@@ -262,6 +228,33 @@ TEST_F(Connection, NoCutFromAStoneInAtari) {
 )");
     // clang-format on
     EXPECT_EQ(run([] { return kiri_ten(4, 5); }), 0);
+}
+
+TEST_F(Connection, CutJudgedByTheCutStonesTerritoryBeforeTheTestMove) {
+    // Black (5,3) cuts white (4,3) from (5,4) and joins (5,2); the cutting
+    // string stays dead with little territory and few liberties, but its
+    // cluster's territory exceeds that of white (4,3)'s cluster as it stands
+    // on the board.  (While the cut stands, the white cluster counts as much
+    // territory, and the cut would be refused.)
+    // clang-format off
+    pos(R"(
+.........
+....XO..O
+...O.O...
+...XOO...
+.....O...
+..X......
+.........
+.........
+.........
+)");
+    // clang-format on
+    expectMove(run([] { return kiri_ten(4, 4); }), 5, 3);
+    EXPECT_GE(yomi_rio, 5);
+    EXPECT_LT(yomi_zikazu, 3);
+    EXPECT_LT(yomi_Maki, 4);
+    const MureRec& b = Mure[Grup[Ban[4][3].grupNo].G_mureNo];
+    EXPECT_LT(b.M_zikazu, yomi_Mzikazu);
 }
 
 TEST_F(Connection, CutsScanRowsFromTheTop) {

@@ -1,44 +1,11 @@
 // The first- and second-line rules on diagram positions, black to move.
 #include "engine/edge_lines.h"
-#include "board/ban.h"
 #include "engine/sakiyomi.h"
-#include "game/game.h"
-#include "support/diagram.h"
-#include <gtest/gtest.h>
-#include <string>
+#include "support/rule_fixture.h"
 
 namespace {
 
-class EdgeLines : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        gameMode = 0;
-        sakiyomi_F = 0;
-        kifuLen = 0;
-    }
-    void pos(const char* rows) {
-        set_position(0, rows);
-        teban = 1;
-    }
-    // Runs a rule and checks that every test move it made was taken back
-    // (dame reads the life and death of the analysis before, which was the
-    // test position's).
-    template <class Rule> int run(Rule rule) {
-        Snapshot before, after;
-        before.take();
-        const int r = rule();
-        after.take();
-        EXPECT_EQ(after.diff(before, SNAP_DAME), "") << board_diagram();
-        return r;
-    }
-    void expectMove(int r, int x, int y) {
-        EXPECT_EQ(r, 1) << board_diagram();
-        if (r == 1) {
-            EXPECT_EQ(teX, x) << board_diagram();
-            EXPECT_EQ(teY, y) << board_diagram();
-        }
-    }
-};
+using EdgeLines = RuleTest;
 
 int wataTop(int x) {
     return wata(x, 2, 1, 0, 0, -1);
@@ -71,7 +38,7 @@ TEST_F(EdgeLines, NoLinkWhenItIsNotNeeded) {
     };
     // clang-format off
     const Case cases[] = {
-        {"the white stones are in atari", R"(
+        {"the white stones are in atari (and dead)", R"(
 .........
 ...XOX...
 ...XOX...
