@@ -64,7 +64,7 @@ void zi_tejun(int pass) {
 
 // zi_set and the test-by-test clearing from the same start, kou_F
 // included; returns the kou_F both leave.
-int onaji(int kou0, int pass = 0) {
+int same_as_stepwise(int kou0, int pass = 0) {
     i8 tejun[BAN_DIM][BAN_DIM];
     kou_F = kou0;
     zi_tejun(pass);
@@ -127,7 +127,7 @@ TEST_F(Territory, ClearingLeavesKouFAsItsLastLegalityTest) {
         ASSERT_EQ(utu_kanou(5, 8, 2), 0);
         ASSERT_EQ(kou_F, 1);
         sei_aki_set(3);
-        for (int kou0 : {0, 1}) kouSeen |= 1 << onaji(kou0);
+        for (int kou0 : {0, 1}) kouSeen |= 1 << same_as_stepwise(kou0);
     }
     // Both endings occur among the cases.
     EXPECT_EQ(kouSeen, 3);
@@ -138,7 +138,7 @@ TEST_F(Territory, ClearingOnPlayedPositions) {
         for (unsigned seed = 1; seed <= 6; seed++) {
             random_position(size, size * size / 3, seed * 7 + static_cast<unsigned>(size));
             sei_aki_set(banSize / 2);
-            onaji(1);
+            same_as_stepwise(1);
             if (HasFailure()) return;
         }
 }
@@ -147,7 +147,7 @@ TEST_F(Territory, ClearingOnPlayedPositions) {
 // both sides of every threshold and far beyond the byte, on every board
 // size, with dead, seki and live stones in the final pass.
 TEST_F(Territory, VerdictOnAnyInfluence) {
-    const i32 tooi[] = {0, 127, 128, 129, 255, 256, 1000, 40000, 2147483647};
+    const i32 far[] = {0, 127, 128, 129, 255, 256, 1000, 40000, 2147483647};
     std::mt19937 rng(17);
     for (int size : {9, 13, 19})
         for (unsigned seed = 1; seed <= 3; seed++) {
@@ -162,7 +162,7 @@ TEST_F(Territory, VerdictOnAnyInfluence) {
                     for (i32& w : v) {
                         const int k = static_cast<int>(rng() % 4);
                         w = k == 0   ? t - 1 + static_cast<int>(rng() % 3)
-                            : k == 1 ? tooi[rng() % 9]
+                            : k == 1 ? far[rng() % 9]
                                      : static_cast<int>(rng() % 120);
                         if (rng() % 2) w = w == 0 ? 0 : -w;
                     }
@@ -170,8 +170,8 @@ TEST_F(Territory, VerdictOnAnyInfluence) {
                     b.seiryoku = rng() % 16 == 0 ? std::numeric_limits<i32>::min() + 1 : v[1];
                     b.G_rio = b.iro == 0 ? 0 : static_cast<i32>(rng() % 7);
                 }
-            onaji(0, 0);
-            onaji(0, 1);
+            same_as_stepwise(0, 0);
+            same_as_stepwise(0, 1);
             if (HasFailure()) return;
         }
 }

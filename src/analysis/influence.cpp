@@ -57,15 +57,15 @@ constexpr int W = 2 * EIKYOU_REACH + 1;
 constexpr int ROW = RETU_HABA;
 constexpr int BAN_CELLS = BAN_DIM * ROW;
 constexpr int PAD = 4;
-struct Kasane {
+struct SumTable {
     // One column of border more on the left, for the reach from column 2.
     i8 iroR[2][ROW + BAN_CELLS];
-    i16 goukei[3][BAN_CELLS];
+    i16 sums[3][BAN_CELLS];
     int size; // the board size the sums were made for; 0: none
     int ima;  // the copy of the board the sums were made on
 };
-Kasane kasane[2];
-inline i8* ban(Kasane& k, int b) {
+SumTable sumTable[2];
+inline i8* ban(SumTable& k, int b) {
     return k.iroR[b] + ROW;
 }
 u16 mawari[BAN_CELLS]; // mawari_iroC[1] | mawari_iroC[2] << 8 (pass 0)
@@ -97,19 +97,19 @@ struct Omomi {
 const Omomi omomi;
 
 // The high bit of every byte of v that is not 0 (bytes hold 0 to 7).
-inline u64 tigau(u64 v) {
+inline u64 nonzero_bytes(u64 v) {
     return (v + 0x7f7f7f7f7f7f7f7fULL) & 0x8080808080808080ULL;
 }
 
 // The high bit of every byte of v that holds a stone or the border.
-inline u64 aru(u64 v) {
+inline u64 stone_bytes(u64 v) {
     return ((v & 0x0303030303030303ULL) + 0x7f7f7f7f7f7f7f7fULL) & 0x8080808080808080ULL;
 }
 
 void tables_set(int n) {
     static int size = 0;
     if (size == n) return;
-    for (Kasane& k : kasane) {
+    for (SumTable& k : sumTable) {
         std::memset(k.iroR, 3, sizeof k.iroR);
         k.size = 0;
     }
@@ -124,23 +124,23 @@ void tables_set(int n) {
 // The source of colour c on the packed point p = x * ROW + y of board copy
 // b: its rectangle of weights added to the sums of its colour (sign 1) or
 // taken out of them (sign -1).
-template <int sign> inline void source_add(Kasane& k, int b, unsigned p, int c) {
+template <int sign> inline void source_add(SumTable& k, int b, unsigned p, int c) {
     const i8* r = ban(k, b) + p;
-    const u64 v = aru(load64(r - 4));
+    const u64 v = stone_bytes(load64(r - 4));
     // The cells -3 .. 3 of the row, in the bytes 1 .. 7 of a word.
-    const u64 h = aru(static_cast<u64>(static_cast<uint8_t>(r[-3 * ROW])) << 8 |
-                      static_cast<u64>(static_cast<uint8_t>(r[-2 * ROW])) << 16 |
-                      static_cast<u64>(static_cast<uint8_t>(r[-ROW])) << 24 |
-                      static_cast<u64>(static_cast<uint8_t>(r[ROW])) << 40 |
-                      static_cast<u64>(static_cast<uint8_t>(r[2 * ROW])) << 48 |
-                      static_cast<u64>(static_cast<uint8_t>(r[3 * ROW])) << 56);
+    const u64 h = stone_bytes(static_cast<u64>(static_cast<uint8_t>(r[-3 * ROW])) << 8 |
+                              static_cast<u64>(static_cast<uint8_t>(r[-2 * ROW])) << 16 |
+                              static_cast<u64>(static_cast<uint8_t>(r[-ROW])) << 24 |
+                              static_cast<u64>(static_cast<uint8_t>(r[ROW])) << 40 |
+                              static_cast<u64>(static_cast<uint8_t>(r[2 * ROW])) << 48 |
+                              static_cast<u64>(static_cast<uint8_t>(r[3 * ROW])) << 56);
     // The reaches less one, 0 .. 3, are the bit positions over 8.
     const int up = __builtin_clz(static_cast<uint32_t>(v) | 0x80u) >> 3;
     const int down = __builtin_ctz(static_cast<uint32_t>(v >> 47) | 1u << 24) >> 3;
     const int left = __builtin_clz(static_cast<uint32_t>(h) | 0x80u) >> 3;
     const int right = __builtin_ctz(static_cast<uint32_t>(h >> 47) | 1u << 24) >> 3;
     const i16* w = omomi.tate[up][down][EIKYOU_REACH - 1 - left];
-    i16* g = k.goukei[c] + p - (left + 1) * ROW + PAD - EIKYOU_REACH;
+    i16* g = k.sums[c] + p - (left + 1) * ROW + PAD - EIKYOU_REACH;
     for (const i16* end = w + (left + right + 3) * W; w != end; w += W, g += ROW) {
         if (sign > 0) {
             store8(g, load8(g) + load8(w));
@@ -159,8 +159,8 @@ inline bool genten(int c) {
 
 // The sums made again on board copy b: per 8 rows of a column, 0x01 in the
 // byte of each source off the edge line.
-void goukei_tukuru(Kasane& k, int b, int n) {
-    std::memset(k.goukei, 0, sizeof k.goukei);
+void sums_build(SumTable& k, int b, int n) {
+    std::memset(k.sums, 0, sizeof k.sums);
     for (int x = 2; x <= n - 1; x++)
         for (int j = 0; j < 3; j++) {
             const int p = x * ROW + 8 * j;
@@ -179,7 +179,7 @@ void goukei_tukuru(Kasane& k, int b, int n) {
 // either board ends the walk: a reach from behind it stops at it on a board
 // where it holds one, and where it holds one on one board only, it is a
 // changed point itself, whose own walk goes on from there.
-void goukei_naosu(Kasane& k, int a, int b, int n, const int* henka, int henkaN) {
+void sums_update(SumTable& k, int a, int b, int n, const int* henka, int henkaN) {
     static uint32_t mark[BAN_CELLS];
     static uint32_t markGen = 0;
     if (++markGen == 0) {
@@ -210,7 +210,7 @@ void goukei_naosu(Kasane& k, int a, int b, int n, const int* henka, int henkaN) 
 }
 
 // The sums of the pass brought to the board now in copy b.
-void goukei_set(Kasane& k, int b, int n) {
+void sums_refresh(SumTable& k, int b, int n) {
     // The points whose byte changed since the sums were made; a column is
     // looked into only when one of its words differs.
     int henka[HENKA_MAX];
@@ -223,7 +223,7 @@ void goukei_set(Kasane& k, int b, int n) {
         for (int j = 0; j < 3; j++) d[j] = load64(ra + p + 8 * j) ^ load64(rb + p + 8 * j);
         if ((d[0] | d[1] | d[2]) == 0) continue;
         for (int j = 0; j < 3; j++)
-            for (u64 m = tigau(d[j]); m != 0; m &= m - 1) {
+            for (u64 m = nonzero_bytes(d[j]); m != 0; m &= m - 1) {
                 if (henkaN >= HENKA_MAX) {
                     henkaN = HENKA_MAX + 1;
                     break;
@@ -232,9 +232,9 @@ void goukei_set(Kasane& k, int b, int n) {
             }
     }
     if (henkaN > HENKA_MAX)
-        goukei_tukuru(k, b, n);
+        sums_build(k, b, n);
     else if (henkaN > 0)
-        goukei_naosu(k, k.ima, b, n, henka, henkaN);
+        sums_update(k, k.ima, b, n, henka, henkaN);
     k.size = n;
     k.ima = b;
 }
@@ -251,7 +251,7 @@ inline v8 lanes8(v16b b) {
 template <int N, int pass> void seiryoku_pass() {
     const int n = N != 0 ? N : banSize;
     tables_set(n);
-    Kasane& k = kasane[pass];
+    SumTable& k = sumTable[pass];
     // Packed copies of what the pass reads of every point, the bytes into
     // the copy the sums were not made on.
     const int b = k.ima ^ 1;
@@ -278,7 +278,7 @@ template <int N, int pass> void seiryoku_pass() {
             }
         }
     }
-    goukei_set(k, b, n);
+    sums_refresh(k, b, n);
 
     // Who takes influence: in pass 0 an empty point with no stone of the
     // other colour among its eight neighbours; in pass 1 an empty point or a
@@ -290,7 +290,7 @@ template <int N, int pass> void seiryoku_pass() {
             const int p = at - PAD; // the packed point of lane 0
             v16b iro;
             std::memcpy(&iro, r0 + p, sizeof iro);
-            const v8 kuro = load8(k.goukei[1] + at), siro = load8(k.goukei[2] + at);
+            const v8 kuro = load8(k.sums[1] + at), siro = load8(k.sums[2] + at);
             v8 g;
             if (pass == 0) {
                 v8u m;
@@ -326,7 +326,7 @@ template <int pass> void seiryoku_pass_n() {
 
 bool seiryoku_retu(int pass, SeiryokuRetu& r) {
     if (kekkaPass != pass || kekkaSize != banSize) return false;
-    const Kasane& k = kasane[pass];
+    const SumTable& k = sumTable[pass];
     r.iro = k.iroR[k.ima] + ROW;
     r.v = kekka + PAD;
     r.iki = ikiP;

@@ -101,78 +101,80 @@ namespace {
 // rows 0 and 21 stay empty, so that a neighbouring row can be read without a
 // test.  Every set built from the board holds board points only, so what a
 // shift pushes onto the ring is cut off by the next intersection.
-typedef uint32_t Gyou4 __attribute__((vector_size(16)));
-struct Ten {
+typedef uint32_t Rows4 __attribute__((vector_size(16)));
+struct CellSet {
     uint32_t r[BAN_DIM];
 };
 
-inline Gyou4 yomu(const uint32_t* p) {
-    return vec_load<Gyou4>(p);
+inline Rows4 load_rows(const uint32_t* p) {
+    return vec_load<Rows4>(p);
 }
-inline void kaku(uint32_t* p, Gyou4 v) {
+inline void store_rows(uint32_t* p, Rows4 v) {
     vec_store(p, v);
 }
 // f(x) for the first row x of each vector; the empty rows 0 and 21 of t set.
-template <class F> inline void gyou4_goto(Ten& t, F f) {
+template <class F> inline void for_row_groups(CellSet& t, F f) {
     t.r[0] = t.r[BAN_DIM - 1] = 0;
     f(1), f(5), f(9), f(13), f(17);
 }
 
-inline Ten operator&(const Ten& a, const Ten& b) {
-    Ten t;
-    gyou4_goto(t, [&](int x) { kaku(t.r + x, yomu(a.r + x) & yomu(b.r + x)); });
+inline CellSet operator&(const CellSet& a, const CellSet& b) {
+    CellSet t;
+    for_row_groups(t, [&](int x) { store_rows(t.r + x, load_rows(a.r + x) & load_rows(b.r + x)); });
     return t;
 }
-inline Ten operator|(const Ten& a, const Ten& b) {
-    Ten t;
-    gyou4_goto(t, [&](int x) { kaku(t.r + x, yomu(a.r + x) | yomu(b.r + x)); });
+inline CellSet operator|(const CellSet& a, const CellSet& b) {
+    CellSet t;
+    for_row_groups(t, [&](int x) { store_rows(t.r + x, load_rows(a.r + x) | load_rows(b.r + x)); });
     return t;
 }
 // a without b.
-inline Ten nozoku(const Ten& a, const Ten& b) {
-    Ten t;
-    gyou4_goto(t, [&](int x) { kaku(t.r + x, yomu(a.r + x) & ~yomu(b.r + x)); });
+inline CellSet without(const CellSet& a, const CellSet& b) {
+    CellSet t;
+    for_row_groups(t,
+                   [&](int x) { store_rows(t.r + x, load_rows(a.r + x) & ~load_rows(b.r + x)); });
     return t;
 }
-inline bool aru(const Ten& a, int i) {
+inline bool contains(const CellSet& a, int i) {
     return (a.r[i / BAN_DIM] >> (i % BAN_DIM)) & 1;
 }
 
 // The points P with P + (dx, dy) in a.
-template <int dx, int dy> inline Ten saki(const Ten& a) {
-    Ten t;
-    gyou4_goto(t, [&](int x) {
-        const Gyou4 v = yomu(a.r + x + dx);
-        kaku(t.r + x, dy >= 0 ? v >> dy : v << -dy);
+template <int dx, int dy> inline CellSet saki(const CellSet& a) {
+    CellSet t;
+    for_row_groups(t, [&](int x) {
+        const Rows4 v = load_rows(a.r + x + dx);
+        store_rows(t.r + x, dy >= 0 ? v >> dy : v << -dy);
     });
     return t;
 }
 
 // The points orthogonally next to a, and diagonally next to it.
-inline Ten tonari(const Ten& a) {
+inline CellSet tonari(const CellSet& a) {
     return saki<1, 0>(a) | saki<0, -1>(a) | saki<-1, 0>(a) | saki<0, 1>(a);
 }
-inline Ten naname(const Ten& a) {
+inline CellSet naname(const CellSet& a) {
     return saki<1, 1>(a) | saki<1, -1>(a) | saki<-1, -1>(a) | saki<-1, 1>(a);
 }
 
 // The board as the territory steps read it: empty points, stones of each
 // colour, and the points where each colour may legally play (utu_kanou).
-Ten aki, isi[3], utuK[3];
+CellSet aki, isi[3], utuK[3];
 // The liberties of each colour's strings with three or more liberties.
-Ten tuyoiAki[3];
+CellSet tuyoiAki[3];
 // Where the clearing around each colour's strings reaches: there territory
 // of the other colour becomes neutral.
-Ten kesu[3];
+CellSet kesu[3];
 // kou_F as the clearing's last legality test leaves it, and whether there
 // was one.
 i32 kesuKou, kesuUtu;
 
 // The clearing towards the stone in direction d of each liberty.
-template <int d> void kesu_hoko(const Ten& S, const Ten& C, const Ten& Lg, Ten& q1, Ten& q2) {
+template <int d>
+void kesu_hoko(const CellSet& S, const CellSet& C, const CellSet& Lg, CellSet& q1, CellSet& q2) {
     constexpr int e0 = (d + 3) & 3, e1 = (d + 1) & 3;
     // Liberties with a stone of the colour in direction d.
-    const Ten T = S & saki<dirX[d], dirY[d]>(C);
+    const CellSet T = S & saki<dirX[d], dirY[d]>(C);
     // Beside the stone: through a legal diagonal point p = L + d + e to the
     // legal point q = L + e.
     q1 = q1 | (saki<-dirX[e0], -dirY[e0]>(T & saki<dirX[d + 4], dirY[d + 4]>(Lg)) & Lg);
@@ -182,9 +184,9 @@ template <int d> void kesu_hoko(const Ten& S, const Ten& C, const Ten& Lg, Ten& 
 }
 
 void kesu_iro(int c) {
-    const Ten& S = tuyoiAki[c];
-    const Ten& Lg = utuK[c];
-    Ten q1{}, q2{};
+    const CellSet& S = tuyoiAki[c];
+    const CellSet& Lg = utuK[c];
+    CellSet q1{}, q2{};
     kesu_hoko<0>(S, isi[c], Lg, q1, q2);
     kesu_hoko<1>(S, isi[c], Lg, q1, q2);
     kesu_hoko<2>(S, isi[c], Lg, q1, q2);
@@ -198,19 +200,19 @@ void kesu_iro(int c) {
 // The last point the clearing asks utu_kanou about for liberty L of a string
 // of colour c in direction d, in the clearing's own order; -1 if none.
 int saigo_toi(int c, int L, int d) {
-    if (!aru(isi[c], L + dirStep[d])) return -1;
+    if (!contains(isi[c], L + dirStep[d])) return -1;
     const int q = L + dirStep[(d + 2) & 3];
-    if (aru(aki, q)) {
-        if (aru(utuK[c], q))
+    if (contains(aki, q)) {
+        if (contains(utuK[c], q))
             for (int f = 3; f >= 0; f--)
-                if (aru(aki, q + dirStep[f])) return q + dirStep[f];
+                if (contains(aki, q + dirStep[f])) return q + dirStep[f];
         return q;
     }
     for (int s = 1; s >= 0; s--) {
         const int p = L + dirStep[d + 4 + s];
         const int qq = L + dirStep[s == 0 ? (d + 3) & 3 : (d + 1) & 3];
-        if (aru(utuK[c], p) && ban_naka(qq / BAN_DIM, qq % BAN_DIM, 1)) return qq;
-        if (aru(aki, p)) return p;
+        if (contains(utuK[c], p) && ban_naka(qq / BAN_DIM, qq % BAN_DIM, 1)) return qq;
+        if (contains(aki, p)) return p;
     }
     return -1;
 }
@@ -222,19 +224,19 @@ int saigo_toi(int c, int L, int d) {
 void kesu_set() {
     const i32 kou0 = kou_F;
     bool tuyoi[3] = {false, false, false};
-    tuyoiAki[1] = tuyoiAki[2] = Ten{};
+    tuyoiAki[1] = tuyoiAki[2] = CellSet{};
     for (int g = 1; g < grupMax; g++) {
         if (!grupValid[g]) continue;
         const GrupRec& r = Grup[g];
         const int c = r.G_iro;
         if (c == 0 || r.G_aki < 3) continue;
         tuyoi[c] = true;
-        Ten& S = tuyoiAki[c];
+        CellSet& S = tuyoiAki[c];
         for (int k = 1; k <= r.G_aki; k++) S.r[r.G_akiX[k]] |= 1u << r.G_akiY[k];
     }
     for (int c = 1; c <= 2; c++) {
         if (!tuyoi[c]) {
-            kesu[c] = Ten{};
+            kesu[c] = CellSet{};
             continue;
         }
         // Empty points without an empty neighbour need the full test.
@@ -274,14 +276,14 @@ void kesu_set() {
 // where a stone is legal at once when `kesuMo`; without it the second pass reads the board of the
 // first, whose stones are still in the sets.  A column of Ban is copied into packed rows first, so
 // that the verdict runs on four or sixteen rows at a time.
-Ten ue, kuroGawa, ikiIsi;
+CellSet ue, kuroGawa, ikiIsi;
 
 typedef i32 v4 __attribute__((vector_size(16)));
 typedef int8_t v16 __attribute__((vector_size(16)));
 
 // The i32 lanes of a, b, c and d as bytes, in order, saturated to -128 ..
 // 127: the sign and any comparison with a threshold up to 127 stay.
-inline v16 semaku(v4 a, v4 b, v4 c, v4 d) {
+inline v16 narrow32(v4 a, v4 b, v4 c, v4 d) {
 #if defined(__SSE2__)
     const __m128i ab = _mm_packs_epi32(reinterpret_cast<__m128i>(a), reinterpret_cast<__m128i>(b));
     const __m128i cd = _mm_packs_epi32(reinterpret_cast<__m128i>(c), reinterpret_cast<__m128i>(d));
@@ -297,9 +299,9 @@ inline v16 semaku(v4 a, v4 b, v4 c, v4 d) {
 #endif
 }
 
-// The i16 lanes of a and b as bytes, in order, saturated like semaku.
+// The i16 lanes of a and b as bytes, in order, saturated like narrow32.
 typedef int16_t v8 __attribute__((vector_size(16)));
-inline v16 semaku2(v8 a, v8 b) {
+inline v16 narrow16(v8 a, v8 b) {
 #if defined(__SSE2__)
     return reinterpret_cast<v16>(
         _mm_packs_epi16(reinterpret_cast<__m128i>(a), reinterpret_cast<__m128i>(b)));
@@ -312,12 +314,12 @@ inline v16 semaku2(v8 a, v8 b) {
     return r;
 #endif
 }
-inline v8 yomu8(const int16_t* p) {
+inline v8 load8(const int16_t* p) {
     return vec_load<v8>(p);
 }
 
 // Bit k for each byte k of the mask m (bytes 0 or -1).
-inline uint32_t bitto(v16 m) {
+inline uint32_t byte_mask(v16 m) {
 #if defined(__SSE2__)
     return static_cast<uint32_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(m)));
 #else
@@ -327,10 +329,10 @@ inline uint32_t bitto(v16 m) {
 #endif
 }
 
-inline v4 yomu4(const i32* p) {
+inline v4 load4(const i32* p) {
     return vec_load<v4>(p);
 }
-inline v16 yomu16(const int8_t* p) {
+inline v16 load16(const int8_t* p) {
     return vec_load<v16>(p);
 }
 
@@ -361,12 +363,12 @@ template <int N, int pass, bool kesuMo, bool retuMo> void zi_ikiti(const Seiryok
         if (retuMo) {
             const int8_t* ir = kr.iro + x * RETU_HABA;
             const int16_t* kv = kr.v + x * RETU_HABA;
-            iro0 = yomu16(ir) & 3;
-            iro1 = yomu16(ir + 16) & 3;
-            v0 = semaku2(yomu8(kv), yomu8(kv + 8));
-            v1 = semaku2(yomu8(kv + 16), v8{});
-            iki0 = yomu16(kr.iki + x * RETU_HABA);
-            iki1 = yomu16(kr.iki + x * RETU_HABA + 16);
+            iro0 = load16(ir) & 3;
+            iro1 = load16(ir + 16) & 3;
+            v0 = narrow16(load8(kv), load8(kv + 8));
+            v1 = narrow16(load8(kv + 16), v8{});
+            iki0 = load16(kr.iki + x * RETU_HABA);
+            iki1 = load16(kr.iki + x * RETU_HABA + 16);
         } else {
 #pragma GCC unroll 19
             for (int y = 1; y <= n; y++) {
@@ -375,31 +377,33 @@ template <int N, int pass, bool kesuMo, bool retuMo> void zi_ikiti(const Seiryok
                 if (kesuMo) r.aki[y] = t[y].aki;
                 if (pass == 1) r.rio[y] = t[y].G_rio;
             }
-            iro0 = yomu16(r.iro);
-            iro1 = yomu16(r.iro + 16);
-            v0 = semaku(yomu4(r.v), yomu4(r.v + 4), yomu4(r.v + 8), yomu4(r.v + 12));
-            v1 = semaku(yomu4(r.v + 16), yomu4(r.v + 20), z, z);
+            iro0 = load16(r.iro);
+            iro1 = load16(r.iro + 16);
+            v0 = narrow32(load4(r.v), load4(r.v + 4), load4(r.v + 8), load4(r.v + 12));
+            v1 = narrow32(load4(r.v + 16), load4(r.v + 20), z, z);
             if (pass == 1) {
                 // G_rio below 4.
-                iki0 =
-                    semaku(yomu4(r.rio), yomu4(r.rio + 4), yomu4(r.rio + 8), yomu4(r.rio + 12)) < 4;
-                iki1 = semaku(yomu4(r.rio + 16), yomu4(r.rio + 20), z, z) < 4;
+                iki0 = narrow32(load4(r.rio), load4(r.rio + 4), load4(r.rio + 8),
+                                load4(r.rio + 12)) < 4;
+                iki1 = narrow32(load4(r.rio + 16), load4(r.rio + 20), z, z) < 4;
             }
         }
         // |v| >= T as v > T - 1 or v < 1 - T; the black side is v < 0.
-        const v16 ooki0 = (v0 > yomu16(sikiiUe[x])) | (v0 < yomu16(sikiiSita[x]));
-        const v16 ooki1 = (v1 > yomu16(sikiiUe[x] + 16)) | (v1 < yomu16(sikiiSita[x] + 16));
+        const v16 ooki0 = (v0 > load16(sikiiUe[x])) | (v0 < load16(sikiiSita[x]));
+        const v16 ooki1 = (v1 > load16(sikiiUe[x] + 16)) | (v1 < load16(sikiiSita[x] + 16));
         const v16 kuro0 = v0 < 0, kuro1 = v1 < 0;
         const v16 own0 = ooki0 & (iro0 == 0), own1 = ooki1 & (iro1 == 0);
 
-        ue.r[x] = (bitto(own0) | bitto(own1) << 16) & naka;
-        kuroGawa.r[x] = (bitto(kuro0) | bitto(kuro1) << 16) & naka;
-        if (pass == 1) ikiIsi.r[x] = (bitto(iki0 != 0) | bitto(iki1 != 0) << 16) & naka;
+        ue.r[x] = (byte_mask(own0) | byte_mask(own1) << 16) & naka;
+        kuroGawa.r[x] = (byte_mask(kuro0) | byte_mask(kuro1) << 16) & naka;
+        if (pass == 1) ikiIsi.r[x] = (byte_mask(iki0 != 0) | byte_mask(iki1 != 0) << 16) & naka;
         if (kesuMo) {
-            const uint32_t c1 = (bitto((iro0 & 1) != 0) | bitto((iro1 & 1) != 0) << 16) & naka;
-            const uint32_t c2 = (bitto((iro0 & 2) != 0) | bitto((iro1 & 2) != 0) << 16) & naka;
-            const v16 aki0 = yomu16(r.aki), aki1 = yomu16(r.aki + 16);
-            const uint32_t ra = bitto(aki0 != 0) | bitto(aki1 != 0) << 16;
+            const uint32_t c1 =
+                (byte_mask((iro0 & 1) != 0) | byte_mask((iro1 & 1) != 0) << 16) & naka;
+            const uint32_t c2 =
+                (byte_mask((iro0 & 2) != 0) | byte_mask((iro1 & 2) != 0) << 16) & naka;
+            const v16 aki0 = load16(r.aki), aki1 = load16(r.aki + 16);
+            const uint32_t ra = byte_mask(aki0 != 0) | byte_mask(aki1 != 0) << 16;
             isi[1].r[x] = c1;
             isi[2].r[x] = c2;
             const uint32_t e = naka & ~(c1 | c2);
@@ -433,7 +437,7 @@ const Hirogeru hirogeru;
 // zi of every board point from the final sets of black (kuro) and white
 // (siro) territory, in one walk over Ban: the last columns first when
 // `gyaku`, so that the walk starts where the one before it ended.
-template <int N> void zi_kaku(const Ten& kuro, const Ten& siro, bool gyaku) {
+template <int N> void zi_kaku(const CellSet& kuro, const CellSet& siro, bool gyaku) {
     const int n = N != 0 ? N : banSize;
     Retu& r = retu;
     for (int i = 1; i <= n; i++) {
@@ -450,11 +454,11 @@ template <int N> void zi_kaku(const Ten& kuro, const Ten& siro, bool gyaku) {
     }
 }
 
-void zi_kaku_n(const Ten& kuro, const Ten& siro, bool gyaku) {
+void zi_kaku_n(const CellSet& kuro, const CellSet& siro, bool gyaku) {
     ban_size_call([&](auto n) { zi_kaku<decltype(n)::value>(kuro, siro, gyaku); });
 }
 
-inline bool kara(const Ten& a) {
+inline bool kara(const CellSet& a) {
     uint32_t o = 0;
     for (int x = 1; x <= BAN_DIM - 2; x++) o |= a.r[x];
     return o == 0;
@@ -485,14 +489,14 @@ void zi_set(int pass) {
         zi_ikiti_n<1, false>();
 
     // Contact: the stones that spoil black and white territory.
-    const Ten sironi = pass == 0 ? isi[2] : isi[2] & ikiIsi;
-    const Ten kuroni = pass == 0 ? isi[1] : isi[1] & ikiIsi;
-    Ten z1 = nozoku(ue & kuroGawa, tonari(sironi));
-    Ten z2 = nozoku(nozoku(ue, kuroGawa), tonari(kuroni));
+    const CellSet sironi = pass == 0 ? isi[2] : isi[2] & ikiIsi;
+    const CellSet kuroni = pass == 0 ? isi[1] : isi[1] & ikiIsi;
+    CellSet z1 = without(ue & kuroGawa, tonari(sironi));
+    CellSet z2 = without(without(ue, kuroGawa), tonari(kuroni));
 
     // Edge weakness, in scan order (rows y, within a row x), for the edge
     // points with such a stone diagonally next to them.
-    const Ten hen = (z1 & naname(sironi)) | (z2 & naname(kuroni));
+    const CellSet hen = (z1 & naname(sironi)) | (z2 & naname(kuroni));
     if (!kara(hen))
         for (int y = 1; y <= n; y++) {
             const int step = y == 1 || y == n ? 1 : n - 1;
@@ -510,8 +514,8 @@ void zi_set(int pass) {
         kesu_set();
     else if (kesuUtu)
         kou_F = kesuKou;
-    z1 = nozoku(z1, kesu[2]);
-    z2 = nozoku(z2, kesu[1]);
+    z1 = without(z1, kesu[2]);
+    z2 = without(z2, kesu[1]);
 
     // What is left is black's (z1) and white's (z2) territory; every other
     // point, stones included, gets 0.  Nothing above reads zi (the legality
