@@ -6,25 +6,26 @@ constexpr int MURE_MAX = 161;   // records 0..160; numbers 1..159 are handed out
 constexpr int MURE_LIMIT = 159; // the highest cluster number a build may use
 constexpr int MLIST = GLIST;    // a cluster cannot hold more than 361 of anything
 
+// A cluster, built by mureset_sub1 and mureset_sub2; lists run from index 1.
 struct MureRec {
-    i8 M_iro;
-    i32 M_aki;
-    i32 M_akiX[MLIST], M_akiY[MLIST];
-    i32 M_Gkazu;
-    i32 M_GNo[MLIST];
-    i32 M_aiteGkazu;
-    i32 M_aiteGNo[MLIST];
-    i32 M_zikazu;
-    i32 M_ziX[MLIST], M_ziY[MLIST];
-    i32 M_mekazu;
-    i32 M_meGNo[MLIST];
-    i32 M_isikazu;
-    i32 M_meninaru_C;
-    i32 M_meninaruX[MLIST], M_meninaruY[MLIST];
-    i32 M_sikatu;
-    i32 M_sikatuTen;
-    i32 M_iromeNo_kazu;
-    i32 M_iromeNo[MLIST];
+    i8 M_iro;                         // colour; 0: the record is not in use (mureset_sub1)
+    i32 M_aki;                        // liberties of its strings, each once (mureset_sub2)
+    i32 M_akiX[MLIST], M_akiY[MLIST]; // those liberties (mureset_sub2)
+    i32 M_Gkazu;                      // strings in the cluster (mureset_sub1)
+    i32 M_GNo[MLIST];                 // their numbers (mureset_sub1)
+    i32 M_aiteGkazu;                  // opponent strings next to it (mureset_sub2)
+    i32 M_aiteGNo[MLIST];             // their numbers (mureset_sub2)
+    i32 M_zikazu;                     // territory points near its strings (mureset_sub2)
+    i32 M_ziX[MLIST], M_ziY[MLIST];   // those points (mureset_sub2)
+    i32 M_mekazu;                     // eyes of its strings, each once (mureset_sub2)
+    i32 M_meGNo[MLIST];               // their Irome numbers (mureset_sub2)
+    i32 M_isikazu;                    // stones in the cluster (mure_isikazu_set)
+    i32 M_meninaru_C;                 // potential eyes of its strings (mureset_sub2)
+    i32 M_meninaruX[MLIST], M_meninaruY[MLIST]; // those points (mureset_sub2)
+    i32 M_sikatu;                               // life and death: 5 and up dead (sikatu_set)
+    i32 M_sikatuTen;                            // the score behind M_sikatu (sikatu_set)
+    i32 M_iromeNo_kazu;                         // eye regions its liberties lie in (mure_irome_set)
+    i32 M_iromeNo[MLIST];                       // their numbers (mure_irome_set)
 };
 
 extern MureRec Mure[MURE_MAX];

@@ -22,61 +22,66 @@ constexpr int TORI_MAX = 362;
 constexpr int KIFU_MAX = 501; // slot 0 is the start, slots 1..500 the moves
 constexpr int TESUU_MAX = 500;
 
+// One cell of the point table (a board point or the border ring).
 struct BanRec {
-    i8 iro;        // 0 empty, 1 black, 2 white, 3 border
-    i8 iro_banmen; // colour in the start position of the record
-    i32 grupNo;
-    i32 seiryoku;
-    i32 sei_aki;
-    i8 dame;
-    i8 yosumi_iroC4;
-    i8 yosumi_iroC[3];
-    i8 mawari_iroC8;
-    i8 mawari_iroC[3];
-    i8 aki;
-    i32 G_rio;
-    i32 seki_F;
-    i32 ziHyouzi;
-    i8 zi;
-    i32 isiHyouzi;
-    i32 sityou_F;
-    i8 sityou_kekka;
-    i8 sityou_iro;
-    i32 sityou_aki;
+    i8 iro;            // colour: 0 empty, 1 black, 2 white, 3 border (the moves, ban_reset)
+    i8 iro_banmen;     // colour in the record's start position (editing, records, ban_reset)
+    i32 grupNo;        // the Grup record of the region holding the point (grup_set)
+    i32 seiryoku;      // influence of the stones not dead; < 0 black, > 0 white (seiryoku_set(1))
+    i32 sei_aki;       // influence of every stone (seiryoku_set(0))
+    i8 dame;           // 1: empty, touched by stones not dead of both colours (dame_set)
+    i8 yosumi_iroC4;   // stones on the four sides (mawari_kousin, ban_zenkousin)
+    i8 yosumi_iroC[3]; // [c]: stones of colour c on the four sides; [0] unused (same)
+    i8 mawari_iroC8;   // stones on the eight neighbours (same)
+    i8 mawari_iroC[3]; // [c]: stones of colour c on the eight neighbours; [0] unused (same)
+    i8 aki;            // empty sides on the board, for stones and empty points (aki_keisan)
+    i32 G_rio;         // M_sikatu of the stone's cluster, 0 on empty points; 5 up: dead (G_rio_set)
+    i32 seki_F;        // 1 on the stones of a string pair in seki (sikatu_set; seki_F_reset)
+    i32 ziHyouzi;      // territory mark drawn by the overlay: 0, 1 black, 2 white (display)
+    i8 zi;             // territory of an empty point: 0 none, 1 black, 2 white (zi_set)
+    i32 isiHyouzi;     // stone mark drawn: 0 plain, 1 dead, 2 seki, 3 uncertain (display)
+    i32 sityou_F;      // the ladder reader's work space, read by nothing else (sityou_yomi)
+    i8 sityou_kekka;   // (same)
+    i8 sityou_iro;     // (same)
+    i32 sityou_aki;    // (same)
 };
 
+// A region: a string of stones or a connected empty region.  Numbered anew
+// after every board change; lists run from index 1.
 struct GrupRec {
-    i8 G_iro;
-    i32 G_aki;
-    i32 G_akiX[GLIST], G_akiY[GLIST];
-    i32 G_kazu;
-    i32 G_isiX[GLIST], G_isiY[GLIST];
-    i32 G_zikazu;
-    i32 G_ziX[GLIST], G_ziY[GLIST];
-    i32 G_mekazu;
-    i32 G_meGNo[GLIST];
-    i32 G_akiGkazu;
-    i32 G_akiGNo[GLIST];
-    i32 G_aiteGkazu;
-    i32 G_aiteGNo[GLIST];
-    i32 G_mureNo;
-    i32 G_renraku;
-    i32 G_iromeNo[3];
-    i32 G_meninaru_C;
-    i32 G_meninaruX[GLIST], G_meninaruY[GLIST];
-    i32 G_meninaru_F;
+    i8 G_iro;                         // 1 or 2 for a string, 0 for an empty region (grup_set)
+    i32 G_aki;                        // a string's liberties; 0 for an empty region (grup_set)
+    i32 G_akiX[GLIST], G_akiY[GLIST]; // the liberties, in scan order (grup_set)
+    i32 G_kazu;                       // points of the region (grup_set)
+    i32 G_isiX[GLIST], G_isiY[GLIST]; // the points, in scan order (grup_set)
+    i32 G_zikazu;                     // own territory points near the string (grup_zi_set)
+    i32 G_ziX[GLIST], G_ziY[GLIST];   // those points (grup_zi_set)
+    i32 G_mekazu;                     // eye regions next to the string that are eyes (me_set)
+    i32 G_meGNo[GLIST];               // their Irome numbers (me_set)
+    i32 G_akiGkazu;                   // empty regions next to the string (grup_set)
+    i32 G_akiGNo[GLIST];              // their numbers, as the scan meets them (grup_set)
+    i32 G_aiteGkazu;                  // opponent strings next to the string (aiteG_set)
+    i32 G_aiteGNo[GLIST];             // their numbers (aiteG_set)
+    i32 G_mureNo;                     // the cluster of the string; 0 for empty (mureset_sub1)
+    i32 G_renraku;                    // entries of its connection-partner list (mureset_sub1)
+    i32 G_iromeNo[3];                 // [c]: the eye region of colour c holding it (irome_set)
+    i32 G_meninaru_C;                 // potential eyes of the string (me_set)
+    i32 G_meninaruX[GLIST], G_meninaruY[GLIST]; // the potential-eye points (me_set)
+    i32 G_meninaru_F; // on an opponent string: 1 once counted as one (me_set)
 };
 
+// An eye region, indexed by the numbers in G_iromeNo (irome_set).
 struct IromeRec {
-    i32 irome_F[3];
-    i32 irome_kazu[3];
+    i32 irome_F[3];    // [c]: 1 when the region counts as one eye for colour c
+    i32 irome_kazu[3]; // [c]: its points: empty points and stones of colour 3 - c
 };
 
+// One move of a game record or of the look-ahead stack (the moves, the readers).
 struct KifuRec {
-    i32 x, y;
-    i32 iro;
-    i32 toriKazu;
-    i32 toriX[TORI_MAX], toriY[TORI_MAX];
+    i32 x, y;                             // the point played; 0, 0 for a pass and the start slot
+    i32 iro;                              // the colour that moved
+    i32 toriKazu;                         // stones captured by the move (tori_syori)
+    i32 toriX[TORI_MAX], toriY[TORI_MAX]; // those stones from index 1, in the order removed
 };
 
 extern i32 banSize;
