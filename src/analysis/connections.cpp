@@ -466,15 +466,6 @@ void kosumi_sityou(int sx, int sy, int d, int g) {
     rule_alone(kosumiSityouRule, sx, sy, d, g);
 }
 
-int tobi_aite(int x, int y, int g) {
-    if (!ban_naka(x, y, 1)) return 0;
-    const BanRec& p = Ban[x][y];
-    const int c = Grup[g].G_iro;
-    if (p.iro != c) return 0;
-    const int h = p.grupNo;
-    return libs(h) >= 2 && h != g && renraku_sinki(h, g) ? 1 : 0;
-}
-
 int naname_aite(int x, int y, int g) {
     if (!ban_naka(x, y, 1)) return 0;
     const BanRec& p = Ban[x][y];

@@ -18,7 +18,6 @@ int renraku_sinki(int h, int g);
 void tori_renraku(int T, int g);
 void aki_renraku(int sx, int sy, int nx, int ny, int d, int g);
 void ikken_renraku(int sx, int sy, int d, int g);
-int tobi_aite(int x, int y, int g);
 void keima_renraku(int sx, int sy, int d, int k, int g);
 void niken_renraku(int sx, int sy, int d, int g);
 void ogeima_renraku(int sx, int sy, int d, int g);
