@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
-# Builds everything (installing what is missing) and runs every test twice:
-# in the ordinary build and under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Builds everything (installing what is missing), checks the formatting, and
+# runs every test three times: in the ordinary GCC build, in a clang build
+# and under AddressSanitizer + UndefinedBehaviorSanitizer.  Warnings are
+# errors in all three.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc)
 
 tools/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIGO_WERROR=ON
+
+echo "== formatting (clang-format $(clang-format --version | grep -o '[0-9][0-9.]*' | head -1))"
+git ls-files -z -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
+  'tools/*.cpp' 'tools/*.h' | xargs -0 clang-format --dry-run -Werror
+
+# The second compiler finds what the first lets pass; the benchmarks add
+# nothing there.
+tools/setup.sh build-clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIGO_WERROR=ON -DIGO_BUILD_BENCH=OFF
 tools/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DIGO_SANITIZE=ON -DIGO_WERROR=ON -DIGO_BUILD_BENCH=OFF
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -13,5 +24,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 
 echo "== tests (ordinary build)"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
+echo "== tests (clang build)"
+ctest --test-dir build-clang --output-on-failure -j "$jobs" --timeout 600
 echo "== tests (sanitized build)"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 900

@@ -44,8 +44,8 @@ TEST_F(Eyes, OnePointEyeAndTheSamePointMadeFalse) {
         EXPECT_EQ(eyeF(5, 4, 1), k.eye);
         // Every black string next to the point has it in its eye list.
         const int r = at(5, 4).G_iromeNo[1];
-        for (const int* n :
-             {(const int[]){5, 3}, (const int[]){4, 4}, (const int[]){6, 4}, (const int[]){5, 5}}) {
+        const int sides[4][2] = {{5, 3}, {4, 4}, {6, 4}, {5, 5}};
+        for (const auto& n : sides) {
             const GrupRec& s = at(n[0], n[1]);
             bool listed = false;
             for (int i = 1; i <= s.G_mekazu; i++) listed |= s.G_meGNo[i] == r;

@@ -360,7 +360,7 @@ TEST_F(Game, PassThenPassEndsTheGame) {
 
     // The box of the second pass comes with the computer already paused and
     // the board still open; it closes input after the box.
-    underBox = [this] {
+    underBox = [] {
         EXPECT_EQ(teisi_F, 1);
         EXPECT_EQ(syuukyoku_F, 1);
         EXPECT_EQ(nyuuryoku_F, 1);
@@ -576,7 +576,7 @@ TEST_F(Game, RecordLimitEndsTheGame) {
     newGame(0, 0);
     playedUpTo(499);
     ASSERT_EQ(teban, 1);
-    underBox = [this] { EXPECT_EQ(teisi_F, 1); };
+    underBox = [] { EXPECT_EQ(teisi_F, 1); };
     ban_click(pointPos(5, 5));
     EXPECT_EQ(tesuu, 500);
     EXPECT_EQ(Ban[5][5].iro, 1);
