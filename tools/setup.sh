@@ -6,32 +6,46 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-translations-l10n fonts-ipafont-mincho fonts-ipafont-gothic python3 gnugo
-          clang libclang-rt-14-dev)
+          clang clang-format)
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
 
-if [ ${#missing[@]} -gt 0 ]; then
+# Installs the packages given that are missing; 1 when that fails.
+install_missing() {
+  local missing=() p sudo_cmd=()
+  for p in "$@"; do
+    installed "$p" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing missing packages: ${missing[*]}"
-  if [ "$(id -u)" -eq 0 ]; then
-    sudo_cmd=()
-  elif command -v sudo >/dev/null 2>&1; then
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "error: these packages are missing and neither root nor sudo is available:" >&2
+      echo "  ${missing[*]}" >&2
+      echo "install them with apt-get and run this again." >&2
+      return 1
+    fi
     sudo_cmd=(sudo)
-  else
-    echo "error: these packages are missing and neither root nor sudo is available:" >&2
-    echo "  ${missing[*]}" >&2
-    echo "install them with apt-get and run this again." >&2
-    exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive
-  if ! "${sudo_cmd[@]}" apt-get update -qq || \
+  if ! "${sudo_cmd[@]}" apt-get update -qq ||
      ! "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
     echo "error: could not install: ${missing[*]}" >&2
-    exit 1
+    return 1
+  fi
+}
+
+install_missing "${packages[@]}" || exit 1
+
+# The fuzzer's runtime belongs to the clang release installed, and its package
+# is named by clang's major version.  Without it only the fuzz test is skipped.
+clang_major=$(clang++ -dumpversion | cut -d. -f1)
+clang_rt=libclang-rt-$clang_major-dev
+if ! installed "$clang_rt"; then
+  if ! install_missing "$clang_rt"; then
+    echo "note: $clang_rt is not available: the fuzz test will be skipped unless clang brings its fuzzer runtime itself"
   fi
 fi
 

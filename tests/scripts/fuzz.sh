@@ -11,6 +11,12 @@ if ! command -v clang++ >/dev/null 2>&1; then
 fi
 out=$build/fuzz
 mkdir -p "$out/seeds" "$out/corpus"
+# The fuzzer's runtime is a package of its own (libclang-rt-N-dev).
+probe='extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }'
+if ! clang++ -x c++ -fsanitize=fuzzer -o "$out/probe" - <<<"$probe" >/dev/null 2>&1; then
+  echo "clang++ has no fuzzer runtime (libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev): fuzzing skipped"
+  exit 0
+fi
 bin=$out/yomi_fuzz
 sources=("$src/tests/fuzz/yomi_fuzz.cpp" "$src/src/records/kifu_yomi.cpp" "$src/src/platform/sjis.cpp")
 if [ ! -x "$bin" ] || [ -n "$(find "${sources[@]}" "$src/src/records/yomi.h" -newer "$bin")" ]; then
