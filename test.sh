@@ -21,6 +21,8 @@ tools/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DIGO_SANITIZE=ON -DIGO_WERRO
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+# Leaks inside the system's D-Bus and fontconfig libraries are not ours.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0}
 
 echo "== tests (ordinary build)"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600

@@ -30,15 +30,16 @@ namespace {
 struct Answerer {
     std::string path;
     bool typed = false, asked = false, done = false;
+    QObject alive; // its looks end with it, not in a later test
     void arm() {
         typed = asked = done = false;
-        QTimer::singleShot(20, [this] { step(); });
+        QTimer::singleShot(20, &alive, [this] { step(); });
     }
     void step() {
         if (done) return;
         // The next look is due before typing: a question about replacing the
         // file opens inside the key press.
-        QTimer::singleShot(20, [this] { step(); });
+        QTimer::singleShot(20, &alive, [this] { step(); });
         QWidget* w = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             asked = true;
