@@ -12,6 +12,7 @@ i32 yomi_Mzikazu;
 i32 yomi_Maki;
 i32 yomi_hyouka;
 i32 yomi_sini[3];
+void (*sakiyomi_hook)(i8 x, i8 y, i8 c);
 
 int sakiyomi_utsu(i8 x, i8 y, i8 c) {
     if (!utu_kanou(x, y, c)) return 0;
@@ -29,6 +30,7 @@ int sakiyomi_utsu(i8 x, i8 y, i8 c) {
     rec->iro = c;
     rec->toriKazu = n;
     teban = 3 - teban;
+    if (sakiyomi_hook) sakiyomi_hook(x, y, c);
     return 1;
 }
 

@@ -19,5 +19,8 @@ int tameshi_te(i8 x, i8 y, i8 c);
 // The play half: 0 for an illegal move, else plays it on the look-ahead
 // stack with the analysis and flips teban.
 int sakiyomi_utsu(i8 x, i8 y, i8 c);
+// When set, called by every test move that was played, while it stands on
+// the board (tests follow the candidates a rule tries through it).
+extern void (*sakiyomi_hook)(i8 x, i8 y, i8 c);
 // The take-back half: lifts the move on top of the look-ahead stack.
 void sakiyomi_modosu();

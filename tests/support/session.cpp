@@ -6,6 +6,7 @@ void reset_session() {
     gameMode = 0;
     teban = 0;
     sakiyomi_F = 0;
+    sakiyomiPtr = &sakiyomiKifu[0];
     kifuLen = 0;
     nyuuryoku_F = syuukyoku_F = teisi_F = 0;
     jougen_F = 0;
