@@ -101,33 +101,36 @@ bool point(Cmp& c, const BanRec& a, const BanRec& b, int x, int y, int allow) {
 #undef F
 }
 
-// A region record in use.  Empty regions keep only their points, their
-// colour and their eye-region numbers; the rest of their record is left over
-// from whatever the number held before.
+// A region record in use.  An empty region's eye and opponent lists (G_mekazu,
+// G_meGNo, G_aiteGkazu, G_aiteGNo) and potential eyes (G_meninaru_C,
+// G_meninaruX/Y, meninaruTen_C) are left over from whatever string the
+// number held before: only strings get them.
 bool region(Cmp& c, const SnapshotData& A, const SnapshotData& B, int g) {
     const GrupRec& a = A.grup[g];
     const GrupRec& b = B.grup[g];
+    const bool stone = a.G_iro != 0;
 #define F(f) c.differ(a.f, b.f, "Grup[%d]." #f, g)
 #define L(x, n) list(c, a.x, b.x, a.n, GLIST, "Grup[%d]." #x "[%d]", g)
     if (F(G_iro) || F(G_kazu) || L(G_isiX, G_kazu) || L(G_isiY, G_kazu) || F(G_iromeNo[1]) ||
-        F(G_iromeNo[2]) || F(G_aki) || F(G_akiGkazu))
+        F(G_iromeNo[2]) || F(G_aki) || L(G_akiX, G_aki) || L(G_akiY, G_aki) || F(G_akiGkazu) ||
+        L(G_akiGNo, G_akiGkazu) || F(G_zikazu) || L(G_ziX, G_zikazu) || L(G_ziY, G_zikazu) ||
+        F(G_mureNo) || F(G_renraku) || F(G_meninaru_F))
         return true;
-    if (a.G_iro == 0) return false;
-    if (L(G_akiX, G_aki) || L(G_akiY, G_aki) || L(G_akiGNo, G_akiGkazu) || F(G_zikazu) ||
-        L(G_ziX, G_zikazu) || L(G_ziY, G_zikazu) || F(G_mekazu) || L(G_meGNo, G_mekazu) ||
-        F(G_aiteGkazu) || L(G_aiteGNo, G_aiteGkazu) || F(G_mureNo) || F(G_renraku) ||
-        F(G_meninaru_C) || F(G_meninaru_F))
+    if (stone && (F(G_mekazu) || L(G_meGNo, G_mekazu) || F(G_aiteGkazu) ||
+                  L(G_aiteGNo, G_aiteGkazu) || F(G_meninaru_C)))
         return true;
-    if (c.differ(A.meninaruTen[g], B.meninaruTen[g], "meninaruTen_C[%d]", g)) return true;
-    const int n = A.meninaruTen[g];
-    // Only the listed points: a capturable opponent string counted in
-    // G_meninaru_C lists none.
-    if (list(c, a.G_meninaruX, b.G_meninaruX, n, GLIST, "Grup[%d].G_meninaruX[%d]", g) ||
-        list(c, a.G_meninaruY, b.G_meninaruY, n, GLIST, "Grup[%d].G_meninaruY[%d]", g))
-        return true;
+    if (stone) {
+        // Only the listed points: a capturable opponent string counted in
+        // G_meninaru_C lists none.
+        const int n = A.meninaruTen[g];
+        if (c.differ(n, B.meninaruTen[g], "meninaruTen_C[%d]", g) ||
+            list(c, a.G_meninaruX, b.G_meninaruX, n, GLIST, "Grup[%d].G_meninaruX[%d]", g) ||
+            list(c, a.G_meninaruY, b.G_meninaruY, n, GLIST, "Grup[%d].G_meninaruY[%d]", g))
+            return true;
+    }
     if (c.differ(A.renrakuKazu[g], B.renrakuKazu[g], "renrakuGkazu[%d]", g)) return true;
-    return list(c, A.renrakuNo[g], B.renrakuNo[g], A.renrakuKazu[g], GRUP_MAX, "renrakuGNo[%d][%d]",
-                g);
+    return list(c, A.renrakuNo[g], B.renrakuNo[g], A.renrakuKazu[g], GRUP_MAX,
+                "renrakuGNo[%d][%d]", g);
 #undef L
 #undef F
 }

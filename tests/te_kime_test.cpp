@@ -1,0 +1,96 @@
+// The move selection driver: its level conditions, and the invariant that
+// test moves and a whole move choice leave the game as they found it.
+#include "board/ban.h"
+#include "board/ban_check.h"
+#include "board/legality.h"
+#include "board/move.h"
+#include "engine/capture.h"
+#include "engine/engine.h"
+#include "engine/sakiyomi.h"
+#include "game/game.h"
+#include "platform/headless/headless.h"
+#include "support/diagram.h"
+#include "support/session.h"
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+class TeKime : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        headless_reset();
+        reset_session();
+    }
+};
+
+// A legal point for c that does not fill one of c's own eyes, or (0, 0).
+void randomPoint(std::mt19937& rng, int c, int& px, int& py) {
+    px = py = 0;
+    for (int tries = 0; tries < 200; tries++) {
+        const int x = 1 + static_cast<int>(rng() % static_cast<unsigned>(banSize));
+        const int y = 1 + static_cast<int>(rng() % static_cast<unsigned>(banSize));
+        const int legal = utu_kanou(x, y, c);
+        kou_F = 0;
+        if (!legal) continue;
+        const BanRec& b = Ban[x][y];
+        if (b.aki == 0 && b.yosumi_iroC[c] > 0 && b.yosumi_iroC[3 - c] == 0) continue;
+        px = x, py = y;
+        return;
+    }
+}
+
+// At every position of a seeded game: test moves at a few points and a whole
+// move choice for the side to move leave everything as it was, except dame
+// (read from the G_rio of the analysis before, which was the test
+// position's) and the random state.  The game goes on with the chosen move,
+// or a random one when the computer passes.
+void checkGame(int size, int level, int moves, unsigned seed) {
+    empty_board(size);
+    gameMode = 0;
+    playerLevel[1] = playerLevel[2] = level;
+    std::mt19937 rng(seed);
+    teban = 1;
+    char why[200];
+    for (int m = 0; m < moves; m++) {
+        Snapshot before, after;
+        before.take();
+        for (int t = 0; t < 3; t++) {
+            int x, y;
+            randomPoint(rng, 1 + t % 2, x, y);
+            if (x == 0) continue;
+            ASSERT_EQ(tameshi_te(static_cast<i8>(x), static_cast<i8>(y), static_cast<i8>(1 + t % 2)),
+                      1);
+            after.take();
+            ASSERT_EQ(before.diff(after, SNAP_DAME), "")
+                << "test move " << x << "," << y << " at move " << m << "\n"
+                << board_diagram();
+        }
+        const int chose = te_kime();
+        after.take();
+        ASSERT_EQ(before.diff(after, SNAP_DAME | SNAP_RANDOM), "")
+            << "te_kime at move " << m << "\n"
+            << board_diagram();
+        ASSERT_TRUE(ban_check(why, sizeof why)) << why;
+        int x = teX, y = teY;
+        if (!chose || !utu_kanou(x, y, teban)) randomPoint(rng, teban, x, y);
+        kou_F = 0;
+        te_utu(x, y, teban);
+        teban = 3 - teban;
+        ASSERT_TRUE(ban_check(why, sizeof why)) << why;
+    }
+}
+
+TEST_F(TeKime, TestMovesAndMoveChoicesLeaveTheGameAsItWas) {
+    struct Case {
+        int size, moves;
+    } cases[] = {{9, 50}, {13, 40}, {19, 30}};
+    for (const Case& c : cases)
+        for (int level = 1; level <= 3; level++) {
+            SCOPED_TRACE(testing::Message() << c.size << " lines, level " << level);
+            checkGame(c.size, level, c.moves, 100u * static_cast<unsigned>(c.size) + level);
+            if (HasFatalFailure()) return;
+        }
+}
+
+} // namespace
