@@ -59,8 +59,8 @@ void checkGame(int size, int level, int moves, unsigned seed) {
             int x, y;
             randomPoint(rng, 1 + t % 2, x, y);
             if (x == 0) continue;
-            ASSERT_EQ(tameshi_te(static_cast<i8>(x), static_cast<i8>(y), static_cast<i8>(1 + t % 2)),
-                      1);
+            ASSERT_EQ(
+                tameshi_te(static_cast<i8>(x), static_cast<i8>(y), static_cast<i8>(1 + t % 2)), 1);
             after.take();
             ASSERT_EQ(before.diff(after, SNAP_DAME), "")
                 << "test move " << x << "," << y << " at move " << m << "\n"

@@ -8,6 +8,7 @@
 #include "board/move.h"
 #include "display/display.h"
 #include "engine/engine.h"
+#include "engine/random.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "records/records.h"
@@ -34,8 +35,6 @@ Answer fail(const std::string& text) {
 }
 
 const char* const kSyntax = "syntax error";
-// The move generator keeps no random state yet: nothing to show or set.
-const char* const kNoRandomState = "not available: the move generator has no random state yet";
 const char* const kLetters = "ABCDEFGHJKLMNOPQRST"; // no I
 
 const char* const kLevelNames[4] = {"", "碁天丸長男", "碁天丸次男", "碁天丸三男"};
@@ -208,20 +207,25 @@ Answer cmdPlay(const Args& a) {
     return play(c, x, y);
 }
 
-// The generator's choice for c, or (0, 0) when it has no move.  A choice the
-// legality test refuses is reported, and the side to move stays as it was.
+// The generator's choice for c, or (0, 0) when it has no move; false when
+// the legality test refuses its choice.  The side to move, teX/teY and the
+// ko flag are as before; what the generator carries from one move to the
+// next (the ladder cache, dame, the random state) goes on.
 bool chooseMove(int c, int* x, int* y) {
-    const i32 before = teban;
+    const i32 before = teban, tx = teX, ty = teY, kou = kou_F;
     teban = c;
-    if (!te_kime()) {
+    int legal = 1;
+    if (te_kime()) {
+        *x = teX;
+        *y = teY;
+        legal = utu_kanou(*x, *y, c);
+    } else {
         *x = *y = 0;
-        return true;
     }
-    *x = teX;
-    *y = teY;
-    const int legal = utu_kanou(*x, *y, c);
-    kou_F = 0;
-    if (!legal) teban = before;
+    teban = before;
+    teX = tx;
+    teY = ty;
+    kou_F = kou;
     return legal != 0;
 }
 
@@ -230,6 +234,8 @@ Answer cmdGenmove(const Args& a) {
     if (a.size() != 1 || !parseColour(a[0], &c)) return fail(kSyntax);
     if (tesuu >= TESUU_MAX) return moveLimit();
     if (!chooseMove(c, &x, &y)) return fail("the move generator chose an illegal move");
+    // Played as the window's computer turn plays it.
+    teban = c;
     teX = x;
     teY = y;
     te_utu(x, y, c);
@@ -443,10 +449,22 @@ Answer cmdListStones(const Args& a) {
     return ok(s);
 }
 
+// A whole token as a 32-bit number, negative ones taken modulo 2^32.
+bool parseState(const std::string& t, uint32_t* out) {
+    if (t.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(t.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < -2147483648LL || v > 4294967295LL) return false;
+    *out = static_cast<uint32_t>(v);
+    return true;
+}
+
 Answer cmdSetRandomSeed(const Args& a) {
-    int v;
-    if (a.size() != 1 || !parseInt(a[0], -2147483648L, 4294967295L, &v)) return fail(kSyntax);
-    return fail(kNoRandomState);
+    uint32_t v;
+    if (a.size() != 1 || !parseState(a[0], &v)) return fail(kSyntax);
+    random_state = v;
+    return ok();
 }
 
 // ---- the program's own ---------------------------------------------------
@@ -458,9 +476,14 @@ Answer cmdIgoLevel(const Args& a) {
     return ok(kLevelNames[n]);
 }
 
+// Without N the generator's state, with N a new state.
 Answer cmdIgoRandomState(const Args& a) {
     if (a.size() > 1) return fail(kSyntax);
-    return fail(kNoRandomState);
+    if (a.empty()) return ok(std::to_string(random_state));
+    uint32_t v;
+    if (!parseState(a[0], &v)) return fail(kSyntax);
+    random_state = v;
+    return ok();
 }
 
 // The per-point fields GoGui can show as a board: one line per row from the

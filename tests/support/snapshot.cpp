@@ -129,8 +129,8 @@ bool region(Cmp& c, const SnapshotData& A, const SnapshotData& B, int g) {
             return true;
     }
     if (c.differ(A.renrakuKazu[g], B.renrakuKazu[g], "renrakuGkazu[%d]", g)) return true;
-    return list(c, A.renrakuNo[g], B.renrakuNo[g], A.renrakuKazu[g], GRUP_MAX,
-                "renrakuGNo[%d][%d]", g);
+    return list(c, A.renrakuNo[g], B.renrakuNo[g], A.renrakuKazu[g], GRUP_MAX, "renrakuGNo[%d][%d]",
+                g);
 #undef L
 #undef F
 }
