@@ -24,6 +24,10 @@ namespace {
 std::atomic<long> allocations{0};
 }
 
+long bench_allocations() {
+    return allocations.load();
+}
+
 void* operator new(std::size_t n) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -122,51 +126,6 @@ void BM_bunseki_sakiyomi(benchmark::State& state) {
         sakiyomi_F = 0;
     }
     state.counters["points"] = tenKazu;
-}
-
-// A run of f on a core of its own.  Slices of runs alternate with short slices
-// of the yardstick (reference.h).  The counter quiet_us is the median time of
-// a run over the slices whose yardstick on both sides ran at 85 % or more of
-// its usual best rate (the 90th percentile, top_adds, per second);
-// quiet_share is the part of the slices that did.  On a core shared all the
-// while, top_adds itself reads low.  The time is the mean over all slices.
-void quiet_runs(benchmark::State& state, void (*f)()) {
-    using Clock = std::chrono::steady_clock;
-    bench_position(state);
-    bunseki();
-    constexpr int RUNS = 10, SLICES = 4096;
-    constexpr long ROUNDS = 2000;
-    static double rate[SLICES + 1], perRun[SLICES];
-    auto yardstick = [] {
-        const Clock::time_point t = Clock::now();
-        reference_adds(ROUNDS);
-        const double s = std::chrono::duration<double>(Clock::now() - t).count();
-        return static_cast<double>(ROUNDS * REFERENCE_ADDS_PER_ROUND) / s;
-    };
-    int n = 0;
-    rate[0] = yardstick();
-    for (auto _ : state) {
-        const Clock::time_point t = Clock::now();
-        for (int i = 0; i < RUNS; i++) f();
-        const double s = std::chrono::duration<double>(Clock::now() - t).count() / RUNS;
-        state.SetIterationTime(s);
-        if (n < SLICES) {
-            perRun[n] = s;
-            rate[++n] = yardstick();
-        }
-    }
-    static double sorted[SLICES + 1];
-    std::copy(rate, rate + n + 1, sorted);
-    std::nth_element(sorted, sorted + n * 9 / 10, sorted + n + 1);
-    const double top = sorted[n * 9 / 10];
-    double quiet[SLICES];
-    int q = 0;
-    for (int k = 0; k < n; k++)
-        if (std::min(rate[k], rate[k + 1]) >= 0.85 * top) quiet[q++] = perRun[k];
-    std::nth_element(quiet, quiet + q / 2, quiet + q);
-    state.counters["quiet_us"] = q > 0 ? quiet[q / 2] * 1e6 : 0;
-    state.counters["quiet_share"] = n > 0 ? static_cast<double>(q) / n : 0;
-    state.counters["top_adds"] = top;
 }
 
 void BM_bunseki_quiet(benchmark::State& state) {

@@ -8,3 +8,9 @@
 const TestPosition& bench_position(benchmark::State& state);
 // One benchmark argument per fixed position.
 void positionArgs(benchmark::internal::Benchmark* b);
+// Times f on the benchmark's position while the core is not shared: runs of
+// f in slices between slices of a yardstick (reference.h); the counter
+// quiet_us is the median time of a run while the core ran at its full rate.
+void quiet_runs(benchmark::State& state, void (*f)());
+// Allocations made by the program so far (operator new is counted).
+long bench_allocations();

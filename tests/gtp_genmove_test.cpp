@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "game/game.h"
 #include "support/diagram.h"
+#include "tactics/ladder.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -42,8 +43,12 @@ void middleGame() {
     }
 }
 
+// The ladder reader's cache may give the analysis after a test move's
+// take-back an answer found in the test position: the exact comparisons run
+// without it, and with it only the position is compared.
 TEST(GtpGenmove, RegGenmoveIsDeterministicAndMovesNothing) {
     middleGame();
+    sityou_cache_F = 0;
     for (const char* c : {"b", "w"}) {
         okText("set_random_seed 99");
         Snapshot before, first, second;
@@ -59,6 +64,14 @@ TEST(GtpGenmove, RegGenmoveIsDeterministicAndMovesNothing) {
         EXPECT_EQ(m1, m2) << c;
         EXPECT_EQ(okText("igo_random_state"), s1) << c;
         EXPECT_EQ(first.diff(second), "") << c;
+    }
+    sityou_cache_F = 1;
+    for (const char* c : {"b", "w"}) {
+        Snapshot before, after;
+        before.take();
+        okText(std::string("reg_genmove ") + c);
+        after.take();
+        EXPECT_EQ(before.diff(after, SNAP_ANALYSIS | SNAP_RANDOM), "") << c;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/headless/headless.h"
 #include "support/diagram.h"
 #include "support/session.h"
+#include "tactics/ladder.h"
 #include <gtest/gtest.h>
 #include <random>
 
@@ -45,7 +46,16 @@ void randomPoint(std::mt19937& rng, int c, int& px, int& py) {
 // (read from the G_rio of the analysis before, which was the test
 // position's) and the random state.  The game goes on with the chosen move,
 // or a random one when the computer passes.
-void checkGame(int size, int level, int moves, unsigned seed) {
+//
+// With the ladder reader's cache, the analysis after a take-back may reuse
+// an answer found in the test position (the cache is reused whenever the
+// move under consideration is away from the searched ladder), so its
+// results may differ from those before the test move: then only the
+// position, the record and the counters are compared; without the cache,
+// everything.
+void checkGame(int size, int level, int moves, unsigned seed, bool cache) {
+    sityou_cache_F = cache;
+    const int allow = SNAP_RANDOM | (cache ? SNAP_ANALYSIS : SNAP_DAME);
     empty_board(size);
     gameMode = 0;
     playerLevel[1] = playerLevel[2] = level;
@@ -62,15 +72,14 @@ void checkGame(int size, int level, int moves, unsigned seed) {
             ASSERT_EQ(
                 tameshi_te(static_cast<i8>(x), static_cast<i8>(y), static_cast<i8>(1 + t % 2)), 1);
             after.take();
-            ASSERT_EQ(before.diff(after, SNAP_DAME), "")
+            ASSERT_EQ(before.diff(after, allow & ~SNAP_RANDOM), "")
                 << "test move " << x << "," << y << " at move " << m << "\n"
                 << board_diagram();
         }
         const int chose = te_kime();
         after.take();
-        ASSERT_EQ(before.diff(after, SNAP_DAME | SNAP_RANDOM), "")
-            << "te_kime at move " << m << "\n"
-            << board_diagram();
+        ASSERT_EQ(before.diff(after, allow), "") << "te_kime at move " << m << "\n"
+                                                 << board_diagram();
         ASSERT_TRUE(ban_check(why, sizeof why)) << why;
         int x = teX, y = teY;
         if (!chose || !utu_kanou(x, y, teban)) randomPoint(rng, teban, x, y);
@@ -86,11 +95,15 @@ TEST_F(TeKime, TestMovesAndMoveChoicesLeaveTheGameAsItWas) {
         int size, moves;
     } cases[] = {{9, 50}, {13, 40}, {19, 30}};
     for (const Case& c : cases)
-        for (int level = 1; level <= 3; level++) {
-            SCOPED_TRACE(testing::Message() << c.size << " lines, level " << level);
-            checkGame(c.size, level, c.moves, 100u * static_cast<unsigned>(c.size) + level);
-            if (HasFatalFailure()) return;
-        }
+        for (int level = 1; level <= 3; level++)
+            for (bool cache : {false, true}) {
+                SCOPED_TRACE(testing::Message() << c.size << " lines, level " << level
+                                                << (cache ? ", ladder cache" : ""));
+                checkGame(c.size, level, c.moves, 100u * static_cast<unsigned>(c.size) + level,
+                          cache);
+                sityou_cache_F = 1;
+                if (HasFatalFailure()) return;
+            }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 i32 sityou_kazu = 0;
 void (*sityou_hook)(i8 tx, i8 ty, i8 x, i8 y, i8 c, int kekka) = nullptr;
+i32 sityou_cache_F = 1;
 
 namespace {
 
@@ -132,7 +133,7 @@ int sityou_yomi_sub(i8 tx, i8 ty, i8 x, i8 y, i8 c) {
     // The last answer holds while the move under consideration neither lies
     // on the searched ladder nor touches the searched point.
     const bool inTable = tx >= 0 && tx < BAN_DIM && ty >= 0 && ty < BAN_DIM;
-    if ((!inTable || Ban[tx][ty].sityou_F == 0) && !tonari8(tx, ty, x, y)) {
+    if (sityou_cache_F && (!inTable || Ban[tx][ty].sityou_F == 0) && !tonari8(tx, ty, x, y)) {
         if (ban(at).sityou_kekka == 1) return 1;
         if (ban(at).sityou_kekka == 3) return 0;
     }

@@ -18,6 +18,11 @@ int sityou_yomi(i8 tx, i8 ty, i8 x, i8 y, i8 c);
 // answer (tests watch every question the analysis asks through it).
 extern void (*sityou_hook)(i8 tx, i8 ty, i8 x, i8 y, i8 c, int kekka);
 
+// 1 (always, in the program): the cached answer is reused as above.  Tests
+// set it to 0 to see the analysis without answers carried over from an
+// earlier position, which a test move's take-back otherwise may reuse.
+extern i32 sityou_cache_F;
+
 // The inner steps, on the copy.  Lists hold two points at index 1 and 2.
 // (fx, fy) is the defender stone whose liberties the list holds.  Results:
 // 1 caught, 2 escaped, 0 undecided.

@@ -94,10 +94,13 @@ bool list(Cmp& c, const T* a, const T* b, int n, int cap, const char* fmt, int g
 
 bool point(Cmp& c, const BanRec& a, const BanRec& b, int x, int y, int allow) {
 #define F(f) c.differ(a.f, b.f, "Ban[%d][%d]." #f, x, y)
-    return F(iro) || F(iro_banmen) || F(grupNo) || F(seiryoku) || F(sei_aki) ||
-           (!(allow & SNAP_DAME) && F(dame)) || F(yosumi_iroC4) || F(yosumi_iroC[1]) ||
-           F(yosumi_iroC[2]) || F(mawari_iroC8) || F(mawari_iroC[1]) || F(mawari_iroC[2]) ||
-           F(aki) || F(G_rio) || F(seki_F) || F(ziHyouzi) || F(zi) || F(isiHyouzi);
+    if (F(iro) || F(iro_banmen) || F(grupNo) || F(yosumi_iroC4) || F(yosumi_iroC[1]) ||
+        F(yosumi_iroC[2]) || F(mawari_iroC8) || F(mawari_iroC[1]) || F(mawari_iroC[2]) || F(aki) ||
+        F(ziHyouzi) || F(isiHyouzi))
+        return true;
+    if (allow & SNAP_ANALYSIS) return false;
+    return F(seiryoku) || F(sei_aki) || (!(allow & SNAP_DAME) && F(dame)) || F(G_rio) ||
+           F(seki_F) || F(zi);
 #undef F
 }
 
@@ -105,16 +108,18 @@ bool point(Cmp& c, const BanRec& a, const BanRec& b, int x, int y, int allow) {
 // G_meGNo, G_aiteGkazu, G_aiteGNo) and potential eyes (G_meninaru_C,
 // G_meninaruX/Y, meninaruTen_C) are left over from whatever string the
 // number held before: only strings get them.
-bool region(Cmp& c, const SnapshotData& A, const SnapshotData& B, int g) {
+bool region(Cmp& c, const SnapshotData& A, const SnapshotData& B, int g, int allow) {
     const GrupRec& a = A.grup[g];
     const GrupRec& b = B.grup[g];
     const bool stone = a.G_iro != 0;
 #define F(f) c.differ(a.f, b.f, "Grup[%d]." #f, g)
 #define L(x, n) list(c, a.x, b.x, a.n, GLIST, "Grup[%d]." #x "[%d]", g)
-    if (F(G_iro) || F(G_kazu) || L(G_isiX, G_kazu) || L(G_isiY, G_kazu) || F(G_iromeNo[1]) ||
-        F(G_iromeNo[2]) || F(G_aki) || L(G_akiX, G_aki) || L(G_akiY, G_aki) || F(G_akiGkazu) ||
-        L(G_akiGNo, G_akiGkazu) || F(G_zikazu) || L(G_ziX, G_zikazu) || L(G_ziY, G_zikazu) ||
-        F(G_mureNo) || F(G_renraku) || F(G_meninaru_F))
+    if (F(G_iro) || F(G_kazu) || L(G_isiX, G_kazu) || L(G_isiY, G_kazu) || F(G_aki) ||
+        L(G_akiX, G_aki) || L(G_akiY, G_aki) || F(G_akiGkazu) || L(G_akiGNo, G_akiGkazu))
+        return true;
+    if (allow & SNAP_ANALYSIS) return false;
+    if (F(G_iromeNo[1]) || F(G_iromeNo[2]) || F(G_zikazu) || L(G_ziX, G_zikazu) ||
+        L(G_ziY, G_zikazu) || F(G_mureNo) || F(G_renraku) || F(G_meninaru_F))
         return true;
     if (stone && (F(G_mekazu) || L(G_meGNo, G_mekazu) || F(G_aiteGkazu) ||
                   L(G_aiteGNo, G_aiteGkazu) || F(G_meninaru_C)))
@@ -177,21 +182,22 @@ std::string Snapshot::diff(const Snapshot& other, int allow) const {
     for (int g = 0; g < A.grupMax; g++)
         if (c.differ(A.valid[g], B.valid[g], "grupValid[%d]", g)) return out;
     for (int g = 1; g < A.grupMax; g++)
-        if (A.valid[g] && region(c, A, B, g)) return out;
+        if (A.valid[g] && region(c, A, B, g, allow)) return out;
+    const bool analysis = !(allow & SNAP_ANALYSIS);
     // Eye-region records are rebuilt for every number up to grupMax.
-    for (int r = 0; r <= A.grupMax && r < GRUP_MAX; r++)
+    for (int r = 0; analysis && r <= A.grupMax && r < GRUP_MAX; r++)
         for (int k = 1; k <= 2; k++)
             if (c.differ(A.irome[r].irome_F[k], B.irome[r].irome_F[k], "Irome[%d].irome_F[%d]", r,
                          k) ||
                 c.differ(A.irome[r].irome_kazu[k], B.irome[r].irome_kazu[k],
                          "Irome[%d].irome_kazu[%d]", r, k))
                 return out;
-    if (c.differ(A.mureMax, B.mureMax, "mureMax")) return out;
-    for (int m = 0; m <= A.mureMax && m < 160; m++)
+    if (analysis && c.differ(A.mureMax, B.mureMax, "mureMax")) return out;
+    for (int m = 0; analysis && m <= A.mureMax && m < 160; m++)
         if (c.differ(A.mureValid[m], B.mureValid[m], "mureValid[%d]", m)) return out;
-    for (int m = 1; m <= A.mureMax && m < MURE_MAX; m++)
+    for (int m = 1; analysis && m <= A.mureMax && m < MURE_MAX; m++)
         if (A.mureValid[m] && cluster(c, A.mure[m], B.mure[m], m)) return out;
-    if (c.differ(A.renrakuOver, B.renrakuOver, "renrakuOver_F")) return out;
+    if (analysis && c.differ(A.renrakuOver, B.renrakuOver, "renrakuOver_F")) return out;
     if (c.differ(A.tesuu, B.tesuu, "tesuu") || c.differ(A.kifuLen, B.kifuLen, "kifuLen") ||
         c.differ(A.kifuSlot, B.kifuSlot, "kifuPtr slot"))
         return out;
@@ -200,11 +206,12 @@ std::string Snapshot::diff(const Snapshot& other, int allow) const {
     if (c.differ(A.teban, B.teban, "teban") || c.differ(A.komi, B.komi, "komi") ||
         c.differ(A.agehama[1], B.agehama[1], "agehama[1]") ||
         c.differ(A.agehama[2], B.agehama[2], "agehama[2]") ||
-        c.differ(A.ziKazu[1], B.ziKazu[1], "ziKazu[1]") ||
-        c.differ(A.ziKazu[2], B.ziKazu[2], "ziKazu[2]") ||
-        c.differ(A.siniKazu[1], B.siniKazu[1], "siniKazu[1]") ||
-        c.differ(A.siniKazu[2], B.siniKazu[2], "siniKazu[2]") ||
-        c.differ(A.hyouka, B.hyouka, "hyouka") || c.differ(A.sakiyomi, B.sakiyomi, "sakiyomi_F") ||
+        (analysis && (c.differ(A.ziKazu[1], B.ziKazu[1], "ziKazu[1]") ||
+                      c.differ(A.ziKazu[2], B.ziKazu[2], "ziKazu[2]") ||
+                      c.differ(A.siniKazu[1], B.siniKazu[1], "siniKazu[1]") ||
+                      c.differ(A.siniKazu[2], B.siniKazu[2], "siniKazu[2]") ||
+                      c.differ(A.hyouka, B.hyouka, "hyouka"))) ||
+        c.differ(A.sakiyomi, B.sakiyomi, "sakiyomi_F") ||
         c.differ(A.sakiyomiSlot, B.sakiyomiSlot, "sakiyomiPtr slot") ||
         c.differ(A.hyouzi, B.hyouzi, "hyouzi_F"))
         return out;

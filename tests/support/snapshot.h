@@ -10,6 +10,10 @@
 enum SnapshotAllow {
     SNAP_DAME = 1,   // dame, read from the G_rio of the analysis before
     SNAP_RANDOM = 2, // the random state
+    // Everything the analysis writes: only the position itself (stones,
+    // neighbour counts, regions and their liberties), the record and the
+    // counters are compared.
+    SNAP_ANALYSIS = 4,
 };
 
 struct SnapshotData;
