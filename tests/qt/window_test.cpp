@@ -2,6 +2,7 @@
 // new-game dialog answered like a user, clicks on the board, ticks under a
 // message box, and quitting with exit code 0.
 #include "board/ban.h"
+#include "board/move.h"
 #include "display/display.h"
 #include "game/game.h"
 #include "platform/platform.h"
@@ -282,6 +283,45 @@ TEST_F(QtWindow, AboutDialogShowsTheTitle) {
     findAction(top, "ﾊﾞｰｼﾞｮﾝ情報(&A) ...")->trigger();
     ASSERT_TRUE(waitFor([&] { return !label.isEmpty() && !QApplication::activeModalWidget(); }));
     EXPECT_EQ(label, qs("碁天丸　Ver 2.96"));
+}
+
+TEST_F(QtWindow, TheComputerAnswersAClickOnTheNextTicks) {
+    startGame(0, 3); // black human, white 碁天丸三男
+    ASSERT_EQ(gameMode, 2);
+    // Stones set down while the computer is held: black to move.
+    teisi_F = 1;
+    const int moves[][3] = {{2, 5, 1}, {4, 3, 2}, {6, 5, 1}, {3, 4, 2}, {4, 7, 1}, {5, 4, 2}};
+    for (const auto& m : moves) te_utu(m[0], m[1], m[2]);
+    ASSERT_EQ(teban, 1);
+    teisi_F = 0;
+    // Black (4,4) puts itself in atari.
+    const int ticks = qt_tick_count(hWndMain);
+    QTest::mouseClick(qt_client(hWndMain), Qt::LeftButton, {},
+                      QPoint(220 + 3 * 21 + 5, 21 + 3 * 21 + 7));
+    ASSERT_EQ(tesuu, 7);
+    ASSERT_TRUE(waitFor([] { return tesuu == 8; }));
+    // The answer came on the first tick after the click, within that tick.
+    EXPECT_LE(qt_tick_count(hWndMain) - ticks, 2);
+    EXPECT_EQ(kifu[8].iro, 2);
+    EXPECT_NE(kifu[8].x, 0) << "a pass";
+    EXPECT_EQ(Ban[kifu[8].x][kifu[8].y].iro, 2);
+    EXPECT_EQ(teban, 1);
+}
+
+TEST_F(QtWindow, TwoComputersPlayANineLineGameToItsEnd) {
+    banSel = 0; // the dialog opens on 9 lines
+    startGame(1, 2);
+    ASSERT_EQ(gameMode, 4);
+    ASSERT_EQ(banSize, 9);
+    // Two passes in a row, or the full record, end it (the second pass is
+    // not recorded); its box is closed by the watchdog.
+    ASSERT_TRUE(waitFor([] { return syuukyoku_F == 1; }, 300000)) << "move " << tesuu;
+    EXPECT_GE(tesuu, 1);
+    EXPECT_TRUE(tesuu == TESUU_MAX || kifu[tesuu].x == 0);
+    EXPECT_EQ(teisi_F, 1);
+    const int end = tesuu;
+    QTest::qWait(400); // no computer turn after the end
+    EXPECT_EQ(tesuu, end);
 }
 
 // The whole program in a child process, quit one way or the other.
