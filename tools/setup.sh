@@ -1,15 +1,45 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, then configures
-# and builds one tree.  Usage: tools/setup.sh BUILD_DIR [cmake options...]
+# and builds one tree.
+#   tools/setup.sh BUILD_DIR [cmake options...]
+#   tools/setup.sh --packages PACKAGE...   only install what is missing of these
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-translations-l10n fonts-ipafont-mincho fonts-ipafont-gothic python3 gnugo
-          clang clang-format)
+          clang clang-format desktop-file-utils appstream)
 
 installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+# apt-get, waiting while another install holds the package manager's locks
+# (an unattended upgrade, an install in another terminal) instead of failing.
+# It gives up after half an hour.
+apt_get() {
+  local out status waited=0
+  while :; do
+    status=0
+    out=$("${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=60 "$@" 2>&1) || status=$?
+    if [ $status -eq 0 ]; then
+      [ -n "$out" ] && printf '%s\n' "$out"
+      return 0
+    fi
+    if ! grep -qE 'Could not get lock|Unable to acquire the dpkg frontend lock|Unable to lock' \
+        <<<"$out"; then
+      printf '%s\n' "$out" >&2
+      return $status
+    fi
+    if [ $waited -ge 1800 ]; then
+      printf '%s\n' "$out" >&2
+      echo "error: the package manager stayed locked for $waited s" >&2
+      return $status
+    fi
+    [ $waited -eq 0 ] && echo "Another program is using the package manager; waiting for it..."
+    sleep 10
+    waited=$((waited + 10))
+  done
 }
 
 # Installs the packages given that are missing; 1 when that fails.
@@ -30,12 +60,17 @@ install_missing() {
     sudo_cmd=(sudo)
   fi
   export DEBIAN_FRONTEND=noninteractive
-  if ! "${sudo_cmd[@]}" apt-get update -qq ||
-     ! "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+  if ! apt_get update -qq || ! apt_get install -y -qq --no-install-recommends "${missing[@]}"; then
     echo "error: could not install: ${missing[*]}" >&2
     return 1
   fi
 }
+
+if [ "${1:-}" = "--packages" ]; then
+  shift
+  install_missing "$@"
+  exit
+fi
 
 install_missing "${packages[@]}" || exit 1
 
