@@ -34,13 +34,19 @@ const char* boardSheet() {
 }
 
 // A bare name is looked up in the current directory first, then in the
-// program's own folder.
+// program's own folder (a build tree), then in the installed data folder.
 int drawPicture(PDC dc, const char* name, int sx, int sy, int sw, int sh, int dx, int dy, int dw,
                 int dh) {
     if (pf_draw_image(dc, name, sx, sy, sw, sh, dx, dy, dw, dh)) return 1;
-    char path[4096];
-    std::snprintf(path, sizeof path, "%s%s", pictureDir ? pictureDir : pf_program_dir(), name);
-    return pf_draw_image(dc, path, sx, sy, sw, sh, dx, dy, dw, dh);
+    const char* const dirs[2] = {pictureDir ? pictureDir : pf_program_dir(),
+                                 pictureDir ? nullptr : pf_data_dir()};
+    for (const char* dir : dirs) {
+        if (!dir) continue;
+        char path[4096 + 64];
+        std::snprintf(path, sizeof path, "%s%s", dir, name);
+        if (pf_draw_image(dc, path, sx, sy, sw, sh, dx, dy, dw, dh)) return 1;
+    }
+    return 0;
 }
 
 bool isStarPoint(int x, int y) {

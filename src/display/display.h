@@ -12,7 +12,8 @@ extern i32 zihyouziMode; // territory overlay: 0 off, 1 on, 11 forced repaint of
 extern i32 zahyou_F;     // coordinates shown
 extern i32 hantei_F;     // the status panel shows the judgement
 // Folder searched for the pictures after the current directory (with a
-// trailing '/'); null means the program's own folder.
+// trailing '/'); null means the program's own folder, then the installed
+// data folder.
 extern const char* pictureDir;
 
 void ShowMyBMP(int left, int top, int BMPNo);

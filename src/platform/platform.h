@@ -173,3 +173,6 @@ void pf_init(int* argc, char** argv);
 
 // Folder of the running program (for its data files), with a trailing '/'.
 const char* pf_program_dir();
+// The installed data folder found from the program's folder
+// ("<program folder>../share/igo/"), with a trailing '/'.
+const char* pf_data_dir();

@@ -488,15 +488,3 @@ int pf_text_width(PDC, const char* text) {
 }
 
 void pf_init(int*, char**) {}
-
-const char* pf_program_dir() {
-    static char dir[4096];
-    if (!dir[0]) {
-        ssize_t n = readlink("/proc/self/exe", dir, sizeof dir - 1);
-        if (n <= 0) return "./";
-        dir[n] = 0;
-        char* slash = std::strrchr(dir, '/');
-        if (slash) slash[1] = 0;
-    }
-    return dir;
-}

@@ -226,13 +226,14 @@ QIcon programIcon() {
     static QIcon icon;
     if (!icon.isNull()) return icon;
     const char* names[] = {"igo.png", "IGO.ICO", "igo.ico", "ICON.BMP"};
-    for (const char* n : names) {
-        QImage img(QString::fromLocal8Bit(pf_program_dir()) + QString::fromLatin1(n));
-        if (!img.isNull()) {
-            icon = QIcon(QPixmap::fromImage(img));
-            return icon;
+    for (const char* dir : {pf_program_dir(), pf_data_dir()})
+        for (const char* n : names) {
+            QImage img(QString::fromLocal8Bit(dir) + QString::fromLatin1(n));
+            if (!img.isNull()) {
+                icon = QIcon(QPixmap::fromImage(img));
+                return icon;
+            }
         }
-    }
     // No icon file: a small board with a black and a white stone.
     QImage img(32, 32, QImage::Format_ARGB32);
     img.fill(QColor(0xdc, 0xb0, 0x5c));
@@ -1220,16 +1221,4 @@ void pf_text_out(PDC dc, int x, int y, const char* text) {
         if (twice) p.drawText(QPoint(x + 1, y + fm.ascent()), s);
     }
     if (w->client) w->client->update(box.adjusted(-2, -2, 2, 2));
-}
-
-const char* pf_program_dir() {
-    static char dir[4096];
-    if (!dir[0]) {
-        ssize_t n = readlink("/proc/self/exe", dir, sizeof dir - 1);
-        if (n <= 0) return "./";
-        dir[n] = 0;
-        char* slash = std::strrchr(dir, '/');
-        if (slash) slash[1] = 0;
-    }
-    return dir;
 }
