@@ -587,3 +587,19 @@ TEST_F(Records, NonsenseMovesStepInsideTheTables) {
 }
 
 } // namespace
+
+// Opening a file by name (the command line) goes by the extension at the end
+// of the last path component, in either case.
+TEST(FileKind, ByTheExtensionOfTheFileName) {
+    struct Case {
+        const char* path;
+        int kind;
+    };
+    const Case cases[] = {
+        {"game.kf1", 2},    {"/a/b/GAME.KIF", 2}, {"old.Kif", 2},   {"pos.ban", 1},
+        {"POS.BAN", 1},     {"x.sgf", 3},         {"X.SGF", 3},     {"notes.txt", 0},
+        {"noextension", 0}, {"game.kf1.bak", 0},  {"dir.kf1/x", 0}, {"v1.2/pos.ban", 1},
+        {"my.game.kf1", 2}, {".kf1", 2},          {"", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fileKind(c.path), c.kind) << c.path;
+}

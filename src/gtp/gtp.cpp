@@ -133,7 +133,7 @@ Answer cmdName(const Args&) {
     return ok("碁天丸");
 }
 Answer cmdVersion(const Args&) {
-    return ok("2.96");
+    return ok(IGO_VERSION);
 }
 Answer cmdQuit(const Args&) {
     return ok();

@@ -34,15 +34,20 @@ int file_dialog(PWnd hWnd, int mode, const PFileFilter* filters, int count, cons
                : 0;
 }
 
-// Layout of a record file by the extension of its name (the part after the
-// last dot of the last path component), in either case.
-int kifu_layout(const char* path) {
+// The extension of a file's name: from the last dot of its last path
+// component ("" when there is none).
+const char* extension(const char* path) {
     const char* base = std::strrchr(path, '/');
     base = base ? base + 1 : path;
     const char* dot = std::strrchr(base, '.');
-    if (!dot) return -1;
-    if (strcasecmp(dot, ".kf1") == 0) return LAYOUT_KF1;
-    if (strcasecmp(dot, ".kif") == 0) return LAYOUT_KIF;
+    return dot ? dot : "";
+}
+
+// Layout of a record file by its extension, in either case.
+int kifu_layout(const char* path) {
+    const char* ext = extension(path);
+    if (strcasecmp(ext, ".kf1") == 0) return LAYOUT_KF1;
+    if (strcasecmp(ext, ".kif") == 0) return LAYOUT_KIF;
     return -1;
 }
 
@@ -110,6 +115,14 @@ void put_board(FILE* f, bool start) {
 }
 
 } // namespace
+
+int fileKind(const char* path) {
+    if (kifu_layout(path) >= 0) return 2;
+    const char* ext = extension(path);
+    if (strcasecmp(ext, ".ban") == 0) return 1;
+    if (strcasecmp(ext, ".sgf") == 0) return 3;
+    return 0;
+}
 
 int kifuFileDlg(PWnd hWnd, int mode) {
     static const PFileFilter filters[] = {{"棋譜ファイル (*.kf1)", "*.kf1"},
@@ -213,6 +226,10 @@ void banHozon(PWnd hWnd) {
 
 int kifuYomikomi(PWnd hWnd) {
     if (!kifuFileDlg(hWnd, 2)) return 0;
+    return kifuYomikomiFile(hWnd);
+}
+
+int kifuYomikomiFile(PWnd hWnd) {
     if (!load_record(hWnd, 2)) return 0;
     nyuuryoku_F = 0;
     gameMode = 50;
@@ -229,7 +246,11 @@ int kifuYomikomi(PWnd hWnd) {
 
 void banYomikomi(PWnd hWnd) {
     if (!banFileDlg(hWnd, 2)) return;
-    if (!load_record(hWnd, 1)) return;
+    banYomikomiFile(hWnd);
+}
+
+int banYomikomiFile(PWnd hWnd) {
+    if (!load_record(hWnd, 1)) return 0;
     nyuuryoku_F = 0;
     gameMode = 0;
     banSize = recordBuf.banSize;
@@ -242,4 +263,5 @@ void banYomikomi(PWnd hWnd) {
     tesuu = 0;
     kifuLen = 0;
     pf_invalidate(hWndMain, 1);
+    return 1;
 }

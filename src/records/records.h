@@ -6,6 +6,11 @@
 // Path chosen in the last file dialog.
 extern char fileName[260];
 
+// What a file holds, by the extension of its name in either case: 1 a
+// position (.ban), 2 a record (.kf1, .kif), 3 an SGF record (.sgf), 0 none
+// of these.
+int fileKind(const char* path);
+
 // File dialogs: mode 1 save, 2 open.  1 when a file was chosen (in fileName).
 int kifuFileDlg(PWnd hWnd, int mode);
 int banFileDlg(PWnd hWnd, int mode);
@@ -22,6 +27,10 @@ void banHozon(PWnd hWnd);  // save the position
 // replay control in place of the other two).
 int kifuYomikomi(PWnd hWnd);
 void banYomikomi(PWnd hWnd); // load a position
+// The same two commands for the file already named in fileName (a file given
+// on the command line), without the dialog; 1 when it was loaded.
+int kifuYomikomiFile(PWnd hWnd);
+int banYomikomiFile(PWnd hWnd);
 
 // One step through the record: direction 1 forward, 0 back.
 void kifuSaisei(int direction, int paint, int analyse);

@@ -4,13 +4,25 @@
 #include "game/game.h"
 #include "records/records.h"
 #include "window/window.h"
+#include <cstdio>
+#include <cstring>
 
 int hInst;
 PWnd hWndChild, hWndChild2, hWndChild3;
+const char* startFile;
+int startCheck;
 
 int WinMain(int instance) {
     if (!RegisterIgoClass(instance, WndProc, "igo", 0)) return 0;
     if (!CreateMainWindow(instance, "igo")) return 0;
+    if (startFile) openNamedFile(startFile);
+    if (startCheck) {
+        pf_update_window(hWndMain);
+        std::printf("banSize=%d tesuu=%d kifuLen=%d gameMode=%d\n", banSize, tesuu, kifuLen,
+                    gameMode);
+        std::fflush(stdout);
+        return 0;
+    }
     return pf_message_loop();
 }
 
@@ -77,6 +89,13 @@ void create_control_windows(PWnd parent) {
     }
 }
 
+// A record has been loaded: the replay control in place of the other two.
+void kifu_loaded() {
+    redraw(hWndChild2, 0);
+    redraw(hWndChild3, 0);
+    redraw(hWndChild, 1);
+}
+
 void command(int id) {
     switch (id) {
     case IDM_SINKI:
@@ -118,11 +137,7 @@ void command(int id) {
         banHozon(hWndMain);
         break;
     case IDM_KIF_LOAD:
-        if (kifuYomikomi(hWndMain)) {
-            redraw(hWndChild2, 0);
-            redraw(hWndChild3, 0);
-            redraw(hWndChild, 1);
-        }
+        if (kifuYomikomi(hWndMain)) kifu_loaded();
         break;
     case IDM_BAN_LOAD:
         banYomikomi(hWndMain);
@@ -176,6 +191,37 @@ void command(int id) {
 }
 
 } // namespace
+
+int openNamedFile(const char* path) {
+    static const char* const caption = "メッセージ";
+    if (std::strlen(path) >= sizeof fileName) {
+        pf_message_box(hWndMain, "ファイルを開けません。\nファイルの場所と名前が長すぎます。",
+                       caption, PMB_EXCLAMATION);
+        return 0;
+    }
+    switch (fileKind(path)) {
+    case 1:
+        std::snprintf(fileName, sizeof fileName, "%s", path);
+        return banYomikomiFile(hWndMain);
+    case 2:
+        std::snprintf(fileName, sizeof fileName, "%s", path);
+        if (!kifuYomikomiFile(hWndMain)) return 0;
+        kifu_loaded();
+        return 1;
+    case 3:
+        pf_message_box(hWndMain,
+                       "SGF ファイルはまだ読み込めません。\n"
+                       "棋譜ファイル (.kf1, .kif) か盤面ファイル (.ban) を開いてください。",
+                       caption, PMB_EXCLAMATION);
+        return 0;
+    default:
+        pf_message_box(hWndMain,
+                       "ファイルを読み込めません。\n"
+                       "ファイルの名前が .kf1、.kif、.ban のどれでも終わっていません。",
+                       caption, PMB_EXCLAMATION);
+        return 0;
+    }
+}
 
 PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam) {
     switch (msg) {

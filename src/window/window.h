@@ -72,6 +72,16 @@ extern const char* const teaiLabel[10];
 // The string resource with that id (at most cap - 1 bytes); its length.
 int LoadIgoString(int id, char* buf, int cap);
 
+// A file to open at start-up (from the command line), or null.
+extern const char* startFile;
+// When set, the program prints its state once start-up is done and returns
+// instead of running the message loop (for the test of an installed tree).
+extern int startCheck;
+// Opens a record or position file by its name, as the menu command for its
+// kind does after its dialog; an SGF file or any other name gets a message.
+// 1 when it was loaded.
+int openNamedFile(const char* path);
+
 int WinMain(int instance);
 int RegisterIgoClass(int instance, PWndProc proc, const char* className, int child);
 int CreateMainWindow(int instance, const char* className);

@@ -468,8 +468,10 @@ QFont qt_font(PFont f) {
 
 void pf_init(int* argc, char** argv) {
     if (!QApplication::instance()) {
+        // Qt takes its own options (-platform, -style ...) out of argv.
         static int count = argc ? *argc : 0;
         new QApplication(count, argv);
+        if (argc) *argc = count;
     }
     QApplication::setQuitOnLastWindowClosed(false);
     // The program speaks Japanese whatever the user's locale: Qt's own texts
@@ -480,6 +482,8 @@ void pf_init(int* argc, char** argv) {
     if (qtTexts.isEmpty() && qtTexts.load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
+    // Lets the desktop match the window to the installed igo.desktop (its icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("igo"));
     QFont f(resolveFace("ＭＳ Ｐゴシック"));
     f.setPixelSize(12);
     QApplication::setFont(f);
@@ -721,7 +725,20 @@ void pf_exit(int code) {
 
 // ---- message boxes
 
+namespace {
+bool g_boxesToStderr;
+}
+
+void qt_boxes_to_stderr(bool on) {
+    g_boxesToStderr = on;
+}
+
 int pf_message_box(PWnd owner, const char* text, const char* caption, int icon) {
+    if (g_boxesToStderr) {
+        std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
+        std::fflush(stderr);
+        return 1;
+    }
     QMessageBox::Icon qi = QMessageBox::NoIcon;
     if (icon == PMB_INFORMATION) qi = QMessageBox::Information;
     if (icon == PMB_WARNING || icon == PMB_EXCLAMATION) qi = QMessageBox::Warning;

@@ -21,3 +21,6 @@ int qt_paint_count(PWnd w);
 int qt_tick_count(PWnd w);
 // The font behind a font handle (the application font when unknown).
 QFont qt_font(PFont f);
+// Message boxes are written to standard error ("caption: text") and answered
+// at once instead of shown: for a test that runs the window program itself.
+void qt_boxes_to_stderr(bool on);
