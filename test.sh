@@ -26,6 +26,8 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(pwd)/tests/lsan.supp:print_su
 
 echo "== tests (ordinary build)"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
+echo "== Debian package"
+tools/package.sh build
 echo "== tests (clang build)"
 ctest --test-dir build-clang --output-on-failure -j "$jobs" --timeout 600
 echo "== tests (sanitized build)"

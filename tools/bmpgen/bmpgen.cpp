@@ -510,20 +510,26 @@ void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
     out.insert(out.end(), body.begin(), body.end());
     putBE32(out, crc32(body.data(), body.size()) ^ 0xffffffffu);
 }
-std::vector<uint8_t> iconPng() {
-    const int S = 48;
+// S pixels square; drawn for 48 and scaled for the other sizes of the
+// desktop's icon theme.
+std::vector<uint8_t> iconPng(int S) {
+    const double k = S / 48.0;
     Image img(S, S, Col{0, 0, 0});
     std::vector<double> alpha(size_t(S) * S, 0);
     // a rounded square of board wood with two lines, a black and a white stone
     const Wood wood(16);
+    const double corner = 6.0 * k, halfLine = std::max(1.0, std::round(k)) / 2;
+    auto onLine = [&](int p) {
+        return std::fabs(p + 0.5 - 15.5 * k) < halfLine || std::fabs(p + 0.5 - 32.5 * k) < halfLine;
+    };
     for (int y = 0; y < S; y++)
         for (int x = 0; x < S; x++) {
-            const double cx = std::clamp(x + 0.5, 6.0, S - 6.0),
-                         cy = std::clamp(y + 0.5, 6.0, S - 6.0);
+            const double cx = std::clamp(x + 0.5, corner, S - corner),
+                         cy = std::clamp(y + 0.5, corner, S - corner);
             const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-            alpha[size_t(y) * S + x] = clamp01(6.0 - d + 0.5);
-            img.at(x, y) = wood.at(x, y);
-            if (x == 15 || x == 32 || y == 15 || y == 32) img.at(x, y) = LINE;
+            alpha[size_t(y) * S + x] = clamp01(corner - d + 0.5);
+            img.at(x, y) = wood.at(int(x / k), int(y / k));
+            if (onLine(x) || onLine(y)) img.at(x, y) = LINE;
         }
     auto stone = [&](double cx, double cy, double R, int colour) {
         paintShape(img, 0, 0, S, S, [&](double x, double y, Col& out) {
@@ -533,8 +539,8 @@ std::vector<uint8_t> iconPng() {
             return true;
         });
     };
-    stone(15.5, 15.5, 12.5, 1);
-    stone(32.5, 32.5, 12.5, 2);
+    stone(15.5 * k, 15.5 * k, 12.5 * k, 1);
+    stone(32.5 * k, 32.5 * k, 12.5 * k, 2);
     std::vector<uint8_t> raw;
     for (int y = 0; y < S; y++) {
         raw.push_back(0);
@@ -571,10 +577,34 @@ std::vector<uint8_t> iconPng() {
 
 } // namespace
 
+// The icon in every size of the desktop's icon theme, as
+// DIR/NxN/apps/igo.png.
+int writeIcons(const std::string& dir) {
+    for (int S : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        std::string path = dir;
+        for (const std::string& part :
+             {std::to_string(S) + "x" + std::to_string(S), std::string("apps")}) {
+            path += "/" + part;
+            mkdir(path.c_str(), 0777);
+        }
+        path += "/igo.png";
+        if (!writeFile(path, iconPng(S))) {
+            std::fprintf(stderr, "bmpgen: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bmpgen DIR...\n");
+        std::fprintf(stderr, "usage: bmpgen DIR...\n       bmpgen --icons DIR\n");
         return 2;
+    }
+    if (std::string(argv[1]) == "--icons") {
+        if (argc != 3) return 2;
+        mkdir(argv[2], 0777);
+        return writeIcons(argv[2]);
     }
     const std::vector<Col> pal = buildPalette();
     struct Out {
@@ -596,7 +626,7 @@ int main(int argc, char** argv) {
                                  : "ISI9.BMP",
                         bmp8(stoneSheet(sizes[i], stoneHeights[i]), pal)});
     }
-    outs.push_back({"igo.png", iconPng()});
+    outs.push_back({"igo.png", iconPng(48)});
     for (int a = 1; a < argc; a++) {
         mkdir(argv[a], 0777);
         for (const Out& o : outs) {

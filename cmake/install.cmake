@@ -1,0 +1,76 @@
+# What `cmake --install` puts into a prefix, and the Debian package made of
+# the same rules (`cpack -G DEB` in the build tree).  Every path is fixed
+# relative to the prefix: the programs find their pictures in ../share/igo
+# from their own folder, so an installed tree keeps working when it is moved.
+
+set(IGO_DATA ${CMAKE_SOURCE_DIR}/data)
+
+# Manual pages and the Debian changelog are installed compressed, as Debian
+# wants them (gzip -n: no name or time stamp, the same bytes every build).
+set(IGO_GZIPPED)
+foreach(src man/igo.6 man/igo-gtp.6 changelog.Debian)
+  get_filename_component(name ${src} NAME)
+  set(out ${CMAKE_BINARY_DIR}/share/${name}.gz)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/share
+    COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${IGO_DATA}/${src} ${out}
+    DEPENDS ${IGO_DATA}/${src}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  list(APPEND IGO_GZIPPED ${out})
+endforeach()
+add_custom_target(igo_gzipped ALL DEPENDS ${IGO_GZIPPED})
+
+install(TARGETS igo-gtp RUNTIME DESTINATION bin)
+install(FILES ${CMAKE_BINARY_DIR}/share/igo-gtp.6.gz DESTINATION share/man/man6)
+install(FILES ${IGO_DATA}/copyright ${CMAKE_BINARY_DIR}/share/changelog.Debian.gz
+  DESTINATION share/doc/igo)
+
+# The window program, its pictures and what makes it a desktop program.
+if(TARGET igo)
+  install(TARGETS igo RUNTIME DESTINATION bin)
+  set(IGO_INSTALLED_PICTURES)
+  foreach(name ${IGO_PICTURE_NAMES})
+    list(APPEND IGO_INSTALLED_PICTURES ${CMAKE_BINARY_DIR}/${name})
+  endforeach()
+  install(FILES ${IGO_INSTALLED_PICTURES} DESTINATION share/igo)
+
+  foreach(size ${IGO_ICON_SIZES})
+    install(FILES ${CMAKE_BINARY_DIR}/icons/hicolor/${size}x${size}/apps/igo.png
+      DESTINATION share/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+  install(FILES ${IGO_DATA}/igo.desktop DESTINATION share/applications)
+  install(FILES ${IGO_DATA}/igo.metainfo.xml DESTINATION share/metainfo)
+  install(FILES ${IGO_DATA}/igo-mime.xml DESTINATION share/mime/packages RENAME igo.xml)
+  install(FILES ${CMAKE_BINARY_DIR}/share/igo.6.gz DESTINATION share/man/man6)
+endif()
+
+# The Debian package.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME igo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "碁天丸 developers <igo@gotenmaru.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Go (igo) game with a Japanese interface and computer players")
+set(CPACK_PACKAGE_DESCRIPTION
+  "碁天丸 plays the board game Go on 9, 13 or 19 lines, with a Japanese\n"
+  "interface: a human or one of three rule-based computer players for each\n"
+  "colour, handicaps, take-back and ko, game records (.kf1, .kif) and\n"
+  "positions (.ban), record replay, position editing, a territory overlay\n"
+  "and an end-of-game judgement.\n"
+  "\n"
+  "igo-gtp offers the same game logic as a Go Text Protocol engine.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS gnugo)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/deb_games.cmake)
+include(CPack)
