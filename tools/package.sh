@@ -26,7 +26,7 @@ if ! diff -u "$tmp/installed" "$tmp/packaged"; then
 fi
 echo "files: $(wc -l <"$tmp/packaged"), as the install rules name them"
 
-for field in Depends Suggests; do
+for field in Depends Recommends Suggests; do
   echo "$field: $(dpkg-deb -f "$deb" "$field")"
 done
 dpkg-deb -f "$deb" Depends | grep -q 'fonts-ipafont-gothic, fonts-ipafont-mincho, libc6' ||
