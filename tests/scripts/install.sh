@@ -61,7 +61,8 @@ for v in DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; do unset "$v"; done
 
 # ---- igo with a file: its state after start-up and every message it showed
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0 # the window system's own libraries
+# In the sanitized build: leaks inside the system's D-Bus and fontconfig are not ours.
+export LSAN_OPTIONS="suppressions=$src/tests/lsan.supp:print_suppressions=0"
 run_igo() {
   local status=0
   IGO_START_CHECK=1 "$root/bin/igo" "$@" >"$tmp/state" 2>"$tmp/stderr" || status=$?
