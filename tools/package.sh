@@ -2,10 +2,16 @@
 # Builds the Debian package from a build tree and checks it: lintian finds no
 # error, and the package holds exactly the files the install rules name (with
 # the programs in /usr/games, where Debian keeps games).
-# Usage: tools/package.sh BUILD_DIR
+# Usage: tools/package.sh BUILD_DIR [--install-check]
+#   --install-check  also installs the package on this machine with apt-get,
+#                    checks the menu entry and the programs, and purges it
+#                    again, checking that none of its files is left (as root
+#                    or with sudo; it changes the system, so ./test.sh does not)
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
+install_check=0
+[ "${2:-}" = "--install-check" ] && install_check=1
 "$src/tools/setup.sh" --packages dpkg-dev lintian
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -41,3 +47,31 @@ if grep -q '^E:' "$tmp/lintian"; then
   exit 1
 fi
 echo "lintian: no errors"
+
+[ $install_check -eq 1 ] || exit 0
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+if dpkg-query -W -f='${Status}' igo 2>/dev/null | grep -q 'install ok installed'; then
+  echo "igo is installed already: the install check would replace it" >&2
+  exit 1
+fi
+"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+dpkg -L igo | while read -r f; do [ -d "$f" ] || echo "$f"; done | sort >"$tmp/owned"
+diff -u "$tmp/packaged" "$tmp/owned"
+grep -q 'application/x-igo-record=igo.desktop' /usr/share/applications/mimeinfo.cache
+grep -q 'application/x-igo-position' /usr/share/mime/globs2
+(cd "$tmp" && printf 'boardsize 9\nplay b E5\nigo_save p.ban\nquit\n' | /usr/games/igo-gtp >/dev/null)
+state=$(cd / && QT_QPA_PLATFORM=offscreen IGO_START_CHECK=1 /usr/games/igo "$tmp/p.ban" 2>"$tmp/stderr")
+[ "$state" = "banSize=9 tesuu=0 kifuLen=0 gameMode=0" ] || { cat "$tmp/stderr"; exit 1; }
+"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq igo >/dev/null
+while read -r f; do
+  if [ -e "$f" ]; then echo "left behind: $f" >&2; exit 1; fi
+done <"$tmp/owned"
+for d in /usr/share/igo /usr/share/doc/igo; do
+  if [ -e "$d" ]; then echo "left behind: $d" >&2; exit 1; fi
+done
+if grep -q 'x-igo-' /usr/share/mime/globs2 || grep -q 'igo.desktop' /usr/share/applications/mimeinfo.cache; then
+  echo "the desktop's caches still name igo" >&2
+  exit 1
+fi
+echo "install check: installed, menu entry and file types registered, both programs run, purged without a trace"
