@@ -212,6 +212,89 @@ TEST_F(Replay, TakeBackStepsTwoMovesBack) {
     expectConsistent();
 }
 
+// White's two corner stones are dead in black's corner; black takes them
+// with (3,1), and (2,3) is black territory.
+void deadCorner() {
+    // clang-format off
+    set_position(0, R"(
+        OO.X...............
+        XX.X...............
+        ...X...............
+        XXXX...............
+        ...................
+        ...................
+        ...................
+        ...................
+        ...................
+        ...................
+        ...................
+        ...................
+        ...................
+        ...................
+        ...................
+        ...................
+        ...................
+        ...................
+        ...................
+    )");
+    // clang-format on
+}
+
+// An image drawn over the cell of (x, y) on the 19-line board: a whole
+// stone picture from (sx, sy), or a mark of 9 from there.
+std::string cell19(int x, int y, int sx, int sy, bool mark) {
+    const int px = 220 + (x - 1) * 21 + (mark ? 6 : 0), py = 21 + (y - 1) * 21 + (mark ? 6 : 0);
+    const int w = mark ? 9 : 21;
+    return "image ISI19.BMP " + std::to_string(sx) + " " + std::to_string(sy) + " " +
+           std::to_string(w) + " " + std::to_string(w) + " -> " + std::to_string(px) + " " +
+           std::to_string(py) + " " + std::to_string(w) + " " + std::to_string(w);
+}
+
+bool drawn(const std::string& image) {
+    for (const std::string& l : headless_log_lines("image "))
+        if (l == image) return true;
+    return false;
+}
+
+// The overlay draws a stone's mark only when it differs from the one it drew
+// there last: a captured stone takes its mark with it, so a stone played
+// later on the point is marked afresh.
+TEST_F(Replay, OverlayForgetsTheMarksOfStonesCapturedOnTheWayForward) {
+    deadCorner();
+    zihyouziMode = 1;
+    record({{3, 1}, {10, 10}, {16, 16}, {1, 1}}); // white plays into the corner again
+    while (tesuu > 0) kifuItte(0);
+    ASSERT_EQ(Ban[1][1].isiHyouzi, 1); // shown dead
+    kifuItte(1);                       // the capture
+    EXPECT_EQ(Ban[1][1].isiHyouzi, 0);
+    EXPECT_EQ(Ban[2][1].isiHyouzi, 0);
+    kifuItte(1);
+    kifuItte(1);
+    headless_clear_log();
+    kifuItte(1);
+    ASSERT_GE(Ban[1][1].G_rio, 5);
+    EXPECT_TRUE(drawn(cell19(1, 1, 21, 21, false))) << "the new white stone is not shown dead";
+    EXPECT_EQ(Ban[1][1].isiHyouzi, 1);
+}
+
+// Likewise a stone played on a marked territory point takes the point's mark
+// with it, so that taking the stone back shows the mark again.
+TEST_F(Replay, TerritoryMarkReturnsWhenTheStoneOnItIsTakenBack) {
+    deadCorner();
+    zihyouziMode = 1;
+    te_utu(16, 16, 1);
+    te_utu(10, 10, 2);
+    ASSERT_EQ(Ban[2][3].zi, 1);
+    ASSERT_EQ(Ban[2][3].ziHyouzi, 1);
+    te_utu(2, 3, 1); // black fills its own territory
+    EXPECT_EQ(Ban[2][3].ziHyouzi, 0);
+    gameMode = 50;
+    headless_clear_log();
+    kifuItte(0);
+    ASSERT_EQ(Ban[2][3].zi, 1);
+    EXPECT_TRUE(drawn(cell19(2, 3, 63, 30, true))) << "the territory mark is not drawn again";
+}
+
 TEST_F(Replay, ADirectionOtherThanZeroOrOneEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     empty_board(9);
