@@ -1,5 +1,6 @@
 // The board, the stones and the panel in the real main window on the Qt
 // backend: moves played by clicks, then pixels of the window's image checked.
+#include "board/ban.h"
 #include "display/display.h"
 #include "game/game.h"
 #include "platform/platform.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <cstdlib>
@@ -97,6 +99,50 @@ TEST_F(QtDisplay, MovesByClicksShowStonesOnWood) {
         pf_destroy_window(w);
         w = 0;
     }
+}
+
+// An enlarged window shows the whole picture scaled to fit, crisp at twice the
+// size, and a click still lands on the point under it; the control window
+// and its buttons scale with it.
+TEST_F(QtDisplay, AnEnlargedWindowScalesThePictureAndClicksLandOnTheirPoints) {
+    start(2);
+    QWidget* client = qt_client(w);
+    const QSize logical = qt_client_image(w).size();
+    ASSERT_EQ(client->size(), logical);
+    qt_widget(w)->resize(qt_widget(w)->size() + logical + QSize(40, 0));
+    ASSERT_TRUE(waitFor([&] { return client->width() >= 2 * logical.width(); }));
+    const double s = qMin(double(client->width()) / logical.width(),
+                          double(client->height()) / logical.height());
+    ASSERT_DOUBLE_EQ(s, 2.0);
+    const QPoint origin((client->width() - 2 * logical.width()) / 2,
+                        (client->height() - 2 * logical.height()) / 2);
+    auto onScreen = [&](QPoint p) { return origin + p * 2; };
+
+    // In the margin beside the picture nothing happens.
+    QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(origin.x() / 2, client->height() / 2));
+    EXPECT_EQ(tesuu, 0);
+    QTest::mouseClick(client, Qt::LeftButton, {}, onScreen(centre(4, 4)));
+    EXPECT_EQ(tesuu, 1);
+    EXPECT_EQ(Ban[4][4].iro, 1);
+    QTest::mouseClick(client, Qt::LeftButton, {},
+                      onScreen(centre(16, 17)) + QPoint(masuHaba - 3, masuHaba - 3));
+    EXPECT_EQ(Ban[16][17].iro, 2);
+
+    QTest::qWait(20);
+    const QImage img = qt_client_image(w);
+    // The board side, where no control window covers the picture.
+    const QRect board(210, 0, logical.width() - 210, logical.height());
+    const QImage shown = client->grab(QRect(onScreen(board.topLeft()), board.size() * 2)).toImage();
+    EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
+                img.copy(board)
+                    .scaled(board.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                    .convertToFormat(QImage::Format_RGB32));
+
+    EXPECT_EQ(qt_widget(hWndChild3)->geometry(),
+              QRect(onScreen(QPoint(10, 360)), QSize(191, 60) * 2));
+    for (auto* b : qt_widget(hWndChild3)->findChildren<QPushButton*>())
+        if (b->text() == QString::fromUtf8("パス")) QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(tesuu, 3);
 }
 
 // Pictures of the window after a few moves on each board size, for the

@@ -23,6 +23,7 @@
 #include <QFrame>
 #include <QHash>
 #include <QLabel>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -72,6 +73,12 @@ struct Win {
     QPointer<QWidget> widget;
     QPointer<ClientArea> client;
     QImage image;
+    // The client area as the program lays it out: the image is this size,
+    // and the widget shows it scaled to fit.  A child window or button keeps
+    // its place in its parent's client area in the same units.
+    QSize logical;
+    QRect place;
+    int border = 0;
     QColor background = Qt::white;
     bool invalid = false;
     bool erase = false;
@@ -256,6 +263,9 @@ QIcon programIcon() {
 
 // ---- the widgets
 
+QRectF shownRect(const Win* w);
+void placeChildren(PWnd parent);
+
 class ClientArea : public QWidget {
   public:
     ClientArea(PWnd h, QWidget* parent) : QWidget(parent), handle(h) {
@@ -269,11 +279,19 @@ class ClientArea : public QWidget {
         Win* w = win(handle);
         if (!w) return;
         p.fillRect(e->rect(), w->background);
-        p.drawImage(e->rect().topLeft(), w->image, e->rect());
+        const QRectF shown = shownRect(w);
+        if (shown.isEmpty()) return;
+        // Smooth at any other scale: pixels copied to one and two pixels by
+        // turns make uneven lines and blocky stones.
+        const double f = shown.width() * devicePixelRatioF() / qMax(1, w->image.width());
+        p.setRenderHint(QPainter::SmoothPixmapTransform, qAbs(f - qRound(f)) > 0.001);
+        p.drawImage(shown, w->image, QRectF(w->image.rect()));
     }
     void resizeEvent(QResizeEvent*) override {
+        if (!win(handle)) return;
+        placeChildren(handle);
         // The whole client area is repainted after a change of size.
-        if (win(handle)) pf_invalidate(handle, 1);
+        pf_invalidate(handle, 1);
     }
     void showEvent(QShowEvent*) override {
         Win* w = win(handle);
@@ -286,11 +304,39 @@ class ClientArea : public QWidget {
         if (e->button() != Qt::LeftButton) return;
         Win* w = win(handle);
         if (!w || !w->proc) return;
-        const QPoint pt = e->position().toPoint();
-        const PParam lp = (pt.x() & 0xffff) | ((pt.y() & 0xffff) << 16);
+        // Back to the picture's own pixels; the margins round it are no part of it.
+        const QRectF shown = shownRect(w);
+        const QPointF at = e->position() - shown.topLeft();
+        if (shown.isEmpty() || at.x() < 0 || at.y() < 0 || at.x() >= shown.width() ||
+            at.y() >= shown.height())
+            return;
+        const int x = static_cast<int>(at.x() * w->logical.width() / shown.width());
+        const int y = static_cast<int>(at.y() * w->logical.height() / shown.height());
+        const PParam lp = (x & 0xffff) | ((y & 0xffff) << 16);
         w->proc(handle, PM_LBUTTONDOWN, 0, lp);
     }
 };
+
+// Where a window's client image is shown in its widget: the whole image
+// scaled to fit with its proportions kept, centred.
+QRectF shownRect(const Win* w) {
+    const QSizeF area = w->client->size();
+    const QSizeF pic = w->logical.isEmpty() ? area : QSizeF(w->logical);
+    if (pic.isEmpty()) return QRectF();
+    const double s = qMin(area.width() / pic.width(), area.height() / pic.height());
+    const QSizeF size = pic * s;
+    return QRectF(QPointF((area.width() - size.width()) / 2, (area.height() - size.height()) / 2),
+                  size);
+}
+
+// A rectangle of the client image in widget pixels.
+QRect toWidget(const Win* w, const QRect& r) {
+    const QRectF shown = shownRect(w);
+    const double sx = shown.width() / qMax(1, w->logical.width()),
+                 sy = shown.height() / qMax(1, w->logical.height());
+    return QRectF(shown.x() + r.x() * sx, shown.y() + r.y() * sy, r.width() * sx, r.height() * sy)
+        .toAlignedRect();
+}
 
 class TopWindow : public QMainWindow {
   public:
@@ -317,11 +363,9 @@ class DialogWindow : public QDialog {
     }
 };
 
-// Makes sure the image covers the client area; it only grows, so what was
-// drawn survives a shrink and a grow until the next repaint.
+// The image behind a client area, of the size the program lays it out in.
 QImage& imageOf(Win* w) {
-    QSize want = w->client ? w->client->size() : QSize(1, 1);
-    want = want.expandedTo(w->image.size()).expandedTo(QSize(1, 1));
+    const QSize want = w->logical.expandedTo(QSize(1, 1));
     if (w->image.size() != want) {
         QImage img(want, QImage::Format_RGB32);
         img.fill(w->background);
@@ -332,6 +376,30 @@ QImage& imageOf(Win* w) {
         w->image = img;
     }
     return w->image;
+}
+
+// Child windows and buttons follow the scale of the client area they sit in.
+void placeChildren(PWnd parent) {
+    Win* p = win(parent);
+    if (!p || !p->client) return;
+    for (size_t i = 1; i < g_wins.size(); i++) {
+        Win& c = g_wins[i];
+        if (!c.alive || c.parent != parent || !c.widget || c.place.isEmpty()) continue;
+        if (c.kind != W_CHILD && c.kind != W_BUTTON) continue;
+        const QRect r = toWidget(p, c.place);
+        c.widget->setGeometry(r);
+        const double s = static_cast<double>(r.width()) / c.place.width();
+        if (c.kind == W_BUTTON) {
+            QFont f = QApplication::font();
+            f.setPixelSize(qMax(1, qRound(QApplication::font().pixelSize() * s)));
+            c.widget->setFont(f);
+        } else if (c.client) {
+            const int b = c.border ? qMax(1, qRound(c.border * s)) : 0;
+            if (auto* frame = qobject_cast<QFrame*>(c.widget.data()); frame && b)
+                frame->setLineWidth(b);
+            c.client->setGeometry(b, b, qMax(0, r.width() - 2 * b), qMax(0, r.height() - 2 * b));
+        }
+    }
 }
 
 void deliverPaint(PWnd h) {
@@ -442,7 +510,7 @@ QWidget* qt_client(PWnd w) {
 QImage qt_client_image(PWnd w) {
     Win* p = win(w);
     if (!p || !p->client) return QImage();
-    return imageOf(p).copy(QRect(QPoint(0, 0), p->client->size()));
+    return imageOf(p).copy();
 }
 PWnd qt_handle(const QWidget* widget) {
     for (size_t i = 1; i < g_wins.size(); i++)
@@ -533,6 +601,9 @@ PWnd pf_create_window(const char* className, const char* title, int style, int x
         }
         auto* client = new ClientArea(hnd, frame);
         client->setGeometry(border, border, qMax(0, w - 2 * border), qMax(0, h - 2 * border));
+        g_wins[hnd].logical = client->size();
+        g_wins[hnd].place = QRect(x, y, w, h);
+        g_wins[hnd].border = border;
         frame->hide();
         g_wins[hnd].widget = frame;
         g_wins[hnd].client = client;
@@ -551,6 +622,10 @@ PWnd pf_create_window(const char* className, const char* title, int style, int x
         top->move(x, y);
         top->resize(w, h);
         if (!(style & PWS_THICKFRAME)) top->setFixedSize(w, h);
+        // The client area the program draws for: what the window leaves
+        // below its menu bar at the size it is made.
+        if (top->layout()) top->layout()->activate();
+        g_wins[hnd].logical = client->size().expandedTo(QSize(1, 1));
         g_wins[hnd].widget = top;
         g_wins[hnd].client = client;
     }
@@ -572,6 +647,7 @@ PWnd pf_create_button(PWnd parent, int id, const char* text, int x, int y, int w
     nw.parent = parent;
     nw.ctlId = id;
     auto* b = new QPushButton(QString::fromUtf8(nw.title.c_str()), parentWidget);
+    nw.place = QRect(x, y, w, h);
     b->setGeometry(x, y, w, h);
     b->setFocusPolicy(Qt::NoFocus);
     QObject::connect(b, &QPushButton::clicked,
@@ -1148,7 +1224,7 @@ int pf_draw_image(PDC dc, const char* path, int sx, int sy, int sw, int sh, int 
         QPainter p(&img);
         p.drawImage(QRect(dx, dy, dw, dh), it->image, QRect(sx, sy, sw, sh));
     }
-    if (w->client) w->client->update(QRect(dx, dy, dw, dh));
+    if (w->client) w->client->update(toWidget(w, QRect(dx, dy, dw, dh)).adjusted(-1, -1, 1, 1));
     return 1;
 }
 
@@ -1237,5 +1313,5 @@ void pf_text_out(PDC dc, int x, int y, const char* text) {
         p.drawText(QPoint(x, y + fm.ascent()), s);
         if (twice) p.drawText(QPoint(x + 1, y + fm.ascent()), s);
     }
-    if (w->client) w->client->update(box.adjusted(-2, -2, 2, 2));
+    if (w->client) w->client->update(toWidget(w, box.adjusted(-2, -2, 2, 2)));
 }
