@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the pictures of the window in docs/screenshots: a few moves on each
-# board size, drawn by the real Qt backend without a display.
+# board size and a judgement, drawn by the real Qt backend without a display.
 #   tools/screenshots.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -145,8 +145,9 @@ TEST_F(QtDisplay, AnEnlargedWindowScalesThePictureAndClicksLandOnTheirPoints) {
     EXPECT_EQ(tesuu, 3);
 }
 
-// Pictures of the window after a few moves on each board size, for the
-// documentation (tools/screenshots.sh sets IGO_SCREENSHOTS to docs/screenshots).
+// Pictures of the window after a few moves on each board size and after a
+// judgement, for the documentation (tools/screenshots.sh sets IGO_SCREENSHOTS
+// to docs/screenshots).
 TEST_F(QtDisplay, ScreenshotOfEachSize) {
     const char* env = std::getenv("IGO_SCREENSHOTS");
     const QString dir = QString::fromLocal8Bit(env && *env ? env : "screenshots");
@@ -156,6 +157,7 @@ TEST_F(QtDisplay, ScreenshotOfEachSize) {
         const char* file;
         std::vector<std::pair<int, int>> moves;
         bool territory, coordinates;
+        bool judged = false;
     };
     const Shot shots[] = {
         {2,
@@ -188,6 +190,30 @@ TEST_F(QtDisplay, ScreenshotOfEachSize) {
          {{5, 5}, {3, 4}, {7, 4}, {4, 6}, {5, 7}, {6, 3}, {6, 4}, {4, 3}, {5, 3}, {3, 7}},
          false,
          true},
+        // two walls, then 終局判定
+        {0,
+         "judgement9.png",
+         {{4, 1},
+          {6, 1},
+          {4, 2},
+          {6, 2},
+          {4, 3},
+          {6, 3},
+          {4, 4},
+          {6, 4},
+          {4, 5},
+          {6, 5},
+          {4, 6},
+          {6, 6},
+          {4, 7},
+          {6, 7},
+          {4, 8},
+          {6, 8},
+          {4, 9},
+          {6, 9}},
+         false,
+         false,
+         true},
     };
     for (const Shot& s : shots) {
         SCOPED_TRACE(s.file);
@@ -200,6 +226,7 @@ TEST_F(QtDisplay, ScreenshotOfEachSize) {
         if (s.coordinates) menu(IDM_ZAHYOU_ON);
         pf_invalidate(w, 1);
         ASSERT_TRUE(waitFor([&] { return qt_paint_count(w) > painted; }));
+        if (s.judged) menu(IDM_HANTEI);
         QTest::qWait(20);
         const QImage img = qt_widget(w)->grab().toImage();
         EXPECT_GE(img.width(), 640);
