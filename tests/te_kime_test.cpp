@@ -6,6 +6,7 @@
 #include "board/move.h"
 #include "engine/capture.h"
 #include "engine/engine.h"
+#include "engine/random.h"
 #include "engine/sakiyomi.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
@@ -104,6 +105,40 @@ TEST_F(TeKime, TestMovesAndMoveChoicesLeaveTheGameAsItWas) {
                 sityou_cache_F = 1;
                 if (HasFatalFailure()) return;
             }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TeKime, OnlyTheEldestAttacksAStringWithTwoLiberties) {
+    // White (5,3) has two liberties, (6,3) first; nothing is in atari and no
+    // black group is in danger.  The eldest (level 1) takes the atari of
+    // step 3; the others never reach that rule and, from the same random
+    // state, agree with each other.
+    // clang-format off
+    const char* rows[] = {".........",
+                          "....X....",
+                          "...XO....",
+                          ".........",
+                          ".........",
+                          ".........",
+                          ".........",
+                          ".........",
+                          "........."};
+    // clang-format on
+    int chosen[4] = {};
+    for (int level = 1; level <= 3; level++) {
+        set_position(
+            {rows[0], rows[1], rows[2], rows[3], rows[4], rows[5], rows[6], rows[7], rows[8]});
+        teban = 1;
+        playerLevel[1] = level;
+        random_state = 1; // the opening rule draws random bits
+        chosen[level] = te_kime() ? teX * 10 + teY : 0;
+    }
+    EXPECT_EQ(chosen[1], 63);
+    EXPECT_NE(chosen[2], 63);
+    EXPECT_EQ(chosen[2], chosen[3]);
 }
 
 } // namespace
