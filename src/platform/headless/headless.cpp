@@ -1,5 +1,6 @@
 // The headless backend: no window; every draw succeeds and is logged.
 #include "platform/headless/headless.h"
+#include "platform/window_base.h"
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -20,10 +21,8 @@ struct Control {
     int group = 0;
 };
 
-struct Window {
+struct Window : PWinBase {
     std::string cls;
-    std::string title;
-    PWndProc proc = nullptr;
     PWnd parent = 0;
     int style = 0;
     PRect rect{0, 0, 0, 0};
@@ -270,20 +269,8 @@ void pf_move_window(PWnd w, int x, int y) {
     }
 }
 
-PParam pf_send_message(PWnd w, int msg, PParam wParam, PParam lParam) {
-    Window* p = win(w);
-    if (!p || !p->proc) return 0;
-    return p->proc(w, msg, wParam, lParam);
-}
-
-PParam pf_def_window_proc(PWnd w, int msg, PParam, PParam) {
-    if (msg == PM_CLOSE) pf_destroy_window(w);
-    return 0;
-}
-
-const char* pf_window_title(PWnd w) {
-    Window* p = win(w);
-    return p ? p->title.c_str() : "";
+PWinBase* pf_win_base(PWnd w) {
+    return win(w);
 }
 
 int pf_message_loop() {

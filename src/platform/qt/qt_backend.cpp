@@ -8,6 +8,7 @@
 // arrive inside the nested loops of dialogs and message boxes, even while
 // the handler of an earlier tick still waits in such a box.
 #include "platform/qt/qt_backend.h"
+#include "platform/window_base.h"
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -62,12 +63,10 @@ struct TimerRec {
     bool pending = false; // a tick is posted and not yet delivered
 };
 
-struct Win {
+struct Win : PWinBase {
     bool alive = false;
     int kind = 0;
     std::string cls;
-    std::string title;
-    PWndProc proc = nullptr;
     PWnd parent = 0;
     int style = 0;
     QPointer<QWidget> widget;
@@ -512,12 +511,6 @@ QImage qt_client_image(PWnd w) {
     if (!p || !p->client) return QImage();
     return imageOf(p).copy();
 }
-PWnd qt_handle(const QWidget* widget) {
-    for (size_t i = 1; i < g_wins.size(); i++)
-        if (g_wins[i].alive && (g_wins[i].widget == widget || g_wins[i].client == widget))
-            return static_cast<PWnd>(i);
-    return 0;
-}
 int qt_paint_count(PWnd w) {
     Win* p = win(w);
     return p ? p->paints : 0;
@@ -730,20 +723,8 @@ void pf_move_window(PWnd w, int x, int y) {
     if (p->kind != W_DIALOG) pf_show_window(w, 1);
 }
 
-PParam pf_send_message(PWnd w, int msg, PParam wParam, PParam lParam) {
-    Win* p = win(w);
-    if (!p || !p->proc) return 0;
-    return p->proc(w, msg, wParam, lParam);
-}
-
-PParam pf_def_window_proc(PWnd w, int msg, PParam, PParam) {
-    if (msg == PM_CLOSE) pf_destroy_window(w);
-    return 0;
-}
-
-const char* pf_window_title(PWnd w) {
-    Win* p = win(w);
-    return p ? p->title.c_str() : "";
+PWinBase* pf_win_base(PWnd w) {
+    return win(w);
 }
 
 // ---- message loop, timer, exit

@@ -13,8 +13,6 @@ QWidget* qt_widget(PWnd w);
 QWidget* qt_client(PWnd w);
 // A copy of the image behind a window's client area.
 QImage qt_client_image(PWnd w);
-// The handle of a live window with that widget, or 0.
-PWnd qt_handle(const QWidget* widget);
 // Number of PM_PAINT messages sent to a window so far.
 int qt_paint_count(PWnd w);
 // Number of PM_TIMER messages sent to a window so far.
