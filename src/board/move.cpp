@@ -33,6 +33,7 @@ void te_utu(int x, int y, int c) {
     tesuu++;
     kifuPtr = &kifu[tesuu];
     kifuLen = tesuu;
+    hantei_tesuu = -1; // a judgement holds for the position it was made in
     KifuRec* rec = kifuPtr;
     const bool pass = (x == 0 || y == 0);
     // The analysis of the new position runs before this returns and its ko

@@ -56,3 +56,8 @@ void syokiban_copy();
 
 // End-of-game judgement: lifts dead stones, scores, paints the result.
 void syuukyoku_hantei();
+// The last judgement, for the records: the move number it was made at (-1
+// when none stands: a move, a new record or a reset clears it) and white's
+// lead in tenths.
+extern i32 hantei_tesuu;
+extern i32 hantei_hyouka;

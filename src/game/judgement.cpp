@@ -6,6 +6,9 @@
 #include "display/display.h"
 #include "game/game.h"
 
+i32 hantei_tesuu = -1;
+i32 hantei_hyouka = 0;
+
 void syuukyoku_hantei() {
     agehama[1] += siniKazu[2];
     agehama[2] += siniKazu[1];
@@ -33,6 +36,8 @@ void syuukyoku_hantei() {
     zihyouziMode = mode;
 
     hyouka = (ziKazu[2] - agehama[1]) * 10 - ((ziKazu[1] - agehama[2]) * 10 - komi);
+    hantei_tesuu = tesuu;
+    hantei_hyouka = hyouka;
     hantei_F = 1;
     textout(teban);
     hantei_F = 0;

@@ -190,4 +190,5 @@ void kifu_reset() {
     jougen_F = 0;
     kifu[0].x = 0;
     kifu[0].y = 0;
+    hantei_tesuu = -1;
 }

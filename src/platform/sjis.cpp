@@ -24,9 +24,13 @@ size_t convert(const char* from, const char* to, const char* in, char* out, size
         // Invalid or unconvertible input: drop one byte (one character for UTF-8).
         size_t skip = 1;
         if (std::strcmp(from, "UTF-8") == 0) {
+            // A character with no form in the target goes whole; a byte that
+            // is no UTF-8 goes alone.
             unsigned char c = static_cast<unsigned char>(*src);
-            skip = c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc0 ? 2 : 1;
-        } else if (sjis_lead(static_cast<unsigned char>(*src)) && srcLeft > 1) {
+            if (std::strcmp(to, "UTF-8") != 0)
+                skip = c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc0 ? 2 : 1;
+        } else if (std::strcmp(from, "CP932") == 0 && sjis_lead(static_cast<unsigned char>(*src)) &&
+                   srcLeft > 1) {
             skip = 2;
         }
         if (skip > srcLeft) skip = srcLeft;
@@ -61,4 +65,16 @@ size_t utf8_to_sjis(const char* in, char* out, size_t maxBytes) {
     std::memcpy(out, buf, n);
     out[n] = 0;
     return n;
+}
+
+bool charset_known(const char* charset) {
+    iconv_t cd = iconv_open("UTF-8", charset);
+    if (cd == (iconv_t)-1) return false;
+    iconv_close(cd);
+    return true;
+}
+
+long text_to_utf8(const char* charset, const char* in, char* out, size_t cap) {
+    if (!charset_known(charset)) return -1;
+    return static_cast<long>(convert(charset, "UTF-8", in, out, cap));
 }

@@ -12,3 +12,7 @@ size_t utf8_to_sjis(const char* in, char* out, size_t maxBytes);
 // Length of the longest prefix of a Shift-JIS text that fits in maxBytes
 // without cutting a double-byte character.
 size_t sjis_fit(const char* s, size_t maxBytes);
+// Converts text in the charset iconv knows by that name to UTF-8, as
+// sjis_to_utf8 does; -1 when the charset is unknown.
+long text_to_utf8(const char* charset, const char* in, char* out, size_t cap);
+bool charset_known(const char* charset);

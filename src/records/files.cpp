@@ -1,9 +1,10 @@
-// Record (.kf1, and the older .kif read only) and position (.ban) files,
-// their file dialogs and the four file menu commands.
+// Record (.kf1, .sgf, and the older .kif read only) and position (.ban)
+// files, their file dialogs and the four file menu commands.
 #include "board/move.h"
 #include "display/display.h"
 #include "game/game.h"
 #include "records/records.h"
+#include "records/sgf.h"
 #include "records/yomi.h"
 #include <cstdio>
 #include <cstdlib>
@@ -48,19 +49,21 @@ int kifu_layout(const char* path) {
     const char* ext = extension(path);
     if (strcasecmp(ext, ".kf1") == 0) return LAYOUT_KF1;
     if (strcasecmp(ext, ".kif") == 0) return LAYOUT_KIF;
+    if (strcasecmp(ext, ".sgf") == 0) return LAYOUT_SGF;
     return -1;
 }
 
 // Reads fileName whole into recordBuf and checks it; says what is wrong when it
-// cannot be loaded.  Nothing of the game changes here.
-int load_record(PWnd hWnd, int kind) {
+// cannot be loaded.  Nothing of the game changes here.  A record is read in
+// the layout its extension names, or as SGF when sgf is 1.
+int load_record(PWnd hWnd, int kind, int sgf = 0) {
     int layout = LAYOUT_BAN;
     if (kind == 2) {
-        layout = kifu_layout(fileName);
+        layout = sgf ? LAYOUT_SGF : kifu_layout(fileName);
         if (layout < 0) {
             pf_message_box(hWnd,
                            "ファイルを読み込めません。\n"
-                           "棋譜ファイルの名前が .kf1 でも .kif でも終わっていません。",
+                           "棋譜ファイルの名前が .kf1 でも .kif でも .sgf でも終わっていません。",
                            MSG_CAPTION, PMB_EXCLAMATION);
             return 0;
         }
@@ -72,7 +75,7 @@ int load_record(PWnd hWnd, int kind) {
         not_found(hWnd);
         return 0;
     }
-    const int ok = read_record(f, layout);
+    const int ok = layout == LAYOUT_SGF ? read_sgf(f) : read_record(f, layout);
     std::fclose(f);
     if (!ok) {
         pf_message_box(hWnd, recordBuf.msg, MSG_CAPTION, PMB_EXCLAMATION);
@@ -101,7 +104,7 @@ void file_apply(int kind) {
     std::memcpy(kuro_name, b.kuro_name, sizeof kuro_name);
     std::memcpy(siro_name, b.siro_name, sizeof siro_name);
     kifuLen = b.kifuLen;
-    if (b.layout == LAYOUT_KF1) komi = b.komi;
+    if (b.layout == LAYOUT_KF1 || b.layout == LAYOUT_SGF) komi = b.komi;
     for (int n = 1; n <= kifuLen; n++) kifu[n] = b.kifu[n];
     kifuPtr = &kifu[1];
 }
@@ -117,17 +120,18 @@ void put_board(FILE* f, bool start) {
 } // namespace
 
 int fileKind(const char* path) {
-    if (kifu_layout(path) >= 0) return 2;
     const char* ext = extension(path);
-    if (strcasecmp(ext, ".ban") == 0) return 1;
     if (strcasecmp(ext, ".sgf") == 0) return 3;
+    if (kifu_layout(path) >= 0) return 2;
+    if (strcasecmp(ext, ".ban") == 0) return 1;
     return 0;
 }
 
 int kifuFileDlg(PWnd hWnd, int mode) {
     static const PFileFilter filters[] = {{"棋譜ファイル (*.kf1)", "*.kf1"},
-                                          {"前バージョンファイル (*.kif)", "*.kif"}};
-    return file_dialog(hWnd, mode, filters, 2, "*.k*", "kf1");
+                                          {"前バージョンファイル (*.kif)", "*.kif"},
+                                          {"SGF 棋譜 (*.sgf)", "*.sgf"}};
+    return file_dialog(hWnd, mode, filters, 3, "*.k*", "kf1");
 }
 
 int banFileDlg(PWnd hWnd, int mode) {
@@ -177,6 +181,9 @@ int fileSave(PWnd hWnd, int kind) {
     if (kind == 1) {
         std::fprintf(f, "%2d\r\n", banSize);
         put_board(f, false);
+    } else if (kifu_layout(fileName) == LAYOUT_SGF) {
+        std::fputs(sgf_text(), f);
+        kifuPtr = &kifu[tesuu];
     } else {
         std::fprintf(f, "%s\r\n%s\r\n", kuro_name, siro_name);
         std::fprintf(f, "%2d %3d %2d\r\n", banSize, tesuu, komi);
@@ -229,8 +236,8 @@ int kifuYomikomi(PWnd hWnd) {
     return kifuYomikomiFile(hWnd);
 }
 
-int kifuYomikomiFile(PWnd hWnd) {
-    if (!load_record(hWnd, 2)) return 0;
+int kifuYomikomiFile(PWnd hWnd, int sgf) {
+    if (!load_record(hWnd, 2, sgf)) return 0;
     nyuuryoku_F = 0;
     gameMode = 50;
     saisei_F = 0;

@@ -199,7 +199,7 @@ bool rd_moves(In& in) {
 
 } // namespace
 
-int read_record(FILE* f, int layout) {
+void record_clear(int layout) {
     RecordBuf& b = recordBuf;
     b.layout = layout;
     b.banSize = 0;
@@ -211,6 +211,11 @@ int read_record(FILE* f, int layout) {
     b.msg[0] = 0;
     for (int x = 0; x < BAN_DIM; x++)
         for (int y = 0; y < BAN_DIM; y++) b.iro[x][y] = 3;
+}
+
+int read_record(FILE* f, int layout) {
+    RecordBuf& b = recordBuf;
+    record_clear(layout);
     In in{f, 1, false};
 
     if (layout != LAYOUT_BAN && (!rd_name(in, b.kuro_name) || !rd_name(in, b.siro_name))) return 0;

@@ -28,8 +28,10 @@ void banHozon(PWnd hWnd);  // save the position
 int kifuYomikomi(PWnd hWnd);
 void banYomikomi(PWnd hWnd); // load a position
 // The same two commands for the file already named in fileName (a file given
-// on the command line), without the dialog; 1 when it was loaded.
-int kifuYomikomiFile(PWnd hWnd);
+// on the command line), without the dialog; 1 when it was loaded.  A record
+// is read in the layout its extension names (.kf1, .kif, .sgf), or as SGF
+// whatever its name when sgf is 1.
+int kifuYomikomiFile(PWnd hWnd, int sgf = 0);
 int banYomikomiFile(PWnd hWnd);
 
 // One step through the record: direction 1 forward, 0 back.

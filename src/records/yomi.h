@@ -6,7 +6,7 @@
 #include <cstdio>
 
 // Layouts a reader knows.
-enum { LAYOUT_BAN = 0, LAYOUT_KF1 = 1, LAYOUT_KIF = 2 };
+enum { LAYOUT_BAN = 0, LAYOUT_KF1 = 1, LAYOUT_KIF = 2, LAYOUT_SGF = 3 };
 
 // The largest capture count a record can hold (the list keeps a terminator).
 constexpr int TORI_KAZU_MAX = TORI_MAX - 2;
@@ -15,7 +15,7 @@ struct RecordBuf {
     int layout;
     i32 banSize;
     i32 kifuLen;
-    i32 komi; // .kf1 only
+    i32 komi; // .kf1 and .sgf only
     char kuro_name[21];
     char siro_name[21];
     i8 iro[BAN_DIM][BAN_DIM]; // the board section; cells not read stay empty
@@ -29,3 +29,6 @@ extern RecordBuf recordBuf;
 // Reads a whole file of the given layout into recordBuf.  1 when it holds
 // nothing the layout does not allow; else 0 and recordBuf.msg says why.
 int read_record(FILE* f, int layout);
+// Empties recordBuf for a reading in the given layout: no size, no moves, a
+// board of border cells.
+void record_clear(int layout);

@@ -204,20 +204,15 @@ int openNamedFile(const char* path) {
         std::snprintf(fileName, sizeof fileName, "%s", path);
         return banYomikomiFile(hWndMain);
     case 2:
+    case 3:
         std::snprintf(fileName, sizeof fileName, "%s", path);
         if (!kifuYomikomiFile(hWndMain)) return 0;
         kifu_loaded();
         return 1;
-    case 3:
-        pf_message_box(hWndMain,
-                       "SGF ファイルはまだ読み込めません。\n"
-                       "棋譜ファイル (.kf1, .kif) か盤面ファイル (.ban) を開いてください。",
-                       caption, PMB_EXCLAMATION);
-        return 0;
     default:
         pf_message_box(hWndMain,
                        "ファイルを読み込めません。\n"
-                       "ファイルの名前が .kf1、.kif、.ban のどれでも終わっていません。",
+                       "ファイルの名前が .kf1、.kif、.sgf、.ban のどれでも終わっていません。",
                        caption, PMB_EXCLAMATION);
         return 0;
     }

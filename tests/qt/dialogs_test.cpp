@@ -172,7 +172,7 @@ TEST(QtFileDialog, AnotherExtensionReachesTheProgramsMessage) {
     pf_send_message(hWndMain, PM_COMMAND, IDM_KIF_LOAD, 0);
     EXPECT_TRUE(enabled);
     EXPECT_EQ(message, qs("ファイルを読み込めません。\n棋譜ファイルの名前が .kf1 でも .kif "
-                          "でも終わっていません。"));
+                          "でも .sgf でも終わっていません。"));
     EXPECT_EQ(gameMode, 0);
     pf_destroy_window(hWndMain);
     hWndMain = 0;

@@ -95,10 +95,12 @@ printf 'name\nname\n 7   0 55\n' > bad.kf1
 expect_igo "$empty" "メッセージ: ファイルを読み込めません。
 3行目: 盤の大きさ 7 は 9, 13, 19 のどれでもありません。" bad.kf1
 echo "x" > game.sgf
-expect_igo "$empty" "メッセージ: SGF ファイルはまだ読み込めません。
-棋譜ファイル (.kf1, .kif) か盤面ファイル (.ban) を開いてください。" game.sgf
 expect_igo "$empty" "メッセージ: ファイルを読み込めません。
-ファイルの名前が .kf1、.kif、.ban のどれでも終わっていません。" notes.txt
+SGF ファイルではありません（「(;」で始まっていません）。" game.sgf
+printf '(;GM[1]FF[4]SZ[13];B[dd];W[jj])\n' > good.sgf
+expect_igo "0 banSize=13 tesuu=2 kifuLen=2 gameMode=50" "" good.sgf
+expect_igo "$empty" "メッセージ: ファイルを読み込めません。
+ファイルの名前が .kf1、.kif、.sgf、.ban のどれでも終わっていません。" notes.txt
 long=$(printf 'd%.0s' $(seq 300)).kf1
 expect_igo "$empty" "メッセージ: ファイルを開けません。
 ファイルの場所と名前が長すぎます。" "$long"

@@ -1,0 +1,670 @@
+// SGF records.  Reading runs in two passes over the file held in memory: the
+// parser takes the main line of the first game apart into the properties this
+// program uses (with their lines, for the messages), then the moves are
+// replayed on a board of the reader's own, so that only a game the program
+// can replay under its rules reaches recordBuf.
+#include "records/sgf.h"
+#include "game/game.h"
+#include "platform/sjis.h"
+#include "records/yomi.h"
+#include <cstdarg>
+#include <cstring>
+
+namespace {
+
+// ---- the parser ------------------------------------------------------------
+
+char fileText[SGF_BYTES_MAX + 1];
+char arena[SGF_BYTES_MAX + 1]; // values without their escapes, each terminated
+
+struct Prop {
+    char id[3];
+    int node; // 0 the root of the main line
+    int line;
+    int val; // offset in arena
+    int len;
+};
+// Room for a full game, a full board of set-up stones and the rest.
+constexpr int PROP_MAX = 8192;
+Prop props[PROP_MAX];
+int propKazu;
+int nodeKazu;
+
+struct Parser {
+    const unsigned char* p;
+    const unsigned char* end;
+    int line;
+    bool sjis; // a Shift-JIS lead byte takes the next byte with it
+    int arenaUsed;
+};
+
+bool fail(const char* fmt, ...) {
+    char what[200];
+    va_list ap;
+    va_start(ap, fmt);
+    std::vsnprintf(what, sizeof what, fmt, ap);
+    va_end(ap);
+    std::snprintf(recordBuf.msg, sizeof recordBuf.msg, "ファイルを読み込めません。\n%s", what);
+    return false;
+}
+
+bool syntax(const Parser& ps, const char* what) {
+    return fail("%d行目: SGF の書式が壊れています（%s）。", ps.line, what);
+}
+
+bool at_end(const Parser& ps) {
+    return ps.p >= ps.end;
+}
+
+int next(Parser& ps) {
+    if (at_end(ps)) return -1;
+    const int c = *ps.p++;
+    if (c == '\n') ps.line++;
+    return c;
+}
+
+int peek(const Parser& ps) {
+    return at_end(ps) ? -1 : *ps.p;
+}
+
+void skip_ws(Parser& ps) {
+    while (!at_end(ps)) {
+        const int c = *ps.p;
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') break;
+        next(ps);
+    }
+}
+
+bool sjis_lead(int c) {
+    return (c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc);
+}
+
+// The properties this program reads; everything else is passed over.
+bool wanted(const char* id) {
+    static const char* const ids[] = {"B",  "W",  "AB", "AW", "AE", "SZ",
+                                      "KM", "PB", "PW", "CA", "GM"};
+    for (const char* w : ids)
+        if (std::strcmp(id, w) == 0) return true;
+    return false;
+}
+
+// One value after its "[": escapes resolved (a backslash before a line
+// break removes both), kept in the arena when keep.
+bool value(Parser& ps, bool keep, int& off, int& len) {
+    const int start = ps.line;
+    off = ps.arenaUsed;
+    char* out = arena + off;
+    int n = 0;
+    for (;;) {
+        int c = next(ps);
+        if (c < 0) {
+            ps.line = start;
+            return syntax(ps, "「]」がありません");
+        }
+        if (c == ']') break;
+        if (c == '\\') {
+            c = next(ps);
+            if (c < 0) continue;
+            if (c == '\n' || c == '\r') {
+                const int d = peek(ps);
+                if ((d == '\n' || d == '\r') && d != c) next(ps);
+                continue;
+            }
+        }
+        if (ps.sjis && sjis_lead(c) && !at_end(ps)) {
+            if (keep) out[n++] = static_cast<char>(c);
+            c = next(ps);
+        }
+        if (keep) out[n++] = static_cast<char>(c);
+    }
+    if (keep) {
+        out[n] = 0;
+        ps.arenaUsed += n + 1;
+    }
+    len = n;
+    return true;
+}
+
+// A node after its ";": properties until the next ";", "(" or ")".
+bool node(Parser& ps, bool keep) {
+    for (;;) {
+        skip_ws(ps);
+        const int c = peek(ps);
+        if (c == ';' || c == '(' || c == ')' || c < 0) return true;
+        // Upper-case letters name the property; older files mix in
+        // lower-case ones, which do not count.
+        char id[8];
+        int n = 0;
+        bool letters = false;
+        const int line = ps.line;
+        while (!at_end(ps) && ((*ps.p >= 'A' && *ps.p <= 'Z') || (*ps.p >= 'a' && *ps.p <= 'z'))) {
+            letters = true;
+            const int ch = next(ps);
+            if (ch >= 'A' && ch <= 'Z' && n < 7) id[n++] = static_cast<char>(ch);
+        }
+        id[n] = 0;
+        if (!letters) return syntax(ps, "プロパティの名前がありません");
+        if (n == 0) return syntax(ps, "プロパティの名前に大文字がありません");
+        skip_ws(ps);
+        if (peek(ps) != '[') return syntax(ps, "プロパティの値「[」がありません");
+        const bool k = keep && n <= 2 && wanted(id);
+        while (skip_ws(ps), peek(ps) == '[') {
+            next(ps);
+            int off, len;
+            if (!value(ps, k, off, len)) return false;
+            if (!k) continue;
+            if (propKazu >= PROP_MAX) return fail("プロパティの値が %d を超えています。", PROP_MAX);
+            Prop& pr = props[propKazu++];
+            std::memcpy(pr.id, id, 3);
+            pr.node = nodeKazu - 1;
+            pr.line = line;
+            pr.val = off;
+            pr.len = len;
+        }
+    }
+}
+
+// Passes over a game tree after its "(", variations and all.
+bool skip_tree(Parser& ps) {
+    int depth = 1;
+    const int start = ps.line;
+    while (depth > 0) {
+        const int c = next(ps);
+        if (c < 0) {
+            ps.line = start;
+            return syntax(ps, "「)」が足りません");
+        }
+        if (c == '(') depth++;
+        if (c == ')') depth--;
+        if (c == '[') {
+            int off, len;
+            if (!value(ps, false, off, len)) return false;
+        }
+    }
+    return true;
+}
+
+// The first game tree: its main line is the first variation at every fork.
+// No recursion: a file of deeply nested variations must not use up the stack.
+bool parse(bool sjis) {
+    Parser ps{reinterpret_cast<const unsigned char*>(fileText),
+              reinterpret_cast<const unsigned char*>(fileText) + std::strlen(fileText), 1, sjis, 0};
+    propKazu = 0;
+    nodeKazu = 0;
+    if (ps.end - ps.p >= 3 && std::memcmp(ps.p, "\xEF\xBB\xBF", 3) == 0) ps.p += 3;
+    skip_ws(ps);
+    if (peek(ps) != '(') return fail("SGF ファイルではありません（「(;」で始まっていません）。");
+    next(ps);
+    skip_ws(ps);
+    if (peek(ps) != ';') return fail("SGF ファイルではありません（「(;」で始まっていません）。");
+    int depth = 1;
+    for (;;) {
+        skip_ws(ps);
+        if (peek(ps) != ';') return syntax(ps, "節の「;」がありません");
+        while (skip_ws(ps), peek(ps) == ';') {
+            next(ps);
+            nodeKazu++;
+            if (!node(ps, true)) return false;
+        }
+        if (peek(ps) == '(') {
+            next(ps);
+            depth++;
+            continue;
+        }
+        break;
+    }
+    // Back up through the levels: after each, the other variations.
+    while (depth > 0) {
+        skip_ws(ps);
+        const int c = next(ps);
+        if (c == ')') {
+            depth--;
+        } else if (c == '(') {
+            if (!skip_tree(ps)) return false;
+        } else {
+            return syntax(ps, c < 0 ? "「)」が足りません" : "「)」がありません");
+        }
+    }
+    return true;
+}
+
+// ---- charsets --------------------------------------------------------------
+
+bool valid_utf8(const unsigned char* s, size_t n) {
+    size_t i = 0;
+    while (i < n) {
+        const unsigned c = s[i];
+        int more;
+        unsigned min;
+        if (c < 0x80) {
+            i++;
+            continue;
+        } else if (c >= 0xc2 && c <= 0xdf) {
+            more = 1, min = 0x80;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            more = 2, min = 0x800;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            more = 3, min = 0x10000;
+        } else {
+            return false;
+        }
+        unsigned v = c & (0x3f >> more);
+        for (int k = 1; k <= more; k++) {
+            if (i + k >= n || (s[i + k] & 0xc0) != 0x80) return false;
+            v = (v << 6) | (s[i + k] & 0x3f);
+        }
+        if (v < min || v > 0x10ffff || (v >= 0xd800 && v <= 0xdfff)) return false;
+        i += more + 1;
+    }
+    return true;
+}
+
+// The charset an SGF CA value names, as iconv calls it; Shift-JIS in all its
+// names is read as CP932, of which it is a part.
+const char* charset_of(const char* ca, bool& sjis) {
+    char k[64];
+    int n = 0;
+    for (const char* p = ca; *p && n < 63; p++) {
+        char c = *p;
+        if (c == '-' || c == '_' || c == ' ') continue;
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        k[n++] = c;
+    }
+    k[n] = 0;
+    sjis = false;
+    static const char* const sjisNames[] = {"shiftjis", "sjis",  "cp932", "windows31j",
+                                            "mskanji",  "xsjis", "ms932"};
+    for (const char* s : sjisNames)
+        if (std::strcmp(k, s) == 0) return sjis = true, "CP932";
+    if (std::strcmp(k, "utf8") == 0) return "UTF-8";
+    if (std::strcmp(k, "eucjp") == 0) return "EUC-JP";
+    if (std::strcmp(k, "iso88591") == 0 || std::strcmp(k, "latin1") == 0) return "ISO-8859-1";
+    return ca;
+}
+
+// A name value as the program keeps names: Shift-JIS, one line, at most 20
+// bytes, never half a character.
+void name_of(const Prop* pr, const char* charset, char* name) {
+    name[0] = 0;
+    if (!pr) return;
+    static char line[1024], utf8[4096];
+    int n = 0;
+    for (int i = 0; i < pr->len && n < static_cast<int>(sizeof line) - 1; i++) {
+        char c = arena[pr->val + i];
+        if (c == '\n' || c == '\r' || c == '\t' || c == '\v' || c == '\f') c = ' ';
+        if (c == 0) continue;
+        line[n++] = c;
+    }
+    line[n] = 0;
+    if (text_to_utf8(charset, line, utf8, sizeof utf8) < 0) return;
+    utf8_to_sjis(utf8, name, 20);
+}
+
+// ---- the game --------------------------------------------------------------
+
+i8 ban[BAN_DIM][BAN_DIM];
+i8 mark[BAN_DIM][BAN_DIM];
+
+const Prop* root_prop(const char* id) {
+    for (int i = 0; i < propKazu && props[i].node == 0; i++)
+        if (std::strcmp(props[i].id, id) == 0) return &props[i];
+    return nullptr;
+}
+
+const char* val(const Prop& pr) {
+    return arena + pr.val;
+}
+
+// Marks the string at (x, y); true when it has a liberty.
+bool string_aki(int x, int y) {
+    static i32 sx[BAN_DIM * BAN_DIM], sy[BAN_DIM * BAN_DIM];
+    std::memset(mark, 0, sizeof mark);
+    const i8 c = ban[x][y];
+    int top = 0;
+    bool aki = false;
+    sx[top] = x, sy[top] = y, top++;
+    mark[x][y] = 1;
+    for (int i = 0; i < top; i++)
+        for (int d = 0; d < 4; d++) {
+            const int qx = sx[i] + dirX[d], qy = sy[i] + dirY[d];
+            if (ban[qx][qy] == 0) aki = true;
+            if (ban[qx][qy] != c || mark[qx][qy]) continue;
+            mark[qx][qy] = 1;
+            sx[top] = qx, sy[top] = qy, top++;
+        }
+    return aki;
+}
+
+bool letter_point(char cx, char cy, int& x, int& y) {
+    x = cx - 'a' + 1;
+    y = cy - 'a' + 1;
+    return cx >= 'a' && cy >= 'a' && x <= recordBuf.banSize && y <= recordBuf.banSize;
+}
+
+bool setup(const Prop& pr, int moves) {
+    const char* v = val(pr);
+    if (moves > 0)
+        return fail(
+            "%d行目 %s: %d手目の後の石の配置は読み込めません（配置は最初の着手の前だけです）。",
+            pr.line, pr.id, moves);
+    int x1, y1, x2, y2;
+    const bool list = pr.len == 5 && v[2] == ':';
+    if (!(pr.len == 2 || list) || !letter_point(v[0], v[1], x1, y1) ||
+        (list && !letter_point(v[3], v[4], x2, y2)))
+        return fail("%d行目 %s[%s]: 盤の上の点ではありません。", pr.line, pr.id, v);
+    if (!list) x2 = x1, y2 = y1;
+    const i8 c = pr.id[1] == 'B' ? 1 : pr.id[1] == 'W' ? 2 : 0;
+    for (int x = x1 < x2 ? x1 : x2; x <= (x1 < x2 ? x2 : x1); x++)
+        for (int y = y1 < y2 ? y1 : y2; y <= (y1 < y2 ? y2 : y1); y++) recordBuf.iro[x][y] = c;
+    return true;
+}
+
+// Before the first move: every string of the start position needs a liberty,
+// as on any board the program plays.
+bool start_ok() {
+    std::memcpy(ban, recordBuf.iro, sizeof ban);
+    for (int y = 1; y <= recordBuf.banSize; y++)
+        for (int x = 1; x <= recordBuf.banSize; x++)
+            if (ban[x][y] != 0 && !string_aki(x, y))
+                return fail("置かれた石 [%c%c] に呼吸点がありません。", 'a' + x - 1, 'a' + y - 1);
+    return true;
+}
+
+// Plays move m on the reader's board: captures in the order the program
+// lists them (the four sides in turn, each string's stones by rows), then the
+// program's rules: the point empty, no suicide, no ko taken back at once.
+bool te(const Prop& pr, int m) {
+    RecordBuf& b = recordBuf;
+    KifuRec& r = b.kifu[m];
+    const char* v = val(pr);
+    const int c = pr.id[0] == 'B' ? 1 : 2;
+    r.iro = c;
+    r.x = r.y = 0;
+    r.toriKazu = 0;
+    r.toriX[1] = r.toriY[1] = 0;
+    if (pr.len == 0 || (pr.len == 2 && v[0] == 't' && v[1] == 't')) return true; // a pass
+    int x, y;
+    if (pr.len != 2 || !letter_point(v[0], v[1], x, y))
+        return fail("%d手目 %s[%s] (%d行目): 盤の上の点ではありません。", m, pr.id, v, pr.line);
+    if (ban[x][y] != 0)
+        return fail("%d手目 %s[%s] (%d行目): そこには石があります。", m, pr.id, v, pr.line);
+    ban[x][y] = static_cast<i8>(c);
+    int k = 0;
+    for (int d = 0; d < 4; d++) {
+        const int nx = x + dirX[d], ny = y + dirY[d];
+        if (ban[nx][ny] != 3 - c || string_aki(nx, ny)) continue;
+        for (int sy = 1; sy <= b.banSize; sy++)
+            for (int sx = 1; sx <= b.banSize; sx++)
+                if (mark[sx][sy]) {
+                    ban[sx][sy] = 0;
+                    k++;
+                    r.toriX[k] = sx, r.toriY[k] = sy;
+                }
+    }
+    r.toriKazu = k;
+    r.toriX[k + 1] = r.toriY[k + 1] = 0;
+    r.x = x, r.y = y;
+    if (k == 0 && !string_aki(x, y)) {
+        ban[x][y] = 0;
+        return fail("%d手目 %s[%s] (%d行目): 自殺手は打てません。", m, pr.id, v, pr.line);
+    }
+    // A ko: the last move took one stone here, and this takes back just that
+    // stone.
+    if (m > 1 && k == 1) {
+        const KifuRec& p = b.kifu[m - 1];
+        if (p.iro == 3 - c && p.toriKazu == 1 && p.toriX[1] == x && p.toriY[1] == y &&
+            r.toriX[1] == p.x && r.toriY[1] == p.y)
+            return fail("%d手目 %s[%s] (%d行目): コウはすぐには取り返せません。", m, pr.id, v,
+                        pr.line);
+    }
+    return true;
+}
+
+bool komi_of(const Prop& pr, i32& k) {
+    const char* s = val(pr);
+    while (*s == ' ') s++;
+    bool neg = false;
+    if (*s == '-' || *s == '+') neg = *s++ == '-';
+    long whole = 0;
+    int digits = 0, tenths = 0, hundredths = 0;
+    while (*s >= '0' && *s <= '9' && whole <= 100000) whole = whole * 10 + (*s++ - '0'), digits++;
+    if (*s == '.' || *s == ',') {
+        s++;
+        if (*s >= '0' && *s <= '9') tenths = *s++ - '0', digits++;
+        if (*s >= '0' && *s <= '9') hundredths = *s++ - '0';
+        while (*s >= '0' && *s <= '9') s++;
+    }
+    while (*s == ' ') s++;
+    if (pr.len == 0) return k = 0, true;
+    if (*s || digits == 0) return fail("%d行目 KM[%s]: コミが数ではありません。", pr.line, val(pr));
+    if (whole > 1000) return fail("%d行目 KM[%s]: コミが大きすぎます。", pr.line, val(pr));
+    long t = whole * 10 + tenths + (hundredths >= 5 ? 1 : 0);
+    k = static_cast<i32>(neg ? -t : t);
+    return true;
+}
+
+bool size_of(const Prop* pr, i32& size) {
+    size = 19; // the size of a Go record that names none
+    if (!pr) return true;
+    const char* s = val(*pr);
+    int a = 0, b = -1, n = 0;
+    while (*s >= '0' && *s <= '9' && a < 100) a = a * 10 + (*s++ - '0'), n++;
+    if (*s == ':') {
+        s++;
+        b = 0;
+        while (*s >= '0' && *s <= '9' && b < 100) b = b * 10 + (*s++ - '0');
+    }
+    if (*s || n == 0 || (b >= 0 && b != a) || (a != 9 && a != 13 && a != 19))
+        return fail("%d行目 SZ[%s]: 盤の大きさは 9, 13, 19 のどれかです。", pr->line, val(*pr));
+    size = a;
+    return true;
+}
+
+// The game from the parsed properties.  When the text was parsed in the other
+// form than its charset wants, *reread is set instead (unless reread is null).
+bool game(bool sjisRead, bool* reread) {
+    RecordBuf& b = recordBuf;
+    // Charset: CA when the file names one, else UTF-8 when the bytes are
+    // UTF-8, else the Shift-JIS of older Japanese files.
+    const size_t n = std::strlen(fileText);
+    const bool utf8 = valid_utf8(reinterpret_cast<const unsigned char*>(fileText), n);
+    const Prop* ca = root_prop("CA");
+    bool sjis = !utf8;
+    const char* charset = utf8 ? "UTF-8" : "CP932";
+    if (ca) {
+        bool s;
+        const char* named = charset_of(val(*ca), s);
+        if (charset_known(named)) charset = named, sjis = s;
+    }
+    if (reread && sjis != sjisRead) return *reread = true, false;
+
+    const Prop* gm = root_prop("GM");
+    if (gm && std::strcmp(val(*gm), "1") != 0)
+        return fail("%d行目 GM[%s]: 囲碁の棋譜ではありません。", gm->line, val(*gm));
+    if (!size_of(root_prop("SZ"), b.banSize)) return false;
+    const Prop* km = root_prop("KM");
+    if (km && !komi_of(*km, b.komi)) return false;
+    name_of(root_prop("PB"), charset, b.kuro_name);
+    name_of(root_prop("PW"), charset, b.siro_name);
+
+    for (int x = 1; x <= b.banSize; x++)
+        for (int y = 1; y <= b.banSize; y++) b.iro[x][y] = 0;
+    int m = 0, moveNode = -1;
+    bool started = false;
+    for (int i = 0; i < propKazu; i++) {
+        const Prop& pr = props[i];
+        const bool move = std::strcmp(pr.id, "B") == 0 || std::strcmp(pr.id, "W") == 0;
+        if (pr.id[0] == 'A' && pr.id[1] && std::strchr("BWE", pr.id[1])) {
+            if (!setup(pr, m)) return false;
+            continue;
+        }
+        if (!move) continue;
+        // Two moves in one node, or one move with two values.
+        if (pr.node == moveNode) return fail("%d行目: 一つの節に着手が二つあります。", pr.line);
+        moveNode = pr.node;
+        if (!started) {
+            if (!start_ok()) return false;
+            started = true;
+        }
+        if (m >= TESUU_MAX) return fail("着手が %d 手を超えています。", TESUU_MAX);
+        m++;
+        if (!te(pr, m)) return false;
+    }
+    if (!started && !start_ok()) return false;
+    b.kifuLen = m;
+    return true;
+}
+
+// ---- the writer ------------------------------------------------------------
+
+char outText[1 << 16];
+size_t outLen;
+int outCol;
+
+void append(const char* s, size_t n) {
+    if (outLen + n + 1 > sizeof outText) return;
+    std::memcpy(outText + outLen, s, n);
+    outLen += n;
+    outText[outLen] = 0;
+}
+
+// Ends the line, unless it is empty: the text never holds an empty line,
+// which would end a GTP answer.
+void nl() {
+    if (outCol == 0) return;
+    append("\n", 1);
+    outCol = 0;
+}
+
+// One property or value; lines of at most 72 characters, broken between them.
+void put(const char* s) {
+    const size_t n = std::strlen(s);
+    if (outCol > 0 && outCol + static_cast<int>(n) > 72) nl();
+    append(s, n);
+    outCol += static_cast<int>(n);
+}
+
+void put_text(const char* id, const char* utf8) {
+    static char buf[256];
+    int n = std::snprintf(buf, sizeof buf, "%s[", id);
+    for (const char* p = utf8; *p && n < static_cast<int>(sizeof buf) - 4; p++) {
+        if (*p == ']' || *p == '\\') buf[n++] = '\\';
+        buf[n++] = *p;
+    }
+    buf[n++] = ']';
+    buf[n] = 0;
+    put(buf);
+}
+
+void put_point(const char* prefix, int x, int y) {
+    char buf[16];
+    if (x == 0 || y == 0)
+        std::snprintf(buf, sizeof buf, "%s[]", prefix);
+    else
+        std::snprintf(buf, sizeof buf, "%s[%c%c]", prefix, 'a' + x - 1, 'a' + y - 1);
+    put(buf);
+}
+
+void put_tenths(char* buf, size_t cap, const char* prefix, i32 v) {
+    const i32 a = v < 0 ? -v : v;
+    std::snprintf(buf, cap, "%s%s%d.%d", prefix, v < 0 ? "-" : "", a / 10, a % 10);
+}
+
+} // namespace
+
+int read_sgf_text(const char* text, size_t len) {
+    record_clear(LAYOUT_SGF);
+    if (len > static_cast<size_t>(SGF_BYTES_MAX)) {
+        fail("%ld KB を超えるファイルは棋譜ではありません。", SGF_BYTES_MAX / 1024);
+        return 0;
+    }
+    // A NUL ends the text, as it ends any text value.
+    std::memcpy(fileText, text, len);
+    fileText[len] = 0;
+    // The brackets are found in the plain form first; a Shift-JIS text may
+    // hide a "]" or a backslash in the second byte of a character, so a file
+    // in Shift-JIS is parsed again its way.
+    bool reread = false;
+    if (parse(false)) {
+        if (game(false, &reread)) return 1;
+        if (!reread) return 0;
+        return parse(true) && game(true, nullptr) ? 1 : 0;
+    }
+    if (valid_utf8(reinterpret_cast<const unsigned char*>(fileText), std::strlen(fileText)))
+        return 0;
+    char plainMsg[sizeof recordBuf.msg];
+    std::memcpy(plainMsg, recordBuf.msg, sizeof plainMsg);
+    if (!parse(true)) return 0;
+    if (game(true, &reread)) return 1;
+    // Not Shift-JIS after all: the plain form's error stands.
+    if (reread) std::memcpy(recordBuf.msg, plainMsg, sizeof plainMsg);
+    return 0;
+}
+
+int read_sgf(FILE* f) {
+    static char buf[SGF_BYTES_MAX + 2];
+    const size_t n = std::fread(buf, 1, sizeof buf, f);
+    if (n > static_cast<size_t>(SGF_BYTES_MAX)) {
+        read_sgf_text(buf, n); // refuses it by its size
+        return 0;
+    }
+    return read_sgf_text(buf, n);
+}
+
+const char* sgf_text() {
+    outLen = 0;
+    outCol = 0;
+    outText[0] = 0;
+    char buf[64];
+    put("(;GM[1]FF[4]CA[UTF-8]AP[碁天丸:2.96]");
+    nl();
+    std::snprintf(buf, sizeof buf, "SZ[%d]", banSize);
+    put(buf);
+    put_tenths(buf, sizeof buf, "KM[", komi);
+    std::strcat(buf, "]");
+    put(buf);
+    int black = 0, white = 0;
+    for (int y = 1; y <= banSize; y++)
+        for (int x = 1; x <= banSize; x++) {
+            black += Ban[x][y].iro_banmen == 1;
+            white += Ban[x][y].iro_banmen == 2;
+        }
+    // Black stones alone at the start are a handicap.
+    if (white == 0 && black >= 2 && black <= 9) {
+        std::snprintf(buf, sizeof buf, "HA[%d]", black);
+        put(buf);
+    }
+    static char utf8[256];
+    if (kuro_name[0]) sjis_to_utf8(kuro_name, utf8, sizeof utf8), put_text("PB", utf8);
+    if (siro_name[0]) sjis_to_utf8(siro_name, utf8, sizeof utf8), put_text("PW", utf8);
+    if (hantei_tesuu >= 0 && hantei_tesuu == tesuu) {
+        if (hantei_hyouka == 0)
+            put("RE[0]");
+        else {
+            put_tenths(buf, sizeof buf, hantei_hyouka > 0 ? "RE[W+" : "RE[B+",
+                       hantei_hyouka < 0 ? -hantei_hyouka : hantei_hyouka);
+            std::strcat(buf, "]");
+            put(buf);
+        }
+    }
+    for (int c = 1; c <= 2; c++) {
+        bool first = true;
+        for (int y = 1; y <= banSize; y++)
+            for (int x = 1; x <= banSize; x++) {
+                if (Ban[x][y].iro_banmen != c) continue;
+                if (first) nl();
+                put_point(first ? (c == 1 ? "AB" : "AW") : "", x, y);
+                first = false;
+            }
+    }
+    nl();
+    for (int n = 1; n <= tesuu && n <= TESUU_MAX; n++) {
+        const KifuRec& r = kifu[n];
+        // A move of colour 0 puts no stone down and has no SGF form.
+        if (r.iro != 1 && r.iro != 2) continue;
+        put_point(r.iro == 1 ? ";B" : ";W", r.x, r.y);
+    }
+    put(")");
+    nl();
+    return outText;
+}
