@@ -37,8 +37,19 @@ TEST_F(Eyes, OnePointEyeAndTheSamePointMadeFalse) {
         {"...OXX...", "...XXO...", 0}, // two: false eye
     };
     for (const Case& k : cases) {
-        set_position({".........", ".........", k.row3, "...X.X...", k.row5, ".........",
-                      ".........", ".........", "........."});
+        // clang-format off
+        set_position({
+            ".........",
+            ".........",
+            k.row3,
+            "...X.X...",
+            k.row5,
+            ".........",
+            ".........",
+            ".........",
+            ".........",
+        });
+        // clang-format on
         SCOPED_TRACE(board_diagram());
         EXPECT_EQ(kakeme_ten(5, 4, 1), 1 - k.eye);
         EXPECT_EQ(eyeF(5, 4, 1), k.eye);
@@ -64,8 +75,19 @@ TEST_F(Eyes, EdgeEyeIsFalseWithOneWhiteOrOpenDiagonal) {
         {"...XX....", 0}, // the diagonal is empty and white may play there
     };
     for (const Case& k : cases) {
-        set_position({"...X.X...", k.row2, ".........", ".........", ".........", ".........",
-                      ".........", ".........", "........."});
+        // clang-format off
+        set_position({
+            "...X.X...",
+            k.row2,
+            ".........",
+            ".........",
+            ".........",
+            ".........",
+            ".........",
+            ".........",
+            ".........",
+        });
+        // clang-format on
         SCOPED_TRACE(board_diagram());
         EXPECT_EQ(eyeF(5, 1, 1), k.eye);
     }
@@ -73,25 +95,29 @@ TEST_F(Eyes, EdgeEyeIsFalseWithOneWhiteOrOpenDiagonal) {
 
 TEST_F(Eyes, CentreAreaOfFourteenIsAnEyeTwentyOneIsNot) {
     // Interior of 2 x 7 and 3 x 7 points inside a black wall.
-    set_position(19, "...................\n"
-                     "...................\n"
-                     "...................\n"
-                     "...XXXXXXXXX.......\n"
-                     "...X.......X.......\n"
-                     "...X.......X.......\n"
-                     "...XXXXXXXXX.......\n"
-                     "...................\n"
-                     "...XXXXXXXXX.......\n"
-                     "...X.......X.......\n"
-                     "...X.......X.......\n"
-                     "...X.......X.......\n"
-                     "...XXXXXXXXX.......\n"
-                     "...................\n"
-                     "...................\n"
-                     "...................\n"
-                     "...................\n"
-                     "...................\n"
-                     "...................\n");
+    // clang-format off
+    set_position(0, R"(
+        ...................
+        ...................
+        ...................
+        ...XXXXXXXXX.......
+        ...X.......X.......
+        ...X.......X.......
+        ...XXXXXXXXX.......
+        ...................
+        ...XXXXXXXXX.......
+        ...X.......X.......
+        ...X.......X.......
+        ...X.......X.......
+        ...XXXXXXXXX.......
+        ...................
+        ...................
+        ...................
+        ...................
+        ...................
+        ...................
+    )");
+    // clang-format on
     EXPECT_EQ(Irome[at(5, 5).G_iromeNo[1]].irome_kazu[1], 14);
     EXPECT_EQ(eyeF(5, 5, 1), 1);
     EXPECT_EQ(at(4, 4).G_mekazu, 1);
@@ -101,8 +127,19 @@ TEST_F(Eyes, CentreAreaOfFourteenIsAnEyeTwentyOneIsNot) {
 }
 
 TEST_F(Eyes, SecondLineWallListsFirstLinePotentialEyes) {
-    set_position({".........", "XXXXXX...", ".........", ".........", ".........", ".........",
-                  ".........", ".........", "........."});
+    // clang-format off
+    set_position(0, R"(
+        .........
+        XXXXXX...
+        .........
+        .........
+        .........
+        .........
+        .........
+        .........
+        .........
+    )");
+    // clang-format on
     const GrupRec& s = at(1, 2);
     ASSERT_EQ(s.G_meninaru_C, 2);
     EXPECT_EQ(meninaruTen_C[Ban[1][2].grupNo], 2);
@@ -115,8 +152,19 @@ TEST_F(Eyes, SecondLineWallListsFirstLinePotentialEyes) {
 // A white stone in atari between two black columns: its only liberty has one
 // empty neighbour and touches no other white string.
 void setCapturable() {
-    set_position({"..XOX....", "..X.X....", "..X.X....", ".........", ".........", ".........",
-                  ".........", ".........", "........."});
+    // clang-format off
+    set_position(0, R"(
+        ..XOX....
+        ..X.X....
+        ..X.X....
+        .........
+        .........
+        .........
+        .........
+        .........
+        .........
+    )");
+    // clang-format on
 }
 
 TEST_F(Eyes, CapturableStringCountedOnceForTheFirstString) {
@@ -137,8 +185,19 @@ TEST_F(Eyes, StringWithTwoLibertiesGetsOnlyEyes) {
     // The left string has two liberties, its eye and the white string's last
     // liberty, and white can play at neither: the white string is capturable,
     // but only the right string, numbered later, counts it.
-    set_position({"X.XOX....", "XXXOX....", "XXXOX....", "XXXOX....", "XXX.X....", "OOOXX....",
-                  ".........", ".........", "........."});
+    // clang-format off
+    set_position(0, R"(
+        X.XOX....
+        XXXOX....
+        XXXOX....
+        XXXOX....
+        XXX.X....
+        OOOXX....
+        .........
+        .........
+        .........
+    )");
+    // clang-format on
     SCOPED_TRACE(board_diagram());
     const int a = Ban[1][1].grupNo, b = Ban[5][1].grupNo, w = Ban[4][1].grupNo;
     ASSERT_LT(a, b);
@@ -160,8 +219,19 @@ TEST_F(Eyes, SmallRegionsAreJudgedInBoardOrder) {
     // Black's capture at (6,5) leaves a ko at (5,5).  The corner point (1,1),
     // met first, asks about (2,2), which has an empty neighbour (kou_F 0);
     // the eye at (4,6), met later, asks about the ko point last (kou_F 1).
-    set_position({".X.......", "X........", ".........", "....XO...", "..XXO.O..", "..X.XO...",
-                  "..XXX....", ".........", "........."});
+    // clang-format off
+    set_position(0, R"(
+        .X.......
+        X........
+        .........
+        ....XO...
+        ..XXO.O..
+        ..X.XO...
+        ..XXX....
+        .........
+        .........
+    )");
+    // clang-format on
     te_utu(6, 5, 1);
     SCOPED_TRACE(board_diagram());
     ASSERT_EQ(Ban[5][5].iro, 0);
@@ -192,8 +262,19 @@ TEST_F(Eyes, MeSetLeavesTheKoFlagOfItsLastLegalityTest) {
         {"....O....", ".OXXOX.OX", ".OX.XX.O."},
     };
     for (const Case& k : cases) {
-        set_position({".........", ".........", ".........", ".........", ".........", k.row6,
-                      "...O.O.X.", k.row8, k.row9});
+        // clang-format off
+        set_position({
+            ".........",
+            ".........",
+            ".........",
+            ".........",
+            ".........",
+            k.row6,
+            "...O.O.X.",
+            k.row8,
+            k.row9,
+        });
+        // clang-format on
         te_utu(5, 7, 1);
         SCOPED_TRACE(board_diagram());
         ASSERT_EQ(Ban[5][8].iro, 0);
@@ -205,8 +286,19 @@ TEST_F(Eyes, MeSetLeavesTheKoFlagOfItsLastLegalityTest) {
         }
     }
     // Where no test meets a ko, the flag an earlier test left is cleared.
-    set_position({".........", ".........", ".........", ".........", "....X....", ".........",
-                  ".........", ".........", "........."});
+    // clang-format off
+    set_position(0, R"(
+        .........
+        .........
+        .........
+        .........
+        ....X....
+        .........
+        .........
+        .........
+        .........
+    )");
+    // clang-format on
     kou_F = 1;
     me_set();
     EXPECT_EQ(kou_F, 0);
