@@ -291,8 +291,19 @@ TEST_F(Game, LayoutNumbers) {
 
 TEST_F(Game, KoRetakeIsRefusedWithAMessage) {
     newGame(0, 1);
-    set_position({".........", "..XO.....", ".X.XO....", "..XO.....", ".........", ".........",
-                  ".........", ".........", "........."});
+    // clang-format off
+    set_position(0, R"(
+        .........
+        ..XO.....
+        .X.XO....
+        ..XO.....
+        .........
+        .........
+        .........
+        .........
+        .........
+    )");
+    // clang-format on
     teban = 2;
     ban_click(pointPos(3, 3)); // white takes the ko
     ASSERT_EQ(Ban[4][3].iro, 0);
@@ -418,8 +429,19 @@ TEST_F(Game, ComputerPassMessageOnlyAgainstAHuman) {
 // Black everywhere but nine single-point eyes of one string: white has no
 // legal move, so whatever the move generator knows, a white computer passes.
 void whiteCannotMove() {
-    set_position({"XXXXXXXXX", "X.XX.XX.X", "XXXXXXXXX", "XXXXXXXXX", "X.XX.XX.X", "XXXXXXXXX",
-                  "XXXXXXXXX", "X.XX.XX.X", "XXXXXXXXX"});
+    // clang-format off
+    set_position(0, R"(
+        XXXXXXXXX
+        X.XX.XX.X
+        XXXXXXXXX
+        XXXXXXXXX
+        X.XX.XX.X
+        XXXXXXXXX
+        XXXXXXXXX
+        X.XX.XX.X
+        XXXXXXXXX
+    )");
+    // clang-format on
 }
 
 TEST_F(Game, TickLetsTheComputerMove) {
