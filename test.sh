@@ -9,9 +9,16 @@ jobs=$(nproc)
 
 tools/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIGO_WERROR=ON
 
-echo "== formatting (clang-format $(clang-format --version | grep -o '[0-9][0-9.]*' | head -1))"
-git ls-files -z -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
-  'tools/*.cpp' 'tools/*.h' | xargs -0 clang-format --dry-run -Werror
+# The tree is formatted by clang-format 14; other releases place some lines
+# differently, so they are not asked.
+format_version=$(clang-format --version | grep -o '[0-9][0-9.]*' | head -1)
+if [ "${format_version%%.*}" = 14 ]; then
+  echo "== formatting (clang-format $format_version)"
+  git ls-files -z -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' \
+    'tools/*.cpp' 'tools/*.h' | xargs -0 clang-format --dry-run -Werror
+else
+  echo "== formatting not checked: clang-format $format_version is not the release the tree is formatted with (14)"
+fi
 
 # The second compiler finds what the first lets pass; the benchmarks add
 # nothing there.
