@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "records/records.h"
+#include "records/sgf.h"
 
 #include <cctype>
 #include <cerrno>
@@ -609,7 +610,8 @@ Answer cmdIgoLoad(const Args& a) {
 Answer cmdIgoSave(const Args& a) {
     if (a.size() != 1) return fail(kSyntax);
     const std::string ext = extension(a[0]);
-    if (ext != ".kf1" && ext != ".ban") return fail("the file name must end in .kf1 or .ban");
+    if (ext != ".kf1" && ext != ".ban" && ext != ".sgf")
+        return fail("the file name must end in .kf1, .sgf or .ban");
     const i32 mode = gameMode, input = nyuuryoku_F;
     const i8 replay = saisei_F;
     scriptDialogs(a[0]);
@@ -623,6 +625,44 @@ Answer cmdIgoSave(const Args& a) {
     nyuuryoku_F = input;
     saisei_F = replay;
     if (!boxes.empty()) return fail(boxes);
+    return ok();
+}
+
+// loadsgf FILE [MOVE]: the file is SGF whatever its name; with MOVE the
+// position before that move, with the moves after it gone from the record.
+Answer cmdLoadsgf(const Args& a) {
+    if (a.empty() || a.size() > 2) return fail(kSyntax);
+    int before = 0;
+    if (a.size() == 2 && !parseInt(a[1], 1, 1000000, &before)) return fail(kSyntax);
+    if (a[0].size() >= sizeof fileName) return fail("the file name is too long");
+    scriptDialogs(a[0]);
+    std::snprintf(fileName, sizeof fileName, "%s", a[0].c_str());
+    const bool loaded = kifuYomikomiFile(hWndMain, 1) != 0;
+    endDialogs();
+    if (!loaded) return fail(boxes.empty() ? "cannot load " + a[0] : boxes);
+    if (before > 0 && before - 1 < tesuu) {
+        while (tesuu > before - 1) kifuSaisei(0, 0, 0);
+        ban_zenkousin();
+        kifuLen = tesuu;
+    }
+    playOn();
+    // As other engines answer it: the colour to play.
+    return ok(colourName(teban));
+}
+
+// printsgf [FILE]: the game so far, as the answer or into the file.
+Answer cmdPrintsgf(const Args& a) {
+    if (a.size() > 1) return fail(kSyntax);
+    std::string text = sgf_text();
+    if (a.empty()) {
+        text.pop_back(); // the answer's own line break ends it
+        return ok(text);
+    }
+    std::FILE* f = std::fopen(a[0].c_str(), "wb");
+    if (!f) return fail("cannot write " + a[0] + ": " + std::strerror(errno));
+    bool bad = std::fputs(text.c_str(), f) < 0;
+    bad = std::fclose(f) != 0 || bad;
+    if (bad) return fail("cannot write " + a[0]);
     return ok();
 }
 
@@ -727,6 +767,8 @@ const Command kCommands[] = {
     {"igo_random_state", cmdIgoRandomState},
     {"igo_fields", cmdIgoFields},
     {"igo_counts", cmdIgoCounts},
+    {"loadsgf", cmdLoadsgf},
+    {"printsgf", cmdPrintsgf},
     {"igo_load", cmdIgoLoad},
     {"igo_save", cmdIgoSave},
     {"igo_gfx_zi", cmdIgoGfxZi},
