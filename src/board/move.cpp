@@ -175,26 +175,7 @@ void seki_F_reset() {
 
 void grup_set() {
     grupNo_set();
-    for (int y = 1; y <= banSize; y++)
-        for (int x = 1; x <= banSize; x++) Grup[Ban[x][y].grupNo].G_iro = Ban[x][y].iro;
     grup_aki_set();
-    for (int g = 0; g <= grupMax; g++) {
-        grupValid[g] = 0;
-        Grup[g].G_kazu = 0;
-        Grup[g].G_akiGkazu = 0;
-    }
-    for (int y = 1; y <= banSize; y++)
-        for (int x = 1; x <= banSize; x++) {
-            // akiG_set notes only stone neighbours; skip points without any.
-            if (Ban[x][y].iro == 0 && Ban[x][y].yosumi_iroC4 != 0)
-                for (int d = 0; d < 4; d++) akiG_set(x, y, d);
-            const int g = Ban[x][y].grupNo;
-            GrupRec& r = Grup[g];
-            const int k = ++r.G_kazu;
-            r.G_isiX[k] = x;
-            r.G_isiY[k] = y;
-            grupValid[g] = 1;
-        }
 }
 
 void grupNo_set() {
@@ -240,29 +221,47 @@ void grupNo_set() {
         for (int x = 1; x <= banSize; x++) Ban[x][y].grupNo = find(Ban[x][y].grupNo);
 }
 
+// The colours, point lists, liberties and adjacent empty regions of every
+// region in one scan: each list is appended in scan order, as separate scans
+// for each would append it.
 void grup_aki_set() {
     // Records past grupMax describe no region and are never read, so only the
     // numbers handed out by this numbering (and record 0) need clearing.
     for (int g = 0; g <= grupMax; g++) {
-        Grup[g].G_aki = 0;
-        Grup[g].G_akiGkazu = 0;
+        GrupRec& r = Grup[g];
+        grupValid[g] = 0;
+        r.G_aki = 0;
+        r.G_kazu = 0;
+        r.G_akiGkazu = 0;
     }
     for (int y = 1; y <= banSize; y++)
         for (int x = 1; x <= banSize; x++) {
             const BanRec& p = Ban[x][y];
+            const int e = p.grupNo;
+            GrupRec& r = Grup[e];
+            r.G_iro = p.iro;
+            const int k = ++r.G_kazu;
+            r.G_isiX[k] = x;
+            r.G_isiY[k] = y;
+            grupValid[e] = 1;
             if (p.iro != 0 || p.yosumi_iroC4 == 0) continue; // no string touches it
+            // Only stones carry region numbers that could match: the ring's
+            // cells keep 0, empty neighbours belong to e.
             int no[4];
-            for (int d = 0; d < 4; d++) no[d] = Ban[x + dirX[d]][y + dirY[d]].grupNo;
             for (int d = 0; d < 4; d++) {
-                const int c = Ban[x + dirX[d]][y + dirY[d]].iro;
-                if (c != 1 && c != 2) continue;
+                const BanRec& n = Ban[x + dirX[d]][y + dirY[d]];
+                no[d] = (n.iro == 1 || n.iro == 2) ? n.grupNo : 0;
+            }
+            for (int d = 0; d < 4; d++) {
+                if (no[d] == 0) continue;
                 bool later = false;
-                for (int e = d + 1; e < 4; e++) later |= (no[e] == no[d]);
-                if (later) continue;
-                GrupRec& r = Grup[no[d]];
-                const int k = ++r.G_aki;
-                r.G_akiX[k] = x;
-                r.G_akiY[k] = y;
+                for (int f = d + 1; f < 4; f++) later |= (no[f] == no[d]);
+                if (later) continue; // counted in its last direction
+                GrupRec& s = Grup[no[d]];
+                const int a = ++s.G_aki;
+                s.G_akiX[a] = x;
+                s.G_akiY[a] = y;
+                akiG_set(x, y, d);
             }
         }
 }
@@ -272,7 +271,9 @@ void akiG_set(int x, int y, int d) {
     if (n.iro != 1 && n.iro != 2) return;
     GrupRec& r = Grup[n.grupNo];
     const int e = Ban[x][y].grupNo;
-    for (int i = 1; i <= r.G_akiGkazu; i++)
+    // The scan meets most regions at several points in a row.
+    if (r.G_akiGkazu != 0 && r.G_akiGNo[r.G_akiGkazu] == e) return;
+    for (int i = 1; i < r.G_akiGkazu; i++)
         if (r.G_akiGNo[i] == e) return;
     r.G_akiGNo[++r.G_akiGkazu] = e;
 }

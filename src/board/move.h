@@ -16,6 +16,8 @@ void aki_keisan(int x, int y);
 void seki_F_reset();
 void grup_set();
 void grupNo_set();
+// After the numbering: every region's colour and point list, and every
+// string's liberties and adjacent empty regions, in one scan.
 void grup_aki_set();
 void akiG_set(int x, int y, int d);
 void te_modosu(KifuRec* rec, int paint, int analyse);
