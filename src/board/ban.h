@@ -49,25 +49,27 @@ struct BanRec {
 // A region: a string of stones or a connected empty region.  Numbered anew
 // after every board change; lists run from index 1.
 struct GrupRec {
+    // The counts and numbers first, in one cache line: the analysis walks
+    // them for every region, and each list only for the regions it needs.
     i8 G_iro;                         // 1 or 2 for a string, 0 for an empty region (grup_set)
     i32 G_aki;                        // a string's liberties; 0 for an empty region (grup_set)
-    i32 G_akiX[GLIST], G_akiY[GLIST]; // the liberties, in scan order (grup_set)
     i32 G_kazu;                       // points of the region (grup_set)
-    i32 G_isiX[GLIST], G_isiY[GLIST]; // the points, in scan order (grup_set)
     i32 G_zikazu;                     // own territory points near the string (grup_zi_set)
-    i32 G_ziX[GLIST], G_ziY[GLIST];   // those points (grup_zi_set)
     i32 G_mekazu;                     // eye regions next to the string that are eyes (me_set)
-    i32 G_meGNo[GLIST];               // their Irome numbers (me_set)
     i32 G_akiGkazu;                   // empty regions next to the string (grup_set)
-    i32 G_akiGNo[GLIST];              // their numbers, as the scan meets them (grup_set)
     i32 G_aiteGkazu;                  // opponent strings next to the string (aiteG_set)
-    i32 G_aiteGNo[GLIST];             // their numbers (aiteG_set)
     i32 G_mureNo;                     // the cluster of the string; 0 for empty (mureset_sub1)
     i32 G_renraku;                    // entries of its connection-partner list (mureset_sub1)
     i32 G_iromeNo[3];                 // [c]: the eye region of colour c holding it (irome_set)
     i32 G_meninaru_C;                 // potential eyes of the string (me_set)
+    i32 G_meninaru_F;                 // on an opponent string: 1 once counted as one (me_set)
+    i32 G_akiX[GLIST], G_akiY[GLIST]; // the liberties, in scan order (grup_set)
+    i32 G_isiX[GLIST], G_isiY[GLIST]; // the points, in scan order (grup_set)
+    i32 G_ziX[GLIST], G_ziY[GLIST];   // those territory points (grup_zi_set)
+    i32 G_meGNo[GLIST];               // the eyes' Irome numbers (me_set)
+    i32 G_akiGNo[GLIST];              // the empty regions, as the scan meets them (grup_set)
+    i32 G_aiteGNo[GLIST];             // the opponent strings' numbers (aiteG_set)
     i32 G_meninaruX[GLIST], G_meninaruY[GLIST]; // the potential-eye points (me_set)
-    i32 G_meninaru_F; // on an opponent string: 1 once counted as one (me_set)
 };
 
 // An eye region, indexed by the numbers in G_iromeNo (irome_set).
