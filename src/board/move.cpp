@@ -185,8 +185,13 @@ void grupNo_set() {
     // read, and once more for every point at the end: the numbers come out
     // exactly as with the immediate renumbering.
     static i32 alias[GRUP_MAX];
+    // Each step of a search halves the chain behind it; every number keeps
+    // the end of its chain.
     auto find = [](i32 g) {
-        while (alias[g] != g) g = alias[g];
+        while (alias[g] != g) {
+            alias[g] = alias[alias[g]];
+            g = alias[g];
+        }
         return g;
     };
     grupMax = 1;
