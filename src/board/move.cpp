@@ -18,6 +18,86 @@ int edgeAki(int x, int y) {
     return a;
 }
 
+// The regions of the position a test move was played on.  They are a
+// function of the colours alone, so when the take-back restores those
+// colours the rebuild would write these very values again: they are put
+// back instead, at the same places, and every other field stays as the test
+// move's rebuild left it, as it would after a rebuild.
+struct HeldRegions {
+    bool held;
+    i32 max;
+    i32 no[BAN_DIM][BAN_DIM];
+    i8 valid[GRUP_MAX];
+    i8 iro[GRUP_MAX];
+    i32 aki[GRUP_MAX], kazu[GRUP_MAX], akiGkazu[GRUP_MAX], first[GRUP_MAX];
+    // The lists of the regions in use, one after another: points, liberties
+    // and adjacent empty regions.  A point is listed once, a liberty at most
+    // once for each of its four sides, an empty region at most once for
+    // each side of each of its points.
+    i32 list[2 * BAN_AREA + 2 * 4 * BAN_AREA + 4 * BAN_AREA];
+};
+HeldRegions held;
+
+// Short lists: a plain loop beats a library call.
+inline void copyList(i32* to, const i32* from, int n) {
+    for (int i = 0; i < n; i++) to[i] = from[i];
+}
+
+void holdRegions() {
+    HeldRegions& h = held;
+    h.max = grupMax;
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++) h.no[x][y] = Ban[x][y].grupNo;
+    int n = 0;
+    for (int g = 0; g <= grupMax; g++) {
+        const GrupRec& r = Grup[g];
+        h.valid[g] = grupValid[g];
+        h.aki[g] = r.G_aki;
+        h.kazu[g] = r.G_kazu;
+        h.akiGkazu[g] = r.G_akiGkazu;
+        if (!grupValid[g]) continue;
+        h.iro[g] = r.G_iro;
+        h.first[g] = n;
+        copyList(&h.list[n], &r.G_isiX[1], r.G_kazu), n += r.G_kazu;
+        copyList(&h.list[n], &r.G_isiY[1], r.G_kazu), n += r.G_kazu;
+        copyList(&h.list[n], &r.G_akiX[1], r.G_aki), n += r.G_aki;
+        copyList(&h.list[n], &r.G_akiY[1], r.G_aki), n += r.G_aki;
+        copyList(&h.list[n], &r.G_akiGNo[1], r.G_akiGkazu), n += r.G_akiGkazu;
+    }
+    h.held = true;
+}
+
+// Puts the held regions back if the board has their colours; false when it
+// has not (then nothing was written).
+bool restoreRegions() {
+    HeldRegions& h = held;
+    h.held = false;
+    // The held regions cover the board, so equal colours region by region
+    // are the same board.
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++)
+            if (h.iro[h.no[x][y]] != Ban[x][y].iro) return false;
+    grupMax = h.max;
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++) Ban[x][y].grupNo = h.no[x][y];
+    for (int g = 0; g <= grupMax; g++) {
+        GrupRec& r = Grup[g];
+        grupValid[g] = h.valid[g];
+        r.G_aki = h.aki[g];
+        r.G_kazu = h.kazu[g];
+        r.G_akiGkazu = h.akiGkazu[g];
+        if (!h.valid[g]) continue;
+        r.G_iro = h.iro[g];
+        int n = h.first[g];
+        copyList(&r.G_isiX[1], &h.list[n], r.G_kazu), n += r.G_kazu;
+        copyList(&r.G_isiY[1], &h.list[n], r.G_kazu), n += r.G_kazu;
+        copyList(&r.G_akiX[1], &h.list[n], r.G_aki), n += r.G_aki;
+        copyList(&r.G_akiY[1], &h.list[n], r.G_aki), n += r.G_aki;
+        copyList(&r.G_akiGNo[1], &h.list[n], r.G_akiGkazu);
+    }
+    return true;
+}
+
 } // namespace
 
 void te_utu(int x, int y, int c) {
@@ -114,7 +194,15 @@ void rebuild_after_change(int x, int y, int c, int flag) {
     Ban[x][y].zi = 0;
     aki_keisan(x, y);
     for (int d = 0; d < 4; d++) Ban[x + dirX[d]][y + dirY[d]].aki += flag ? -1 : +1;
-    grup_set();
+    // A test move keeps the regions of the position it was played on for
+    // its take-back.  The records still describe that position: the stone
+    // and its captures are on the board, the rebuild has not run.
+    const bool takeBack = sakiyomi_F == 1 && flag == 0 && held.held;
+    if (sakiyomi_F == 1 && flag == 1)
+        holdRegions();
+    else
+        held.held = false;
+    if (!takeBack || !restoreRegions()) grup_set();
 }
 
 void ban_kousin(int x, int y, int c, int flag) {
