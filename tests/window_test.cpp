@@ -471,6 +471,38 @@ TEST_F(Window, SavingAndLoadingRecordsAndPositions) {
     EXPECT_EQ(shownControl(), "child");
 }
 
+// A file dropped onto the window opens as its menu command opens it.
+TEST_F(Window, DroppedFilesOpenAsTheirMenuCommands) {
+    newGame(0, 0);
+    pf_send_message(hWndMain, PM_LBUTTONDOWN, 0, pos(225, 25)); // black (1, 1)
+    const std::string sgf = tmpDir + "/game.sgf", ban = tmpDir + "/pos.ban";
+    chooseFiles({sgf, ban});
+    menu(IDM_KIF_SAVE);
+    menu(IDM_BAN_SAVE);
+    newGame(0, 0);
+    ASSERT_EQ(shownControl(), "child3");
+
+    ASSERT_TRUE(headless_drop_files(hWndMain, {sgf, ban}));
+    EXPECT_EQ(gameMode, 50);
+    EXPECT_EQ(tesuu, 1);
+    EXPECT_EQ(shownControl(), "child");
+    ASSERT_TRUE(headless_drop_files(hWndMain, {ban}));
+    EXPECT_EQ(gameMode, 0);
+    EXPECT_EQ(kifuLen, 0);
+    EXPECT_EQ(Ban[1][1].iro_banmen, 1);
+    EXPECT_TRUE(boxes.empty());
+
+    // Any other file: the message, and nothing changes.
+    ASSERT_TRUE(headless_drop_files(hWndMain, {tmpDir + "/notes.txt"}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find(".kf1、.kif、.sgf、.ban のどれでも"), std::string::npos) << boxes[0];
+    EXPECT_EQ(Ban[1][1].iro, 1);
+
+    // A window that does not take files gets none.
+    pf_accept_files(hWndMain, 0);
+    EXPECT_FALSE(headless_drop_files(hWndMain, {sgf}));
+}
+
 TEST_F(Window, ControlWindowButtons) {
     newGame(0, 0);
     // "パス" twice ends the game.

@@ -22,6 +22,11 @@ enum PMessage {
     PM_COMMAND,     // wParam: id in the low 16 bits, notification in the high 16 bits
     PM_CLOSE,
     PM_INITDIALOG,
+    // Files dropped onto a window that accepts them: wParam the number of
+    // files, lParam the first one's path (const char*, the system's bytes,
+    // valid during the call).  Delivered from the event loop, never inside
+    // the drag and drop itself.
+    PM_DROPFILES,
 };
 
 // Notification codes in the high word of PM_COMMAND's wParam.
@@ -74,6 +79,8 @@ void pf_move_window(PWnd w, int x, int y); // keeps the size, shows the window
 PParam pf_send_message(PWnd w, int msg, PParam wParam, PParam lParam);
 PParam pf_def_window_proc(PWnd w, int msg, PParam wParam, PParam lParam);
 const char* pf_window_title(PWnd w);
+// Lets files be dropped onto a top-level window (PM_DROPFILES), or no more.
+void pf_accept_files(PWnd w, int accept);
 
 // ---- message loop, timer, exit
 int pf_message_loop(); // returns the quit code

@@ -7,6 +7,7 @@
 struct PWinBase {
     std::string title;
     PWndProc proc = nullptr;
+    bool acceptFiles = false; // pf_accept_files
 };
 
 // The backend's record of a live window; nullptr when there is none.

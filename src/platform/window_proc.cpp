@@ -12,6 +12,10 @@ PParam pf_def_window_proc(PWnd w, int msg, PParam, PParam) {
     return 0;
 }
 
+void pf_accept_files(PWnd w, int accept) {
+    if (PWinBase* p = pf_win_base(w)) p->acceptFiles = accept != 0;
+}
+
 const char* pf_window_title(PWnd w) {
     PWinBase* p = pf_win_base(w);
     return p ? p->title.c_str() : "";

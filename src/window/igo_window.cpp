@@ -230,6 +230,9 @@ PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam) {
         siro_name[0] = 0;
         if (!pf_set_timer(hWndMain, 1, 150))
             pf_message_box(hWndMain, "タイマー失敗！", "失敗", PMB_WARNING);
+        // A record or position dropped onto the window opens as its menu
+        // command would open it.
+        pf_accept_files(hWndMain, 1);
         return 0;
     case PM_DESTROY:
         pf_release_dc(hWndMain, hdcMain);
@@ -258,6 +261,9 @@ PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam) {
         return 0;
     case PM_COMMAND:
         command(static_cast<int>(wParam & 0xffff));
+        return 0;
+    case PM_DROPFILES:
+        openNamedFile(reinterpret_cast<const char*>(lParam));
         return 0;
     default:
         return pf_def_window_proc(w, msg, wParam, lParam);

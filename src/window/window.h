@@ -77,9 +77,10 @@ extern const char* startFile;
 // When set, the program prints its state once start-up is done and returns
 // instead of running the message loop (for the test of an installed tree).
 extern int startCheck;
-// Opens a record or position file by its name, as the menu command for its
-// kind does after its dialog; an SGF file or any other name gets a message.
-// 1 when it was loaded.
+// Opens a record (.kf1, .kif, .sgf) or position (.ban) file by its name, as
+// the menu command for its kind does after its dialog; any other name gets a
+// message.  1 when it was loaded.  For a file given on the command line or
+// dropped onto the window.
 int openNamedFile(const char* path);
 
 int WinMain(int instance);

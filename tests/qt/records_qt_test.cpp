@@ -12,12 +12,17 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -30,7 +35,8 @@ namespace {
 struct Answerer {
     std::string path;
     bool typed = false, asked = false, done = false;
-    QObject alive; // its looks end with it, not in a later test
+    QStringList filters; // of the last file dialog
+    QObject alive;       // its looks end with it, not in a later test
     void arm() {
         typed = asked = done = false;
         QTimer::singleShot(20, &alive, [this] { step(); });
@@ -47,6 +53,7 @@ struct Answerer {
         } else if (auto* fd = qobject_cast<QFileDialog*>(w); fd && !typed) {
             QLineEdit* edit = fd->findChild<QLineEdit*>("fileNameEdit");
             if (edit) {
+                filters = fd->nameFilters();
                 edit->setFocus();
                 edit->setText(QString::fromLocal8Bit(path.c_str()));
                 QTest::keyClick(edit, Qt::Key_Return);
@@ -179,6 +186,103 @@ TEST(QtRecords, FirstMoveJumpKeepsTheHandicapStones) {
     ASSERT_TRUE(waitFor([&] { return a.done; }));
     EXPECT_FALSE(fileBytes(first).isEmpty());
     EXPECT_EQ(fileBytes(again), fileBytes(first));
+
+    pf_destroy_window(hWndMain);
+    hWndMain = 0;
+    gameMode = 0;
+    EXPECT_EQ(std::system(("rm -rf '" + std::string(folder) + "'").c_str()), 0);
+}
+
+// An SGF record through the real dialogs: offered beside the program's own
+// layouts, written by its name, loaded into replay as a ".kf1" is.
+TEST(QtRecords, SgfThroughTheRealDialogs) {
+    char folder[] = "/tmp/igo_qt_records_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/game.sgf";
+
+    ASSERT_NE(RegisterIgoClass(0, WndProc, "igo", 0), 0);
+    ASSERT_NE(CreateMainWindow(0, "igo"), 0);
+    kuroSel = siroSel = 0;
+    banSel = 1; // 13 lines
+    teaiSel = 2;
+    taikyoku_kaisi(0);
+    std::strcpy(kuro_name, "\x8d\x95"); // 黒
+    for (auto [x, y] : {std::pair{7, 7}, {3, 10}, {10, 10}}) te_utu(x, y, teban);
+
+    Answerer a;
+    a.path = path;
+    a.arm();
+    pf_send_message(hWndMain, PM_COMMAND, IDM_KIF_SAVE, 0);
+    ASSERT_TRUE(waitFor([&] { return a.done; }));
+    EXPECT_TRUE(a.filters.contains(QString::fromUtf8("SGF 棋譜 (*.sgf)")))
+        << a.filters.join("|").toStdString();
+    const QByteArray text = fileBytes(path);
+    EXPECT_TRUE(text.startsWith("(;GM[1]FF[4]CA[UTF-8]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("SZ[13]KM[0.0]HA[2]PB[黒]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("AB[jd][dj]\n;W[gg];B[cj];W[jj])")) << text.toStdString();
+
+    banSize = 19;
+    ban_reset();
+    kifuLen = 0;
+    kuro_name[0] = 0;
+    a.arm();
+    pf_send_message(hWndMain, PM_COMMAND, IDM_KIF_LOAD, 0);
+    ASSERT_TRUE(waitFor([&] { return a.done; }));
+    EXPECT_TRUE(a.filters.contains(QString::fromUtf8("SGF 棋譜 (*.sgf)")));
+    EXPECT_EQ(gameMode, 50);
+    EXPECT_EQ(banSize, 13);
+    EXPECT_EQ(tesuu, 3);
+    EXPECT_EQ(Ban[10][4].iro, 1);
+    EXPECT_STREQ(kuro_name, "\x8d\x95");
+    EXPECT_TRUE(pf_is_visible(hWndChild));
+    EXPECT_FALSE(pf_is_visible(hWndChild3));
+
+    pf_destroy_window(hWndMain);
+    hWndMain = 0;
+    gameMode = 0;
+    EXPECT_EQ(std::system(("rm -rf '" + std::string(folder) + "'").c_str()), 0);
+}
+
+// A file dropped onto the window from the desktop opens once the drop is
+// over, as its menu command opens it.
+TEST(QtRecords, DroppedFileOpens) {
+    char folder[] = "/tmp/igo_qt_records_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/game.sgf";
+    {
+        QFile f(QString::fromLocal8Bit(path.c_str()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("(;GM[1]FF[4]SZ[9];B[ee];W[cc])");
+    }
+    ASSERT_NE(RegisterIgoClass(0, WndProc, "igo", 0), 0);
+    ASSERT_NE(CreateMainWindow(0, "igo"), 0);
+    ASSERT_EQ(gameMode, 0);
+
+    QWidget* top = qt_widget(hWndMain);
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->acceptDrops());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromLocal8Bit(path.c_str()))});
+    const QPointF at(top->width() / 2, top->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(top, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(top, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(gameMode, 0); // not inside the drop
+    ASSERT_TRUE(waitFor([] { return gameMode == 50; }));
+    EXPECT_EQ(banSize, 9);
+    EXPECT_EQ(tesuu, 2);
+    EXPECT_EQ(Ban[3][3].iro, 2);
+    EXPECT_TRUE(pf_is_visible(hWndChild));
+
+    // Text without a file is not taken.
+    QMimeData words;
+    words.setText("game.sgf");
+    QDragEnterEvent other(at.toPoint(), Qt::CopyAction, &words, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(top, &other);
+    EXPECT_FALSE(other.isAccepted());
 
     pf_destroy_window(hWndMain);
     hWndMain = 0;

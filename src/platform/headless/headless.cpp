@@ -134,6 +134,15 @@ std::vector<std::string> headless_list_items(PWnd list) {
     return c ? c->items : std::vector<std::string>();
 }
 
+bool headless_drop_files(PWnd w, const std::vector<std::string>& paths) {
+    Window* p = win(w);
+    if (!p || !p->acceptFiles || !p->proc || paths.empty()) return false;
+    logf("drop %d %s", w, paths[0].c_str());
+    p->proc(w, PM_DROPFILES, static_cast<PParam>(paths.size()),
+            reinterpret_cast<PParam>(paths[0].c_str()));
+    return true;
+}
+
 void headless_tick() {
     for (size_t w = 1; w < g_windows.size(); w++) {
         if (!g_windows[w].alive) continue;

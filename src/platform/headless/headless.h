@@ -30,6 +30,9 @@ std::vector<std::string> headless_list_items(PWnd list);
 // fail to start, until the next reset.
 void headless_fail_dialogs(bool fail);
 void headless_fail_timers(bool fail);
+// Drops files onto a window as the desktop does: PM_DROPFILES with the first
+// path, when the window accepts files.  False when it does not.
+bool headless_drop_files(PWnd w, const std::vector<std::string>& paths);
 // Delivers one timer tick to every window with a running timer.
 void headless_tick();
 // Sends the queued paint messages (windows invalidated since the last call).

@@ -12,6 +12,10 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QDialog>
 #include <QEvent>
 #include <QFile>
@@ -140,6 +144,14 @@ QColor rgbColor(uint32_t rgb) {
 const QEvent::Type kPaintEvent = static_cast<QEvent::Type>(QEvent::User + 101);
 const QEvent::Type kTimerEvent = static_cast<QEvent::Type>(QEvent::User + 102);
 const QEvent::Type kCommandEvent = static_cast<QEvent::Type>(QEvent::User + 103);
+const QEvent::Type kDropEvent = static_cast<QEvent::Type>(QEvent::User + 104);
+
+// Files dropped, waiting for the event loop to hand them on.
+struct Dropped {
+    PWnd wnd;
+    std::vector<QByteArray> paths;
+};
+std::vector<Dropped> g_dropped;
 
 struct PfEvent : QEvent {
     PfEvent(QEvent::Type t, PWnd w, int a) : QEvent(t), wnd(w), arg(a) {}
@@ -167,6 +179,16 @@ class Dispatcher : public QObject {
             it->second.pending = false;
             p->ticks++;
             if (p->proc) p->proc(pe->wnd, PM_TIMER, pe->arg, 0);
+            return true;
+        }
+        if (e->type() == kDropEvent) {
+            if (g_dropped.empty()) return true;
+            const Dropped d = g_dropped.front();
+            g_dropped.erase(g_dropped.begin());
+            PWinBase* p = pf_win_base(d.wnd);
+            if (p && p->proc && p->acceptFiles)
+                p->proc(d.wnd, PM_DROPFILES, static_cast<PParam>(d.paths.size()),
+                        reinterpret_cast<PParam>(d.paths[0].constData()));
             return true;
         }
         if (e->type() == kCommandEvent) {
@@ -337,12 +359,39 @@ QRect toWidget(const Win* w, const QRect& r) {
         .toAlignedRect();
 }
 
+// The local files among what is dragged, in the system's bytes.
+std::vector<QByteArray> localFiles(const QMimeData* m) {
+    std::vector<QByteArray> paths;
+    if (!m || !m->hasUrls()) return paths;
+    for (const QUrl& u : m->urls())
+        if (u.isLocalFile()) paths.push_back(QFile::encodeName(u.toLocalFile()));
+    return paths;
+}
+
 class TopWindow : public QMainWindow {
   public:
-    explicit TopWindow(PWnd h) : handle(h) {}
+    explicit TopWindow(PWnd h) : handle(h) { setAcceptDrops(true); }
     PWnd handle;
 
   protected:
+    bool accepts(const QMimeData* m) const {
+        PWinBase* p = pf_win_base(handle);
+        return p && p->acceptFiles && !localFiles(m).empty();
+    }
+    void dragEnterEvent(QDragEnterEvent* e) override {
+        if (accepts(e->mimeData())) e->acceptProposedAction();
+    }
+    void dragMoveEvent(QDragMoveEvent* e) override {
+        if (accepts(e->mimeData())) e->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent* e) override {
+        if (!accepts(e->mimeData())) return;
+        e->acceptProposedAction();
+        // The program may open dialogs and message boxes over the file: not
+        // inside the drop, which the desktop waits on.
+        g_dropped.push_back({handle, localFiles(e->mimeData())});
+        post(kDropEvent, handle, 0);
+    }
     void closeEvent(QCloseEvent* e) override {
         // The window procedure decides; the default one destroys the window.
         e->ignore();
