@@ -282,37 +282,49 @@ void grupNo_set() {
         }
         return g;
     };
+    // The ring's colour 3 matches no point, so the first row and column need
+    // no test of their own, and (1, 1) takes a new number like any point
+    // unlike both of its neighbours.  The point on the left was numbered
+    // just before and merged nothing away since: its number needs no search.
     grupMax = 1;
-    for (int y = 1; y <= banSize; y++)
+    for (int y = 1; y <= banSize; y++) {
+        i32 leftNo = 0;
         for (int x = 1; x <= banSize; x++) {
-            BanRec& p = Ban[x][y];
-            if (x == 1 && y == 1) {
-                alias[grupMax] = grupMax;
-                p.grupNo = grupMax++;
-                continue;
+            BanRec* const p = ban0 + ban_index(x, y);
+            const int c = p->iro;
+            const bool above = c == p[dirStep[1]].iro, left = c == p[dirStep[2]].iro;
+            i32 g;
+            if (above) {
+                g = find(p[dirStep[1]].grupNo);
+                if (left && leftNo != g) alias[leftNo] = g;
+            } else if (left) {
+                g = leftNo;
+            } else {
+                g = grupMax++;
+                alias[g] = g;
             }
-            const BanRec& up = Ban[x][y - 1];
-            const BanRec& left = Ban[x - 1][y];
-            bool fromAbove = false;
-            if (p.iro == up.iro && y > 1) {
-                p.grupNo = find(up.grupNo);
-                fromAbove = true;
-            }
-            if (p.iro == left.iro && x > 1) {
-                const i32 l = find(left.grupNo);
-                if (!fromAbove)
-                    p.grupNo = l;
-                else if (l != p.grupNo)
-                    alias[l] = p.grupNo;
-            }
-            if (p.iro != up.iro && p.iro != left.iro) {
-                alias[grupMax] = grupMax;
-                p.grupNo = grupMax++;
-            }
+            p->grupNo = g;
+            leftNo = g;
         }
+    }
     for (int y = 1; y <= banSize; y++)
         for (int x = 1; x <= banSize; x++) Ban[x][y].grupNo = find(Ban[x][y].grupNo);
 }
+
+namespace {
+
+// Notes the empty region e next to string r unless it is listed already.
+inline void noteEmptyRegion(GrupRec& r, int e) {
+    const int n = r.G_akiGkazu;
+    // The scan meets most regions at several points in a row.
+    if (n != 0 && r.G_akiGNo[n] == e) return;
+    for (int i = 1; i < n; i++)
+        if (r.G_akiGNo[i] == e) return;
+    r.G_akiGNo[n + 1] = e;
+    r.G_akiGkazu = n + 1;
+}
+
+} // namespace
 
 // The colours, point lists, liberties and adjacent empty regions of every
 // region in one scan: each list is appended in scan order, as separate scans
@@ -329,32 +341,35 @@ void grup_aki_set() {
     }
     for (int y = 1; y <= banSize; y++)
         for (int x = 1; x <= banSize; x++) {
-            const BanRec& p = Ban[x][y];
-            const int e = p.grupNo;
+            const BanRec* const p = ban0 + ban_index(x, y);
+            const int e = p->grupNo;
             GrupRec& r = Grup[e];
-            r.G_iro = p.iro;
             const int k = ++r.G_kazu;
             r.G_isiX[k] = x;
             r.G_isiY[k] = y;
-            grupValid[e] = 1;
-            if (p.iro != 0 || p.yosumi_iroC4 == 0) continue; // no string touches it
+            // A region has one colour: its first point sets it.
+            if (k == 1) {
+                r.G_iro = p->iro;
+                grupValid[e] = 1;
+            }
+            if (p->iro != 0 || p->yosumi_iroC4 == 0) continue; // no string touches it
             // Only stones carry region numbers that could match: the ring's
             // cells keep 0, empty neighbours belong to e.
             int no[4];
             for (int d = 0; d < 4; d++) {
-                const BanRec& n = Ban[x + dirX[d]][y + dirY[d]];
-                no[d] = (n.iro == 1 || n.iro == 2) ? n.grupNo : 0;
+                const BanRec& n = p[dirStep[d]];
+                no[d] = static_cast<unsigned>(n.iro - 1) < 2u ? n.grupNo : 0;
             }
             for (int d = 0; d < 4; d++) {
                 if (no[d] == 0) continue;
                 bool later = false;
                 for (int f = d + 1; f < 4; f++) later |= (no[f] == no[d]);
                 if (later) continue; // counted in its last direction
-                GrupRec& s = Grup[no[d]];
-                const int a = ++s.G_aki;
-                s.G_akiX[a] = x;
-                s.G_akiY[a] = y;
-                akiG_set(x, y, d);
+                GrupRec& t = Grup[no[d]];
+                const int a = ++t.G_aki;
+                t.G_akiX[a] = x;
+                t.G_akiY[a] = y;
+                noteEmptyRegion(t, e);
             }
         }
 }
@@ -362,13 +377,7 @@ void grup_aki_set() {
 void akiG_set(int x, int y, int d) {
     const BanRec& n = Ban[x + dirX[d]][y + dirY[d]];
     if (n.iro != 1 && n.iro != 2) return;
-    GrupRec& r = Grup[n.grupNo];
-    const int e = Ban[x][y].grupNo;
-    // The scan meets most regions at several points in a row.
-    if (r.G_akiGkazu != 0 && r.G_akiGNo[r.G_akiGkazu] == e) return;
-    for (int i = 1; i < r.G_akiGkazu; i++)
-        if (r.G_akiGNo[i] == e) return;
-    r.G_akiGNo[++r.G_akiGkazu] = e;
+    noteEmptyRegion(Grup[n.grupNo], Ban[x][y].grupNo);
 }
 
 void te_modosu(KifuRec* rec, int paint, int analyse) {
