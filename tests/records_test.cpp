@@ -59,6 +59,17 @@ class Records : public ::testing::Test {
         std::snprintf(fileName, sizeof fileName, "%s", p.c_str());
         ASSERT_EQ(fileSave(hWndMain, kind), 1);
     }
+    // The game's record as a save writes it, to compare the whole of it.
+    std::string resaved() {
+        const std::string p = path("resaved.kf1");
+        char keep[sizeof fileName];
+        std::memcpy(keep, fileName, sizeof keep);
+        std::snprintf(fileName, sizeof fileName, "%s", p.c_str());
+        const int ok = fileSave(hWndMain, 2);
+        std::memcpy(fileName, keep, sizeof keep);
+        EXPECT_EQ(ok, 1);
+        return read_bytes(p);
+    }
     std::string texts() const {
         std::string s;
         for (const Box& b : boxes) s += "[" + b.caption + "] " + b.text + "\n";
@@ -261,7 +272,8 @@ TEST_F(Records, ReadsTheOlderLayoutAndLooseFields) {
     std::string kif = "a\nb\n19 100\n9 40\n" + board_section(9);
     for (size_t i; (i = kif.find("\r\n")) != std::string::npos;) kif.replace(i, 2, "\n");
     for (int n = 1; n <= 40; n++) {
-        const int x = 1 + (n - 1) % 9, y = 1 + (n - 1) / 9;
+        // Every other row, so that no move captures.
+        const int x = 1 + (n - 1) % 9, y = 1 + 2 * ((n - 1) / 9);
         kif += std::to_string(1 + (n - 1) % 2) + " " + std::to_string(x) + "," + std::to_string(y) +
                "\t0\n";
     }
@@ -382,6 +394,20 @@ TEST_F(Records, MalformedFilesChangeNothing) {
     const std::string board = board_section(9);
     std::string borderBad = board;
     borderBad.replace(24 * 3, 2, " 0"); // cell (3, 0)
+    // Black at A2 (1, 2) takes both white stones.
+    // clang-format off
+    const std::string TWO_IN_ATARI = board_section(9, {
+        "OX.......",
+        ".........",
+        "OX.......",
+        "X........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+    });
+    // clang-format on
     std::string colourBad = board;
     colourBad.replace(24 * 3 + 2 * 4, 2, " 4");
     struct Case {
@@ -410,7 +436,7 @@ TEST_F(Records, MalformedFilesChangeNothing) {
         {"capture comma", "cc.kf1", head + board + " 1  5, 5   1\r\n  4 3\r\n",
          "16行目: 「,」がありません"},
         {"ends early", "e.kf1", head + board, "15行目: ファイルが途中で終わっています"},
-        {"ends in captures", "e2.kf1", head + board + " 1  5, 5   2\r\n  4, 5\r\n",
+        {"ends in captures", "e2.kf1", head + TWO_IN_ATARI + " 1  1, 2   2\r\n  1, 1\r\n",
          "17行目: ファイルが途中で終わっています"},
         {"no number", "x.kf1", head + board.substr(0, 30) + " x", "5行目: 数値がありません"},
         {"huge number", "u.kf1", "a\r\nb\r\n 9   0 99999999999\r\n" + board,
@@ -501,16 +527,7 @@ TEST_F(Records, AFileThatCannotBeOpenedChangesNothing) {
     EXPECT_EQ(kifuYomikomi(hWndMain), 0);
     choose(path("missing.ban"));
     banYomikomi(hWndMain);
-    choose(path("no/such/folder/x.kf1"));
-    kifuHozon(hWndMain);
-    banHozon(hWndMain);
-    size_t expected = 5;
-    if (access("/dev/full", W_OK) == 0) { // opened, but the writing fails
-        choose("/dev/full");
-        kifuHozon(hWndMain);
-        expected++;
-    }
-    ASSERT_EQ(boxes.size(), expected);
+    ASSERT_EQ(boxes.size(), 3u);
     for (const Box& b : boxes) {
         EXPECT_EQ(b.text, "ファイルが見つかりません");
         EXPECT_EQ(b.caption, "メッセージ");
@@ -540,7 +557,7 @@ TEST_F(Records, AFailedSaveKeepsTheOldFile) {
     std::signal(SIGXFSZ, prev);
     EXPECT_EQ(saved, 0);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "ファイルが見つかりません");
+    EXPECT_EQ(boxes[0].text, "ファイルに書き込めません。\nファイルの大きさの上限を超えました。");
     EXPECT_EQ(read_bytes(p), old);
     // A save that works replaces the file and keeps its mode.
     save(p, 2);
@@ -585,10 +602,13 @@ TEST_F(Records, SavingEndsTheGameAndACancelChangesNothing) {
 namespace {
 
 // Records whose moves make no sense on the board (stones onto stones,
-// captures of empty points or of own stones) still load and step without
-// leaving the tables.
-TEST_F(Records, NonsenseMovesStepInsideTheTables) {
+// captures of empty points or of own stones) are refused, with the number
+// of the first move that cannot be replayed, and change nothing.
+TEST_F(Records, NonsenseMovesAreRefused) {
     std::mt19937 rng(17);
+    some_game();
+    const std::string record = resaved();
+    State before;
     for (int r = 0; r < 20; r++) {
         const int n = r % 2 ? 9 : 19;
         std::string kf = "a\r\nb\r\n" + std::to_string(n) + "  60  0\r\n";
@@ -610,13 +630,239 @@ TEST_F(Records, NonsenseMovesStepInsideTheTables) {
         }
         write_bytes(path("w.kf1"), kf);
         choose(path("w.kf1"));
-        ASSERT_EQ(kifuYomikomi(hWndMain), 1) << texts();
-        while (tesuu > 0) kifuItte(0);
-        for (int i = 0; i < 60; i++) kifuItte(1);
-        kifuSyote();
-        kifuSaigo();
-        EXPECT_EQ(tesuu, 60);
+        boxes.clear();
+        ASSERT_EQ(kifuYomikomi(hWndMain), 0) << texts();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find("手目"), std::string::npos) << boxes[0].text;
+        EXPECT_EQ(before.diff(), "");
+        EXPECT_EQ(resaved(), record);
     }
+}
+
+// Files the readers used to take and should not: a border colour on the
+// board, moves that cannot be replayed, a folder, lone CR line ends, a header
+// without komi, endless input, names too long.  Each is refused with what is
+// wrong and leaves the game as it was, down to the bytes of its record.
+TEST_F(Records, UnreadableFilesAreRefusedAndChangeNothing) {
+    const std::string board = board_section(9);
+    std::string inner3 = board;
+    inner3.replace(24 * 5 + 2 * 5, 2, " 3"); // cell (5, 5)
+    // Black at A8 (1, 2) takes the white stone at A9 (1, 1).
+    // clang-format off
+    const std::string atari = board_section(9, {
+        "OX.......",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+    });
+    const std::string stones = board_section(9, {
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        "...OX....",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+    });
+    // clang-format on
+    const std::string one = "a\r\nb\r\n 9   1  0\r\n", two = "a\r\nb\r\n 9   2  0\r\n";
+    std::string crOnly = "a\rb\r 9   0  0\r" + board;
+    for (size_t i; (i = crOnly.find("\r\n")) != std::string::npos;) crOnly.replace(i, 2, "\r");
+    enum { TEXT, FOLDER, DEV_ZERO };
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string text;
+        const char* message;
+        int kind;
+    } cases[] = {
+        {"border colour on the board", "b3.ban", " 9\r\n" + inner3, "7行目: 盤の中 (5,5)", TEXT},
+        {"border colour in a start position", "b3.kf1", one + inner3 + " 1  1, 1   0\r\n",
+         "9行目: 盤の中 (5,5)", TEXT},
+        {"onto a stone", "s.kf1", one + stones + " 1  5, 5   0\r\n",
+         "15行目: 1手目の位置 (5,5) には石があります", TEXT},
+        {"onto an earlier move", "s2.kf1", two + board + " 1  5, 5   0\r\n 2  5, 5   0\r\n",
+         "16行目: 2手目の位置 (5,5) には石があります", TEXT},
+        {"captures an empty point", "e.kf1", one + board + " 1  5, 5   1\r\n  4, 4\r\n",
+         "16行目: 1手目は (4,4) の石を取りません", TEXT},
+        {"captures its own stone", "o.kf1", one + stones + " 1  6, 5   1\r\n  5, 5\r\n",
+         "16行目: 1手目は (5,5) の石を取りません", TEXT},
+        {"captures a stone with liberties", "l.kf1", one + stones + " 1  3, 5   1\r\n  4, 5\r\n",
+         "16行目: 1手目は (4,5) の石を取りません", TEXT},
+        {"the same capture twice", "d.kf1", one + atari + " 1  1, 2   2\r\n  1, 1\r\n  1, 1\r\n",
+         "17行目: 1手目の取った石 (1,1) が二度あります", TEXT},
+        {"a capture left out", "m.kf1", one + atari + " 1  1, 2   0\r\n",
+         "15行目: 1手目の取った石は 0 個ではなく 1 個です", TEXT},
+        {"a capture after a capture", "c2.kf1",
+         two + atari + " 1  1, 2   1\r\n  1, 1\r\n 2  9, 9   1\r\n  1, 1\r\n",
+         "18行目: 2手目は (1,1) の石を取りません", TEXT},
+        {"colour 0 captures", "z.kf1", one + atari + " 0  1, 2   1\r\n  1, 1\r\n",
+         "16行目: 1手目は (1,1) の石を取りません", TEXT},
+        {"colour 0 onto a stone", "z2.kf1", one + atari + " 0  2, 1   0\r\n",
+         "15行目: 1手目の位置 (2,1) には石があります", TEXT},
+        {"a pass captures", "p.kf1", one + atari + " 1  0, 0   1\r\n  1, 1\r\n",
+         "16行目: 1手目は (1,1) の石を取りません", TEXT},
+        {"a folder", "dir.kf1", "", "フォルダです", FOLDER},
+        {"a folder for a position", "dir.ban", "", "フォルダです", FOLDER},
+        {"CR alone ends the lines", "cr.kf1", crOnly, "1行目: 行の終わりが CR だけです", TEXT},
+        {"no komi", "k.kf1", "a\r\nb\r\n 9   0\r\n" + board, "3行目: コミがありません", TEXT},
+        {"no move count", "n.kf1", "a\r\nb\r\n 9\r\n" + board, "3行目: 手数がありません", TEXT},
+        {"one endless line", "big.kf1", std::string(3 << 20, 'a'), "1024 KB を超える", TEXT},
+        {"a link to an endless device", "zero.kf1", "", "1024 KB を超える", DEV_ZERO},
+        {"a name too long for a folder", std::string(300, 'n') + ".kf1", "",
+         "ファイルの名前が長すぎます", TEXT},
+        {"a path too long for the system", std::string(5000, '/') + "x.kf1", "",
+         "ファイルの名前が長すぎます", TEXT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        some_game();
+        const std::string p = c.file[0] == '/' ? dir + c.file : path(c.file.c_str());
+        if (c.kind == TEXT && !c.text.empty()) write_bytes(p, c.text);
+        if (c.kind == FOLDER) {
+            ASSERT_EQ(mkdir(p.c_str(), 0755), 0);
+        }
+        if (c.kind == DEV_ZERO) {
+            ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0);
+        }
+        const std::string record = resaved();
+        State before;
+        boxes.clear();
+        choose(p);
+        if (c.file.find(".ban") != std::string::npos)
+            banYomikomi(hWndMain);
+        else
+            EXPECT_EQ(kifuYomikomi(hWndMain), 0);
+        EXPECT_EQ(boxes.size(), 1u) << texts();
+        EXPECT_NE(texts().find(c.message), std::string::npos) << texts();
+        EXPECT_EQ(texts().rfind("[メッセージ] ", 0), 0u) << texts();
+        EXPECT_EQ(before.diff(), "");
+        EXPECT_EQ(resaved(), record);
+    }
+}
+
+// What the checks must let through: the stones of a capture in any order,
+// a move of colour 0 on an empty point, a record at a path longer than the
+// old 260 bytes.
+TEST_F(Records, ReplayableRecordsLoadWhereverTheyAre) {
+    // clang-format off
+    const std::string two = board_section(9, {
+        "OX.......",
+        "O........",
+        "X........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+    });
+    // clang-format on
+    std::string folder = dir;
+    for (int i = 0; i < 4; i++) {
+        folder += "/" + std::string(100, 'a' + i);
+        ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    }
+    const std::string p = folder + "/record.kf1";
+    write_bytes(p, "a\r\nb\r\n 9   3  0\r\n" + two +
+                       " 1  2, 2   2\r\n  1, 2\r\n  1, 1\r\n 0  5, 5   0\r\n 2  1, 1   0\r\n");
+    choose(p);
+    ASSERT_EQ(kifuYomikomi(hWndMain), 1) << texts();
+    EXPECT_EQ(tesuu, 3);
+    EXPECT_EQ(agehama[1], 2);
+    EXPECT_EQ(Ban[1][2].iro, 0);
+    EXPECT_EQ(Ban[1][1].iro, 2);
+    ASSERT_EQ(boxes.size(), 1u); // the colour-0 move, reported as ever
+    EXPECT_EQ(boxes[0].text, "0");
+}
+
+// Saves that used to replace what they should not, or failed without saying
+// why: each either writes the record where the user meant it, or says what
+// went wrong and leaves the game and the file system's files as they were.
+TEST_F(Records, SavesWriteThroughLinksOrSayWhatFailed) {
+    std::string deep = dir;
+    for (int i = 0; i < 3; i++) {
+        deep += "/" + std::string(120, 'd' + i);
+        ASSERT_EQ(mkdir(deep.c_str(), 0755), 0);
+    }
+    ASSERT_EQ(mkdir(path("t").c_str(), 0755), 0);
+    write_bytes(path("t/real.kf1"), "old");
+    write_bytes(path("locked.kf1"), "old");
+    chmod(path("locked.kf1").c_str(), 0444);
+    ASSERT_EQ(symlink("t/real.kf1", path("link.kf1").c_str()), 0);
+    ASSERT_EQ(symlink("t/new.kf1", path("dangling.kf1").c_str()), 0);
+    ASSERT_EQ(symlink("locked.kf1", path("tolocked.kf1").c_str()), 0);
+    ASSERT_EQ(mkdir(path("folder.kf1").c_str(), 0755), 0);
+    struct Case {
+        const char* name;
+        std::string chosen;  // the path the dialog gives
+        std::string written; // where the record must be, or "" when refused
+        const char* message;
+    } cases[] = {
+        {"a write-protected file", path("locked.kf1"), "", "書き込みが許されていません"},
+        {"a link to a write-protected file", path("tolocked.kf1"), "",
+         "書き込みが許されていません"},
+        {"through a link", path("link.kf1"), path("t/real.kf1"), nullptr},
+        {"through a link to nothing yet", path("dangling.kf1"), path("t/new.kf1"), nullptr},
+        {"onto a folder", path("folder.kf1"), "", "ファイルに書き込めません。\n同じ名前のフォルダ"},
+        {"into a missing folder", path("no/such/x.kf1"), "",
+         "ファイルに書き込めません。\n保存先のフォルダがありません"},
+        {"onto a full disk", "/dev/full", "",
+         "ファイルに書き込めません。\nディスクに空きがありません"},
+        {"a path longer than 260 bytes", deep + "/game.kf1", deep + "/game.kf1", nullptr},
+        {"a name too long for a folder", path((std::string(300, 'n') + ".kf1").c_str()), "",
+         "ファイルの名前が長すぎます"},
+        {"a path too long for the system", dir + std::string(5000, '/') + "x.kf1", "",
+         "ファイルの名前が長すぎます"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.chosen == "/dev/full" && access("/dev/full", W_OK) != 0) continue;
+        some_game();
+        const std::string record = resaved();
+        State before;
+        boxes.clear();
+        choose(c.chosen);
+        kifuHozon(hWndMain);
+        if (!c.message) {
+            EXPECT_TRUE(boxes.empty()) << texts();
+            EXPECT_EQ(read_bytes(c.written), record);
+            EXPECT_EQ(gameMode, 0); // saving ends the game
+            continue;
+        }
+        EXPECT_EQ(boxes.size(), 1u) << texts();
+        EXPECT_NE(texts().find(c.message), std::string::npos) << texts();
+        EXPECT_EQ(texts().rfind("[メッセージ] ", 0), 0u) << texts();
+        EXPECT_EQ(before.diff(), "");
+        EXPECT_EQ(resaved(), record);
+    }
+    // The links are still links, the protected file as it was.
+    struct stat st;
+    for (const char* link : {"link.kf1", "dangling.kf1", "tolocked.kf1"}) {
+        ASSERT_EQ(lstat(path(link).c_str(), &st), 0) << link;
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
+    }
+    EXPECT_EQ(read_bytes(path("locked.kf1")), "old");
+    ASSERT_EQ(stat(path("locked.kf1").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    // Nothing was written under a shortened name, no temporary file is left.
+    auto entries = [](const std::string& folder) {
+        FILE* out = popen(("ls -A '" + folder + "' | wc -l").c_str(), "r");
+        int n = -1;
+        if (out && std::fscanf(out, "%d", &n) != 1) n = -1;
+        if (out) pclose(out);
+        return n;
+    };
+    // d..., t, locked, three links, folder.kf1, resaved.kf1
+    EXPECT_EQ(entries(dir), 8);
+    EXPECT_EQ(entries(path("t")), 2);
 }
 
 } // namespace

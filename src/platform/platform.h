@@ -149,7 +149,7 @@ struct PFileFilter {
 };
 enum { PFD_MUST_EXIST = 1 << 0, PFD_OVERWRITE_PROMPT = 1 << 1 };
 // Returns 1 and the chosen path (the system's bytes) when a file was chosen,
-// 0 when cancelled.
+// 0 when cancelled, -1 when the chosen path does not fit in cap bytes.
 int pf_file_dialog(PWnd owner, int save, const PFileFilter* filters, int filterCount,
                    const char* title, const char* defaultExt, const char* initialName, int flags,
                    char* path, int cap);

@@ -6,21 +6,64 @@
 #include "records/records.h"
 #include "records/sgf.h"
 #include "records/yomi.h"
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <cstring>
-#include <strings.h>
 
-char fileName[260];
+char fileName[FILE_NAME_MAX];
 
 namespace {
 
 const char* const MSG_CAPTION = "メッセージ";
 
+void message(PWnd hWnd, const char* text) {
+    pf_message_box(hWnd, text, MSG_CAPTION, PMB_EXCLAMATION);
+}
+
 void not_found(PWnd hWnd) {
-    pf_message_box(hWnd, "ファイルが見つかりません", MSG_CAPTION, PMB_EXCLAMATION);
+    message(hWnd, "ファイルが見つかりません");
+}
+
+const char* const NAME_TOO_LONG = "ファイルの名前が長すぎます。";
+
+// What went wrong with a save, from the system's error number.
+void save_failed(PWnd hWnd, int err) {
+    const char* why;
+    switch (err) {
+    case ENAMETOOLONG:
+        message(hWnd, NAME_TOO_LONG);
+        return;
+    case ENOENT:
+    case ENOTDIR:
+        why = "保存先のフォルダがありません。";
+        break;
+    case EISDIR:
+        why = "同じ名前のフォルダがあります。";
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        why = "書き込みが許されていません。";
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        why = "ディスクに空きがありません。";
+        break;
+    case EFBIG:
+        why = "ファイルの大きさの上限を超えました。";
+        break;
+    default:
+        why = nullptr;
+    }
+    char text[200];
+    std::snprintf(text, sizeof text, "ファイルに書き込めません。%s%s", why ? "\n" : "",
+                  why ? why : "");
+    message(hWnd, text);
 }
 
 int file_dialog(PWnd hWnd, int mode, const PFileFilter* filters, int count, const char* pattern,
@@ -29,10 +72,14 @@ int file_dialog(PWnd hWnd, int mode, const PFileFilter* filters, int count, cons
     std::snprintf(fileName, sizeof fileName, "%s", pattern);
     // A save may name a new file, and asks before it replaces one.
     const int flags = mode == 1 ? PFD_OVERWRITE_PROMPT : PFD_MUST_EXIST;
-    return pf_file_dialog(hWnd, mode == 1, filters, count, "ファイル", ext, pattern, flags,
-                          fileName, sizeof fileName)
-               ? 1
-               : 0;
+    const int r = pf_file_dialog(hWnd, mode == 1, filters, count, "ファイル", ext, pattern, flags,
+                                 fileName, sizeof fileName);
+    if (r < 0) {
+        // Longer than any path the system opens: never cut it to another name.
+        std::snprintf(fileName, sizeof fileName, "%s", pattern);
+        message(hWnd, NAME_TOO_LONG);
+    }
+    return r > 0 ? 1 : 0;
 }
 
 // The extension of a file's name: from the last dot of its last path
@@ -70,15 +117,34 @@ int load_record(PWnd hWnd, int kind, int sgf = 0) {
     } else if (kind != 1) {
         return 0;
     }
-    FILE* f = std::fopen(fileName, "rb");
+    // Not blocking on the open: a named pipe with no writer reads as empty.
+    const int fd = open(fileName, O_RDONLY | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENAMETOOLONG)
+            message(hWnd, NAME_TOO_LONG);
+        else
+            not_found(hWnd);
+        return 0;
+    }
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        close(fd);
+        message(hWnd, "ファイルを読み込めません。\nファイルではなくフォルダです。");
+        return 0;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    FILE* f = fdopen(fd, "rb");
     if (!f) {
+        close(fd);
         not_found(hWnd);
         return 0;
     }
     const int ok = layout == LAYOUT_SGF ? read_sgf(f) : read_record(f, layout);
+    const bool readError = std::ferror(f) != 0;
     std::fclose(f);
     if (!ok) {
-        pf_message_box(hWnd, recordBuf.msg, MSG_CAPTION, PMB_EXCLAMATION);
+        message(hWnd, readError ? "ファイルを読み込めません。\n読み込みの途中でエラーが起きました。"
+                                : recordBuf.msg);
         return 0;
     }
     if (kind == 2 && recordBuf.stopLine) {
@@ -141,19 +207,44 @@ int banFileDlg(PWnd hWnd, int mode) {
 
 // A regular file is written under a temporary name beside it and then put in
 // its place, so a save that fails half-way (a full disk, say) never leaves the
-// user with neither the old file nor the new one.  Anything else (a device, a
-// pipe) is written in place.
-static FILE* open_for_save(char* tmpName, size_t cap, bool& viaTemp) {
+// user with neither the old file nor the new one.  A symbolic link is followed
+// to the file it names, which is replaced and the link kept.  Anything else (a
+// device, a pipe, a link to nothing yet) is written in place.  Returns the
+// file, or nullptr with the error number in err.
+static FILE* open_for_save(char* target, char* tmpName, size_t cap, bool& viaTemp, int& err) {
     struct stat st;
-    viaTemp = stat(fileName, &st) != 0 || S_ISREG(st.st_mode);
-    if (!viaTemp) return std::fopen(fileName, "wb");
-    std::snprintf(tmpName, cap, "%s.tmpXXXXXX", fileName);
+    const bool link = lstat(fileName, &st) == 0 && S_ISLNK(st.st_mode);
+    if (!link || !realpath(fileName, target)) std::snprintf(target, cap, "%s", fileName);
+    const bool exists = stat(target, &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) {
+        err = EISDIR;
+        return nullptr;
+    }
+    // A file that may not be written is not replaced either (for root, whom
+    // the system lets write anything, by its mode bits alone).
+    if (exists && S_ISREG(st.st_mode) && ((st.st_mode & 0222) == 0 || access(target, W_OK) != 0)) {
+        err = EACCES;
+        return nullptr;
+    }
+    viaTemp = exists ? S_ISREG(st.st_mode) : !link;
+    if (!viaTemp) {
+        FILE* f = std::fopen(fileName, "wb");
+        err = errno;
+        return f;
+    }
+    // The temporary name is short, whatever the length of the file's own name.
+    const char* slash = std::strrchr(target, '/');
+    const int dirLen = slash ? static_cast<int>(slash - target) + 1 : 0;
+    std::snprintf(tmpName, cap, "%.*s.igo-save-XXXXXX", dirLen, target);
     const int fd = mkstemp(tmpName);
-    if (fd < 0) return nullptr;
+    if (fd < 0) {
+        err = errno;
+        return nullptr;
+    }
     // mkstemp makes the file private; give it the mode the file had, or the
     // mode a new file gets.
     mode_t mode;
-    if (stat(fileName, &st) == 0) {
+    if (exists) {
         mode = st.st_mode & 07777;
     } else {
         const mode_t mask = umask(0);
@@ -163,6 +254,7 @@ static FILE* open_for_save(char* tmpName, size_t cap, bool& viaTemp) {
     fchmod(fd, mode);
     FILE* f = fdopen(fd, "wb");
     if (!f) {
+        err = errno;
         close(fd);
         unlink(tmpName);
     }
@@ -171,11 +263,12 @@ static FILE* open_for_save(char* tmpName, size_t cap, bool& viaTemp) {
 
 int fileSave(PWnd hWnd, int kind) {
     if (kind != 1 && kind != 2) return 0;
-    char tmpName[sizeof fileName + 16];
+    static char target[sizeof fileName + 32], tmpName[sizeof fileName + 32];
     bool viaTemp = false;
-    FILE* f = open_for_save(tmpName, sizeof tmpName, viaTemp);
+    int err = 0;
+    FILE* f = open_for_save(target, tmpName, sizeof tmpName, viaTemp, err);
     if (!f) {
-        not_found(hWnd);
+        save_failed(hWnd, err);
         return 0;
     }
     if (kind == 1) {
@@ -196,13 +289,15 @@ int fileSave(PWnd hWnd, int kind) {
         }
         kifuPtr = &kifu[tesuu];
     }
+    // The first error is the one to tell.
     bool bad = std::fflush(f) != 0 || std::ferror(f) != 0;
-    if (viaTemp && !bad) bad = fsync(fileno(f)) != 0;
-    bad = std::fclose(f) != 0 || bad;
-    if (viaTemp && !bad) bad = std::rename(tmpName, fileName) != 0;
+    if (bad) err = errno;
+    if (viaTemp && !bad && fsync(fileno(f)) != 0) bad = true, err = errno;
+    if (std::fclose(f) != 0 && !bad) bad = true, err = errno;
+    if (viaTemp && !bad && std::rename(tmpName, target) != 0) bad = true, err = errno;
     if (bad) {
         if (viaTemp) unlink(tmpName);
-        not_found(hWnd);
+        save_failed(hWnd, err);
         return 0;
     }
     return 1;

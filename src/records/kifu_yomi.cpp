@@ -13,12 +13,23 @@ namespace {
 
 struct In {
     FILE* f;
-    int line; // 1-based line of the next character
-    bool bad; // an error is in recordBuf.msg
+    int line;   // 1-based line of the next character
+    bool bad;   // an error is in recordBuf.msg
+    long count; // bytes taken from the file
 };
 
+// Reading stops here: no file the program writes comes near it, and a device
+// or a file of one endless line must not keep the program reading forever.
+constexpr long RECORD_BYTES_MAX = 1L << 20;
+
 int rd(In& in) {
+    if (in.count >= RECORD_BYTES_MAX) {
+        in.count = RECORD_BYTES_MAX + 1;
+        return EOF;
+    }
     int c = getc(in.f);
+    if (c == EOF) return c;
+    in.count++;
     if (c == '\n') in.line++;
     return c;
 }
@@ -26,6 +37,7 @@ int rd(In& in) {
 void unrd(In& in, int c) {
     if (c == EOF) return;
     if (c == '\n') in.line--;
+    in.count--;
     ungetc(c, in.f);
 }
 
@@ -45,6 +57,13 @@ void skip_ws(In& in) {
 bool fail(In& in, int line, const char* fmt, ...) {
     if (in.bad) return false;
     in.bad = true;
+    if (in.count > RECORD_BYTES_MAX) {
+        std::snprintf(
+            recordBuf.msg, sizeof recordBuf.msg,
+            "ファイルを読み込めません。\n%ld KB を超えるファイルは棋譜でも盤面でもありません。",
+            RECORD_BYTES_MAX / 1024);
+        return false;
+    }
     char what[200];
     va_list ap;
     va_start(ap, fmt);
@@ -109,9 +128,15 @@ bool rd_name(In& in, char* name) {
     const int line = in.line;
     char buf[64];
     size_t n = 0;
-    int c;
-    while ((c = rd(in)) != EOF && c != '\n')
+    int c, prev = 0;
+    bool loneCR = false; // a CR that no LF follows
+    while ((c = rd(in)) != EOF && c != '\n') {
+        loneCR |= prev == '\r';
+        prev = c;
         if (n < sizeof buf - 1) buf[n++] = static_cast<char>(c);
+    }
+    if (c == EOF && loneCR)
+        return fail(in, line, "行の終わりが CR だけです（CR LF か LF にして下さい）。");
     if (c == EOF) return fail(in, line, "ファイルが途中で終わっています。");
     if (n > 0 && buf[n - 1] == '\r') n--;
     buf[n] = 0;
@@ -126,6 +151,13 @@ bool rd_banSize(In& in, int& size) {
     if (!rd_int(in, size)) return false;
     if (size != 9 && size != 13 && size != 19)
         return fail(in, line, "盤の大きさ %d は 9, 13, 19 のどれでもありません。", size);
+    return true;
+}
+
+// The next number must stand on the given line.
+bool same_line(In& in, int line, const char* what) {
+    skip_ws(in);
+    if (in.line != line) return fail(in, line, "%sがありません。", what);
     return true;
 }
 
@@ -153,8 +185,13 @@ bool rd_board(In& in) {
             }
             if (v < 0 || v > 3)
                 return fail(in, line, "盤面の値 %d は 0〜3 のどれでもありません。", v);
-            if ((x == 0 || y == 0 || x == n + 1 || y == n + 1) && v != 3)
+            const bool waku = x == 0 || y == 0 || x == n + 1 || y == n + 1;
+            if (waku && v != 3)
                 return fail(in, line, "盤の外枠 (%d,%d) の値が 3 ではありません。", x, y);
+            // 3 is the border's colour: on a board point the analysis would
+            // take it for a region of its own and run past its tables.
+            if (!waku && v == 3)
+                return fail(in, line, "盤の中 (%d,%d) の値が外枠の 3 です。", x, y);
             b.iro[x][y] = static_cast<i8>(v);
             if (y == n + 1) rd_char(in);
         }
@@ -165,8 +202,63 @@ bool on_board(int x, int y) {
     return x >= 1 && x <= recordBuf.banSize && y >= 1 && y <= recordBuf.banSize;
 }
 
+// The moves are played on a board of their own as they are read, so that a
+// record is kept only when replaying it does what the record says: every
+// stone goes onto an empty point and takes exactly the stones it lists.
+i8 replayBan[BAN_DIM][BAN_DIM];
+i8 toreru[BAN_DIM][BAN_DIM]; // 1 on a stone the move captures, 2 once listed
+int toreruKazu;
+
+// Marks the string at (x, y) as captured when it has no liberty left.
+void replay_tori(int x, int y) {
+    static i32 stackX[BAN_DIM * BAN_DIM], stackY[BAN_DIM * BAN_DIM];
+    static i8 seen[BAN_DIM][BAN_DIM];
+    std::memset(seen, 0, sizeof seen);
+    const i8 c = replayBan[x][y];
+    int n = 0, top = 0;
+    bool aki = false;
+    stackX[top] = x, stackY[top] = y, top++;
+    seen[x][y] = 1;
+    while (n < top) {
+        const int px = stackX[n], py = stackY[n];
+        n++;
+        for (int d = 0; d < 4; d++) {
+            const int qx = px + dirX[d], qy = py + dirY[d];
+            const i8 q = replayBan[qx][qy];
+            if (q == 0) aki = true;
+            if (q != c || seen[qx][qy]) continue;
+            seen[qx][qy] = 1;
+            stackX[top] = qx, stackY[top] = qy, top++;
+        }
+    }
+    if (aki) return;
+    for (int i = 0; i < top; i++) {
+        if (toreru[stackX[i]][stackY[i]]) continue;
+        toreru[stackX[i]][stackY[i]] = 1;
+        toreruKazu++;
+    }
+}
+
+// Plays move m of colour c at (x, y) on the replay board and finds what it
+// captures; false when the point is taken.
+bool replay_te(In& in, int line, int m, int c, int x, int y) {
+    std::memset(toreru, 0, sizeof toreru);
+    toreruKazu = 0;
+    if (x == 0 && y == 0) return true; // a pass
+    if (replayBan[x][y] != 0)
+        return fail(in, line, "%d手目の位置 (%d,%d) には石があります。", m, x, y);
+    if (c == 0) return true; // puts no stone down
+    replayBan[x][y] = static_cast<i8>(c);
+    for (int d = 0; d < 4; d++) {
+        const int nx = x + dirX[d], ny = y + dirY[d];
+        if (replayBan[nx][ny] == 3 - c && !toreru[nx][ny]) replay_tori(nx, ny);
+    }
+    return true;
+}
+
 bool rd_moves(In& in) {
     RecordBuf& b = recordBuf;
+    std::memcpy(replayBan, b.iro, sizeof replayBan);
     for (int m = 1; m <= b.kifuLen; m++) {
         KifuRec& r = b.kifu[m];
         const int line = (skip_ws(in), in.line);
@@ -181,6 +273,7 @@ bool rd_moves(In& in) {
         if (k < 0 || k > TORI_KAZU_MAX)
             return fail(in, line, "取った石の数 %d は 0〜%d の範囲にありません。", k,
                         TORI_KAZU_MAX);
+        if (!replay_te(in, line, m, c, x, y)) return false;
         if (c == 0) b.zeroMoves++;
         r.iro = c, r.x = x, r.y = y, r.toriKazu = k;
         for (int t = 1; t <= k; t++) {
@@ -190,9 +283,17 @@ bool rd_moves(In& in) {
             rd_char(in);
             if (!on_board(tx, ty))
                 return fail(in, tline, "取った石の位置 (%d,%d) は盤の外です。", tx, ty);
+            if (toreru[tx][ty] == 2)
+                return fail(in, tline, "%d手目の取った石 (%d,%d) が二度あります。", m, tx, ty);
+            if (toreru[tx][ty] != 1)
+                return fail(in, tline, "%d手目は (%d,%d) の石を取りません。", m, tx, ty);
+            toreru[tx][ty] = 2;
             r.toriX[t] = tx, r.toriY[t] = ty;
         }
+        if (k != toreruKazu)
+            return fail(in, line, "%d手目の取った石は %d 個ではなく %d 個です。", m, k, toreruKazu);
         r.toriX[k + 1] = r.toriY[k + 1] = 0;
+        for (int t = 1; t <= k; t++) replayBan[r.toriX[t]][r.toriY[t]] = 0;
     }
     return true;
 }
@@ -216,7 +317,7 @@ void record_clear(int layout) {
 int read_record(FILE* f, int layout) {
     RecordBuf& b = recordBuf;
     record_clear(layout);
-    In in{f, 1, false};
+    In in{f, 1, false, 0};
 
     if (layout != LAYOUT_BAN && (!rd_name(in, b.kuro_name) || !rd_name(in, b.siro_name))) return 0;
     int size = 0, len = 0, k = 0;
@@ -229,7 +330,12 @@ int read_record(FILE* f, int layout) {
             rd_char(in);
         }
     } else if (layout == LAYOUT_KF1) {
-        if (!rd_banSize(in, size) || !rd_kifuLen(in, len) || !rd_int(in, k)) return 0;
+        // The three numbers share one line: a header that lacks one would
+        // otherwise take it from the board section and fail there.
+        const int line = (skip_ws(in), in.line);
+        if (!rd_banSize(in, size) || !same_line(in, line, "手数") || !rd_kifuLen(in, len) ||
+            !same_line(in, line, "コミ") || !rd_int(in, k))
+            return 0;
         rd_char(in);
     } else {
         if (!rd_banSize(in, size)) return 0;

@@ -2,16 +2,19 @@
 #pragma once
 #include "board/ban.h"
 #include "platform/platform.h"
+#include <climits>
 
-// Path chosen in the last file dialog.
-extern char fileName[260];
+// Path chosen in the last file dialog: room for any path the system opens.
+constexpr int FILE_NAME_MAX = PATH_MAX;
+extern char fileName[FILE_NAME_MAX];
 
 // What a file holds, by the extension of its name in either case: 1 a
 // position (.ban), 2 a record (.kf1, .kif), 3 an SGF record (.sgf), 0 none
 // of these.
 int fileKind(const char* path);
 
-// File dialogs: mode 1 save, 2 open.  1 when a file was chosen (in fileName).
+// File dialogs: mode 1 save, 2 open.  1 when a file was chosen (in fileName);
+// a path too long for it is refused with a message.
 int kifuFileDlg(PWnd hWnd, int mode);
 int banFileDlg(PWnd hWnd, int mode);
 // kind 1 position file, 2 game record.  1 when the file was written or

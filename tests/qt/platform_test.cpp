@@ -435,7 +435,7 @@ TEST(QtFileDialog, ChosenPathWithTheDefaultExtensionOrCancel) {
         1);
     EXPECT_EQ(QString::fromLocal8Bit(path), dir.filePath("proposed.kf1"));
 
-    // A path longer than the caller's room is no choice.
+    // A path longer than the caller's room is never cut: the caller is told.
     QTimer::singleShot(50, [&]() {
         QFileDialog* fd = nullptr;
         waitFor(
@@ -445,7 +445,7 @@ TEST(QtFileDialog, ChosenPathWithTheDefaultExtensionOrCancel) {
         typeName(fd, dir.path(), "a-rather-long-file-name");
     });
     char small[8];
-    EXPECT_EQ(pf_file_dialog(0, 1, filters, 2, "t", "kf1", "", 0, small, sizeof small), 0);
+    EXPECT_EQ(pf_file_dialog(0, 1, filters, 2, "t", "kf1", "", 0, small, sizeof small), -1);
 }
 
 } // namespace

@@ -418,7 +418,8 @@ int pf_file_dialog(PWnd, int save, const PFileFilter*, int, const char* title, c
     logf("filedialog %d \"%s\"", save, title ? title : "");
     std::string chosen;
     if (!g_file || !g_file(save, title, chosen) || cap <= 0) return 0;
-    std::snprintf(path, static_cast<size_t>(cap), "%s", chosen.c_str());
+    if (chosen.size() >= static_cast<size_t>(cap)) return -1;
+    std::memcpy(path, chosen.c_str(), chosen.size() + 1);
     return 1;
 }
 

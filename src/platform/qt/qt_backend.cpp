@@ -1200,7 +1200,7 @@ int pf_file_dialog(PWnd owner, int save, const PFileFilter* filters, int filterC
     const QStringList files = fd.selectedFiles();
     if (files.isEmpty()) return 0;
     const QByteArray bytes = QFile::encodeName(files.front());
-    if (bytes.size() >= cap) return 0; // a path that does not fit is no path
+    if (bytes.size() >= cap) return -1; // never cut: the caller says it is too long
     std::memcpy(path, bytes.constData(), static_cast<size_t>(bytes.size()));
     path[bytes.size()] = 0;
     return 1;
