@@ -6,8 +6,14 @@
 #include "game/game.h"
 #include "support/diagram.h"
 
+#include "display/display.h"
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -271,6 +277,118 @@ TEST(Gtp, FinalScoreLeavesTheGameAsItWas) {
     EXPECT_EQ(gameMode, mode);
     EXPECT_EQ(okText("final_score"), score); // asking twice gives the same
     okText("play w pass");                   // and play goes on
+}
+
+// Commands that used to change the game when refused, take numbers GTP does
+// not write, or stop the engine: each gives the answer stated, and a refusal
+// leaves the game exactly as it was.
+TEST(Gtp, HostileCommandsAreRefusedAndChangeNothing) {
+    char tmpl[] = "/tmp/igo_gtp_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl;
+    const std::string zero = dir + "/zero.kf1", colour0 = dir + "/c0.kf1";
+    ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+    {
+        std::string kf = "\r\n\r\n 9   2  0\r\n";
+        for (int x = 0; x <= 10; x++) {
+            for (int y = 0; y <= 10; y++)
+                kf += x == 0 || y == 0 || x == 10 || y == 10 ? " 3" : " 0";
+            kf += "\r\n";
+        }
+        kf += " 1  5, 5   0\r\n 0  6, 6   0\r\n";
+        FILE* f = std::fopen(colour0.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs(kf.c_str(), f);
+        std::fclose(f);
+    }
+    std::string longDir = dir;
+    for (int i = 0; i < 3; i++) {
+        longDir += "/" + std::string(120, 'a' + i);
+        ASSERT_EQ(mkdir(longDir.c_str(), 0755), 0);
+    }
+    const std::string longPath = longDir + "/game.kf1";
+    struct Case {
+        const char* name;
+        std::string command;
+        const char* answer; // the whole answer, or its start when it ends in '*'
+        const char* counts; // igo_counts after an accepted command
+    } cases[] = {
+        {"a refused play", "play b E5", "? illegal move", nullptr},
+        {"a sign on a size", "boardsize +19", "? syntax error", nullptr},
+        {"a leading zero on a size", "boardsize 019", "? syntax error", nullptr},
+        {"a hexadecimal komi", "komi 0x1p3", "? syntax error", nullptr},
+        {"an exponent in komi", "komi 1e1", "? syntax error", nullptr},
+        {"a sign on komi", "komi +6.5", "? syntax error", nullptr},
+        {"a point without digits", "komi 6.", "? syntax error", nullptr},
+        {"a sign on a time", "time_left b +5 0", "? syntax error", nullptr},
+        {"a leading zero on a level", "igo_level b 02", "? syntax error", nullptr},
+        {"a link to an endless device", "igo_load " + zero, "? *", nullptr},
+        {"a record ending in a move of colour 0", "igo_load " + colour0, "= 0",
+         "tesuu 2 teban 2 *"},
+        {"a save to a path longer than 260 bytes", "igo_save " + longPath, "=",
+         "tesuu 1 teban 2 *"},
+        {"a save to a path too long for the system",
+         "igo_save " + dir + std::string(5000, '/') + "x.kf1", "? ファイルの名前が長すぎます。",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gtp_init();
+        okText("boardsize 9");
+        okText("play b E5");
+        Snapshot before;
+        before.take();
+        const int x = teX, y = teY, k = komi, level = playerLevel[1];
+        const std::string answer = gtp(c.command);
+        const std::string want = c.answer;
+        if (want.back() == '*')
+            EXPECT_EQ(answer.substr(0, want.size() - 1), want.substr(0, want.size() - 1));
+        else
+            EXPECT_EQ(answer, want + "\n\n");
+        if (c.counts) {
+            const std::string counts = okText("igo_counts"), w = c.counts;
+            EXPECT_EQ(counts.substr(0, w.size() - 1), w.substr(0, w.size() - 1)) << counts;
+            if (c.command.rfind("igo_save ", 0) == 0) {
+                // Written whole at the path given, not cut to another name.
+                struct stat st;
+                EXPECT_EQ(stat(c.command.substr(9).c_str(), &st), 0);
+            }
+            continue;
+        }
+        Snapshot after;
+        after.take();
+        EXPECT_EQ(before.diff(after), "");
+        EXPECT_EQ(teX, x);
+        EXPECT_EQ(teY, y);
+        EXPECT_EQ(komi, k);
+        EXPECT_EQ(playerLevel[1], level);
+        EXPECT_EQ(banSize, 9);
+    }
+    EXPECT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
+}
+
+// The engine never needs the pictures: a binary copied alone plays on.
+TEST(GtpDeathTest, PlaysWithoutThePictures) {
+    char tmpl[] = "/tmp/igo_gtp_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    // The child ends with 7 after its last answer; a missing picture would
+    // end it before that.
+    EXPECT_EXIT(
+        {
+            pictureDir = "/nonexistent/";
+            if (chdir(tmpl) != 0) std::exit(1);
+            gtp_init();
+            int quit = 0;
+            std::string all;
+            for (const char* line : {"boardsize 9", "play b E5", "play w D5", "undo", "showboard"})
+                all += gtp_line(line, &quit);
+            std::exit(all.find('?') == std::string::npos &&
+                              gtp_line("list_stones b", &quit) == "= E5\n\n"
+                          ? 7
+                          : 1);
+        },
+        ::testing::ExitedWithCode(7), "");
+    rmdir(tmpl);
 }
 
 } // namespace

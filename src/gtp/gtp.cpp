@@ -45,14 +45,37 @@ std::string lower(std::string s) {
     return s;
 }
 
-// A whole token as a decimal integer within [lo, hi].
+// A plain decimal number as GTP writes one: digits, no sign, no leading
+// zero (a minus only where lo allows negative values).
 bool parseInt(const std::string& s, long lo, long hi, int* out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(s.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+    const size_t start = lo < 0 && !s.empty() && s[0] == '-' ? 1 : 0;
+    const size_t n = s.size() - start;
+    if (n == 0 || n > 10 || (s[start] == '0' && n > 1)) return false;
+    long long v = 0;
+    for (size_t i = start; i < s.size(); i++) {
+        if (s[i] < '0' || s[i] > '9') return false;
+        v = v * 10 + (s[i] - '0');
+    }
+    if (start) v = -v;
+    if (v < lo || v > hi) return false;
     *out = static_cast<int>(v);
+    return true;
+}
+
+// A float as GTP writes one: an optional minus, digits, an optional point
+// with digits after it (no exponent, no hexadecimal, no infinity).
+bool parseFloat(const std::string& s, double* out) {
+    size_t i = s.size() > 0 && s[0] == '-' ? 1 : 0;
+    const size_t intStart = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') i++;
+    if (i == intStart || (s[intStart] == '0' && i - intStart > 1)) return false;
+    if (i < s.size() && s[i] == '.') {
+        const size_t fracStart = ++i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') i++;
+        if (i == fracStart) return false;
+    }
+    if (i != s.size() || i - intStart > 20) return false;
+    *out = std::strtod(s.c_str(), nullptr);
     return true;
 }
 
@@ -157,9 +180,8 @@ Answer cmdClearBoard(const Args& a) {
 
 Answer cmdKomi(const Args& a) {
     if (a.size() != 1) return fail(kSyntax);
-    char* end = nullptr;
-    const double k = std::strtod(a[0].c_str(), &end);
-    if (a[0].empty() || *end != '\0' || !std::isfinite(k)) return fail(kSyntax);
+    double k;
+    if (!parseFloat(a[0], &k)) return fail(kSyntax);
     if (std::fabs(k) > 10000) return fail("komi out of range");
     komi = static_cast<i32>(std::lround(k * 10));
     // The evaluation counts komi: rebuild it now, as starting a game does.
@@ -190,14 +212,15 @@ Answer cmdFixedHandicap(const Args& a) {
 
 Answer play(int c, int x, int y) {
     if (tesuu >= TESUU_MAX) return moveLimit();
-    teban = c;
-    teX = x;
-    teY = y;
+    // A refused move changes nothing, not even the side to move.
     if (x != 0) {
-        const int legal = utu_kanou(teX, teY, teban);
+        const int legal = utu_kanou(x, y, c);
         kou_F = 0;
         if (!legal) return fail("illegal move");
     }
+    teban = c;
+    teX = x;
+    teY = y;
     te_utu(teX, teY, teban);
     return ok();
 }
@@ -573,10 +596,13 @@ void playOn() {
     syuukyoku_F = 0;
     teisi_F = 1;
     saisei_F = 0;
-    if (tesuu > 0) {
-        teban = 3 - kifu[tesuu].iro;
-        return;
-    }
+    // The side after the last move that put a stone or passed: a move of
+    // colour 0, which a record may hold, belongs to neither side.
+    for (int n = tesuu; n > 0; n--)
+        if (kifu[n].iro == 1 || kifu[n].iro == 2) {
+            teban = 3 - kifu[n].iro;
+            return;
+        }
     // A start position of black stones alone is a handicap: white first.
     int black = 0, white = 0;
     for (int x = 1; x <= banSize; x++)
@@ -800,6 +826,8 @@ Answer cmdListCommands(const Args& a) {
 } // namespace
 
 void gtp_init() {
+    // Nothing is shown: the engine runs without the picture files.
+    headless_draw_without_files(true);
     banSize = 19;
     komi = 55;
     playerLevel[1] = playerLevel[2] = 2;

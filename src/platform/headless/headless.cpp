@@ -50,6 +50,7 @@ bool g_quit = false;
 int g_quitCode = 0;
 bool g_failDialogs = false;
 bool g_failTimers = false;
+bool g_noPictureFiles = false;
 int g_nextDc = 1;
 int g_nextFont = 1;
 std::map<int, int> g_fontHeight; // by font handle
@@ -120,6 +121,7 @@ void headless_reset() {
     g_quitCode = 0;
     g_failDialogs = false;
     g_failTimers = false;
+    g_noPictureFiles = false;
     g_log.clear();
 }
 
@@ -128,6 +130,9 @@ void headless_fail_dialogs(bool fail) {
 }
 void headless_fail_timers(bool fail) {
     g_failTimers = fail;
+}
+void headless_draw_without_files(bool on) {
+    g_noPictureFiles = on;
 }
 std::vector<std::string> headless_list_items(PWnd list) {
     Control* c = ctrl(list);
@@ -438,7 +443,7 @@ void pf_release_dc(PWnd, PDC) {}
 int pf_draw_image(PDC, const char* path, int sx, int sy, int sw, int sh, int dx, int dy, int dw,
                   int dh) {
     struct stat st;
-    if (!path || stat(path, &st) != 0) return 0;
+    if (!path || (!g_noPictureFiles && stat(path, &st) != 0)) return 0;
     const char* base = std::strrchr(path, '/');
     logf("image %s %d %d %d %d -> %d %d %d %d", base ? base + 1 : path, sx, sy, sw, sh, dx, dy, dw,
          dh);

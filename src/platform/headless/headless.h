@@ -33,6 +33,9 @@ void headless_fail_timers(bool fail);
 // Drops files onto a window as the desktop does: PM_DROPFILES with the first
 // path, when the window accepts files.  False when it does not.
 bool headless_drop_files(PWnd w, const std::vector<std::string>& paths);
+// Makes every picture draw succeed without its file, for programs that show
+// nothing (the command-line engine), until the next reset.
+void headless_draw_without_files(bool on);
 // Delivers one timer tick to every window with a running timer.
 void headless_tick();
 // Sends the queued paint messages (windows invalidated since the last call).
