@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int x = 0; x <= b.banSize + 1; x++)
         for (int y = 0; y <= b.banSize + 1; y++) {
             const bool border = x == 0 || y == 0 || x == b.banSize + 1 || y == b.banSize + 1;
-            if (b.iro[x][y] < 0 || b.iro[x][y] > 3 || (border && b.iro[x][y] != 3)) std::abort();
+            if (b.iro[x][y] < 0 || b.iro[x][y] > 3 || border != (b.iro[x][y] == 3)) std::abort();
         }
     for (int n = 1; n <= b.kifuLen; n++) {
         const KifuRec& r = b.kifu[n];

@@ -1,31 +1,47 @@
 #!/usr/bin/env bash
-# Fuzzes the record and position readers for a few seconds with libFuzzer,
-# starting from valid files.  Skipped (passes) when clang is not installed.
-# Usage: fuzz.sh BUILD_DIR SOURCE_DIR
+# Fuzzes the record and position readers, and loading what they accept into
+# the game, for a few seconds each with libFuzzer, starting from valid files.
+# Skipped (passes) when clang or its fuzzer runtime is not installed.
+# Usage: fuzz.sh BUILD_DIR SOURCE_DIR [SECONDS]
+#   By hand, for a long run on every core, for example:
+#   tests/scripts/fuzz.sh build . 600
 set -euo pipefail
 build=$1
 src=$2
+seconds=${3:-5}
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "clang++ not found: fuzzing skipped"
   exit 0
 fi
 out=$build/fuzz
-mkdir -p "$out/seeds" "$out/corpus"
+mkdir -p "$out/seeds" "$out/obj"
 # The fuzzer's runtime is a package of its own (libclang-rt-N-dev).
 probe='extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }'
 if ! clang++ -x c++ -fsanitize=fuzzer -o "$out/probe" - <<<"$probe" >/dev/null 2>&1; then
   echo "clang++ has no fuzzer runtime (libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev): fuzzing skipped"
   exit 0
 fi
-bin=$out/yomi_fuzz
-sources=("$src/tests/fuzz/yomi_fuzz.cpp" "$src/src/records/kifu_yomi.cpp" "$src/src/platform/sjis.cpp")
-if [ ! -x "$bin" ] || [ -n "$(find "${sources[@]}" "$src/src/records/yomi.h" -newer "$bin")" ]; then
-  clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -I"$src/src" "${sources[@]}" -o "$bin.tmp"
-  mv "$bin.tmp" "$bin"
+flags=(-std=c++17 -g -O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -I"$src/src")
+
+# The game, once, as objects the targets share.
+mapfile -t game < <(cd "$src" && ls src/board/*.cpp src/tactics/*.cpp src/analysis/*.cpp \
+  src/engine/*.cpp src/game/*.cpp src/records/*.cpp src/display/*.cpp src/window/*.cpp \
+  src/platform/*.cpp src/platform/headless/*.cpp)
+stamp=$out/obj/.built
+if [ ! -f "$stamp" ] || [ -n "$(find "$src/src" "$src/tests/fuzz" -newer "$stamp" -print -quit)" ]; then
+  rm -f "$out"/obj/*.o "$stamp"
+  printf '%s\n' "${game[@]}" | xargs -P "$(nproc)" -I{} sh -c \
+    'out=$1 file=$2 src=$3; shift 3; clang++ "$@" -c "$src/$file" -o "$out/obj/$(echo "$file" | tr / _).o"' \
+    sh "$out" {} "$src" "${flags[@]}" -fsanitize=fuzzer-no-link
+  for target in yomi_fuzz yomikomi_fuzz; do
+    clang++ "${flags[@]}" -fsanitize=fuzzer "$src/tests/fuzz/$target.cpp" "$out"/obj/*.o \
+      -o "$out/$target"
+  done
+  touch "$stamp"
 fi
 
-# Seeds: one valid file of each layout (first byte: 0 .ban, 1 .kf1, 2 .kif).
+# Seeds: one valid file of each layout (first byte: 0 .ban, 1 .kf1, 2 .kif),
+# and the start positions a record may hold.
 python3 - "$out/seeds" <<'PY'
 import sys
 d = sys.argv[1]
@@ -38,9 +54,15 @@ def board(n, stones):
         s += "\r\n"
     return s
 moves = " 1  5, 5   0\r\n 2  4, 5   0\r\n 1  0, 0   0\r\n 2  2, 1   1\r\n  1, 1\r\n"
+handicap = {(16, 4): 1, (4, 16): 1, (4, 4): 1, (16, 16): 1}
+mixed = {(x, y): 1 + (x * 7 + y * 3) % 2 for x in range(1, 14) for y in range(1, 14)
+         if (x * 5 + y * 11) % 4 == 0}
 files = {
     "ban": "\0" + " 9\r\n" + board(9, {(1, 1): 1, (3, 3): 2}),
+    "ban19": "\0" + "19\r\n" + board(19, handicap),
+    "ban13": "\0" + "13\r\n" + board(13, mixed),
     "kf1": "\1" + "kuro\r\nsiro\r\n 9   4 55\r\n" + board(9, {(1, 1): 1, (1, 2): 2}) + moves,
+    "kf1h": "\1" + "\r\n\r\n19   2  0\r\n" + board(19, handicap) + " 2 10,10   0\r\n 1  3, 3   0\r\n",
     "kif": "\2" + "kuro\nsiro\n19 100\n13 4\n" + board(13, {(4, 4): 1}).replace("\r\n", "\n") + moves,
     "stop": "\1" + "a\r\nb\r\n 9   1  0\r\n 3 3-1\r\n",
 }
@@ -49,4 +71,9 @@ for name, text in files.items():
 PY
 
 export ASAN_OPTIONS=detect_leaks=0
-"$bin" -max_total_time=5 -max_len=4096 -print_final_stats=1 "$out/corpus" "$out/seeds" 2>&1 | tail -15
+for target in yomi_fuzz yomikomi_fuzz; do
+  echo "== $target"
+  mkdir -p "$out/corpus/$target"
+  "$out/$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+    "$out/corpus/$target" "$out/seeds" 2>&1 | tail -15
+done
