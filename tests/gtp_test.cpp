@@ -328,8 +328,8 @@ TEST(Gtp, HostileCommandsAreRefusedAndChangeNothing) {
         {"a save to a path longer than 260 bytes", "igo_save " + longPath, "=",
          "tesuu 1 teban 2 *"},
         {"a save to a path too long for the system",
-         "igo_save " + dir + std::string(5000, '/') + "x.kf1", "? ファイルの名前が長すぎます。",
-         nullptr},
+         "igo_save " + dir + std::string(5000, '/') + "x.kf1",
+         "? ファイルに書き込めません。 ファイルの場所と名前が長すぎます。", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

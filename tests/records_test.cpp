@@ -717,9 +717,9 @@ TEST_F(Records, UnreadableFilesAreRefusedAndChangeNothing) {
         {"one endless line", "big.kf1", std::string(3 << 20, 'a'), "1024 KB を超える", TEXT},
         {"a link to an endless device", "zero.kf1", "", "1024 KB を超える", DEV_ZERO},
         {"a name too long for a folder", std::string(300, 'n') + ".kf1", "",
-         "ファイルの名前が長すぎます", TEXT},
+         "ファイルの場所と名前が長すぎます", TEXT},
         {"a path too long for the system", std::string(5000, '/') + "x.kf1", "",
-         "ファイルの名前が長すぎます", TEXT},
+         "ファイルの場所と名前が長すぎます", TEXT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -818,9 +818,9 @@ TEST_F(Records, SavesWriteThroughLinksOrSayWhatFailed) {
          "ファイルに書き込めません。\nディスクに空きがありません"},
         {"a path longer than 260 bytes", deep + "/game.kf1", deep + "/game.kf1", nullptr},
         {"a name too long for a folder", path((std::string(300, 'n') + ".kf1").c_str()), "",
-         "ファイルの名前が長すぎます"},
+         "ファイルの場所と名前が長すぎます"},
         {"a path too long for the system", dir + std::string(5000, '/') + "x.kf1", "",
-         "ファイルの名前が長すぎます"},
+         "ファイルの場所と名前が長すぎます"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

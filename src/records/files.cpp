@@ -29,15 +29,18 @@ void not_found(PWnd hWnd) {
     message(hWnd, "ファイルが見つかりません");
 }
 
-const char* const NAME_TOO_LONG = "ファイルの名前が長すぎます。";
+// A path the system will not take, whether the whole or one name in it.
+const char* const NAME_TOO_LONG = "ファイルの場所と名前が長すぎます。";
+const char* const CANNOT_OPEN = "ファイルを開けません。";
+const char* const CANNOT_WRITE = "ファイルに書き込めません。";
 
 // What went wrong with a save, from the system's error number.
 void save_failed(PWnd hWnd, int err) {
     const char* why;
     switch (err) {
     case ENAMETOOLONG:
-        message(hWnd, NAME_TOO_LONG);
-        return;
+        why = NAME_TOO_LONG;
+        break;
     case ENOENT:
     case ENOTDIR:
         why = "保存先のフォルダがありません。";
@@ -61,8 +64,7 @@ void save_failed(PWnd hWnd, int err) {
         why = nullptr;
     }
     char text[200];
-    std::snprintf(text, sizeof text, "ファイルに書き込めません。%s%s", why ? "\n" : "",
-                  why ? why : "");
+    std::snprintf(text, sizeof text, "%s%s%s", CANNOT_WRITE, why ? "\n" : "", why ? why : "");
     message(hWnd, text);
 }
 
@@ -77,7 +79,10 @@ int file_dialog(PWnd hWnd, int mode, const PFileFilter* filters, int count, cons
     if (r < 0) {
         // Longer than any path the system opens: never cut it to another name.
         std::snprintf(fileName, sizeof fileName, "%s", pattern);
-        message(hWnd, NAME_TOO_LONG);
+        char text[200];
+        std::snprintf(text, sizeof text, "%s\n%s", mode == 1 ? CANNOT_WRITE : CANNOT_OPEN,
+                      NAME_TOO_LONG);
+        message(hWnd, text);
     }
     return r > 0 ? 1 : 0;
 }
@@ -120,8 +125,10 @@ int load_record(PWnd hWnd, int kind, int sgf = 0) {
     // Not blocking on the open: a named pipe with no writer reads as empty.
     const int fd = open(fileName, O_RDONLY | O_NONBLOCK);
     if (fd < 0) {
+        char text[200];
+        std::snprintf(text, sizeof text, "%s\n%s", CANNOT_OPEN, NAME_TOO_LONG);
         if (errno == ENAMETOOLONG)
-            message(hWnd, NAME_TOO_LONG);
+            message(hWnd, text);
         else
             not_found(hWnd);
         return 0;
