@@ -189,6 +189,9 @@ TEST(QtDialogs, TabFollowsTheLayoutAndTheFocusShows) {
         QWidget* m = nullptr;
         waitFor([&] { return (m = QApplication::activeModalWidget()) != nullptr; });
         ASSERT_NE(m, nullptr);
+        // The dialog takes the focus a little after it shows, later on a busy machine.
+        waitFor([&] { return QApplication::focusWidget() != nullptr; });
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
         // The share of a widget's outer two pixels in the highlight colour.
         auto framed = [](QWidget* w) {
             const QImage img = w->grab().toImage();
