@@ -189,3 +189,29 @@ TEST(RegionOracle, FastRebuildEqualsThePlainOne) {
 }
 
 } // namespace
+
+// The take-back of a test move puts back the regions it kept only when they
+// describe the board again: after a record step without analysis they
+// described another board, and the take-back rebuilds.
+TEST(RegionOracle, TakeBackRebuildsWhenTheKeptRegionsAreStale) {
+    gameMode = 0;
+    komi = 55;
+    random_position(9, 30, 5);
+    std::mt19937 rng(5);
+    for (int t = 0; t < 3; t++) {
+        int x, y;
+        randomPoint(rng, 1, x, y);
+        te_utu(x, y, 1);
+    }
+    // The last move goes, the regions stay as they were.
+    te_modosu(kifuPtr, 0, 0);
+    kifuPtr--;
+    tesuu--;
+    int x, y;
+    randomPoint(rng, 2, x, y);
+    ASSERT_NE(x, 0);
+    teban = 2;
+    ASSERT_EQ(sakiyomi_utsu(static_cast<i8>(x), static_cast<i8>(y), 2), 1);
+    sakiyomi_modosu();
+    EXPECT_EQ(regionDifference(), "") << board_diagram();
+}

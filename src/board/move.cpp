@@ -72,11 +72,11 @@ void holdRegions() {
 bool restoreRegions() {
     HeldRegions& h = held;
     h.held = false;
-    // The held regions cover the board, so equal colours region by region
-    // are the same board.
+    // Held regions that cover the board (numbers in use at every point) with
+    // the colours of every point are the same board.
     for (int x = 1; x <= banSize; x++)
         for (int y = 1; y <= banSize; y++)
-            if (h.iro[h.no[x][y]] != Ban[x][y].iro) return false;
+            if (!h.valid[h.no[x][y]] || h.iro[h.no[x][y]] != Ban[x][y].iro) return false;
     grupMax = h.max;
     for (int x = 1; x <= banSize; x++)
         for (int y = 1; y <= banSize; y++) Ban[x][y].grupNo = h.no[x][y];
