@@ -203,11 +203,18 @@ TEST(RegionOracle, TakeBackRebuildsWhenTheKeptRegionsAreStale) {
         randomPoint(rng, 1, x, y);
         te_utu(x, y, 1);
     }
+    // A test move and its take-back first: the kept regions are the
+    // position's, and a later test move need not copy them again.
+    int x, y;
+    randomPoint(rng, 2, x, y);
+    ASSERT_NE(x, 0);
+    teban = 2;
+    ASSERT_EQ(sakiyomi_utsu(static_cast<i8>(x), static_cast<i8>(y), 2), 1);
+    sakiyomi_modosu();
     // The last move goes, the regions stay as they were.
     te_modosu(kifuPtr, 0, 0);
     kifuPtr--;
     tesuu--;
-    int x, y;
     randomPoint(rng, 2, x, y);
     ASSERT_NE(x, 0);
     teban = 2;

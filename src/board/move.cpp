@@ -24,7 +24,8 @@ int edgeAki(int x, int y) {
 // back instead, at the same places, and every other field stays as the test
 // move's rebuild left it, as it would after a rebuild.
 struct HeldRegions {
-    bool held;
+    bool held;    // kept for the take-back of the test move on the board
+    bool current; // the region fields hold these values (no rebuild since)
     i32 max;
     i32 no[BAN_DIM][BAN_DIM];
     i8 valid[GRUP_MAX];
@@ -64,7 +65,7 @@ void holdRegions() {
         copyList(&h.list[n], &r.G_akiY[1], r.G_aki), n += r.G_aki;
         copyList(&h.list[n], &r.G_akiGNo[1], r.G_akiGkazu), n += r.G_akiGkazu;
     }
-    h.held = true;
+    h.current = true;
 }
 
 // Puts the held regions back if the board has their colours; false when it
@@ -95,6 +96,7 @@ bool restoreRegions() {
         copyList(&r.G_akiY[1], &h.list[n], r.G_aki), n += r.G_aki;
         copyList(&r.G_akiGNo[1], &h.list[n], r.G_akiGkazu);
     }
+    h.current = true;
     return true;
 }
 
@@ -196,12 +198,12 @@ void rebuild_after_change(int x, int y, int c, int flag) {
     for (int d = 0; d < 4; d++) Ban[x + dirX[d]][y + dirY[d]].aki += flag ? -1 : +1;
     // A test move keeps the regions of the position it was played on for
     // its take-back.  The records still describe that position: the stone
-    // and its captures are on the board, the rebuild has not run.
+    // and its captures are on the board, the rebuild has not run.  Every
+    // further test move from the position finds the regions its take-back
+    // put back, and keeps them without copying them again.
     const bool takeBack = sakiyomi_F == 1 && flag == 0 && held.held;
-    if (sakiyomi_F == 1 && flag == 1)
-        holdRegions();
-    else
-        held.held = false;
+    held.held = sakiyomi_F == 1 && flag == 1;
+    if (held.held && !held.current) holdRegions();
     if (!takeBack || !restoreRegions()) grup_set();
 }
 
@@ -262,6 +264,7 @@ void seki_F_reset() {
 }
 
 void grup_set() {
+    held.current = false;
     grupNo_set();
     grup_aki_set();
 }
