@@ -49,7 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     static const char* const ext[3] = {".ban", ".kf1", ".kif"};
     const int layout = data[0] % 3;
-    const std::string path = "/dev/shm/igo_yomikomi_" + std::to_string(getpid()) + ext[layout];
+    // In memory where the system has a place for it.
+    static const char* const folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    const std::string path =
+        std::string(folder) + "/igo_yomikomi_" + std::to_string(getpid()) + ext[layout];
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return 0;
     std::fwrite(data + 1, 1, size - 1, f);
