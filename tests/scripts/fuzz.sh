@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the record and position readers, and loading what they accept into
-# the game, for a few seconds each with libFuzzer, starting from valid files.
+# Fuzzes the record and position readers, loading what they accept into the
+# game, and the SGF reader with its writer, for a few seconds each with
+# libFuzzer, starting from valid files.
 # Skipped (passes) when clang or its fuzzer runtime is not installed.
 # Usage: fuzz.sh BUILD_DIR SOURCE_DIR [SECONDS]
 #   By hand, for a long run on every core, for example:
@@ -14,7 +15,7 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 0
 fi
 out=$build/fuzz
-mkdir -p "$out/seeds" "$out/obj"
+mkdir -p "$out/seeds" "$out/sgf_seeds" "$out/obj"
 # The fuzzer's runtime is a package of its own (libclang-rt-N-dev).
 probe='extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }'
 if ! clang++ -x c++ -fsanitize=fuzzer -o "$out/probe" - <<<"$probe" >/dev/null 2>&1; then
@@ -33,7 +34,7 @@ if [ ! -f "$stamp" ] || [ -n "$(find "$src/src" "$src/tests/fuzz" -newer "$stamp
   printf '%s\n' "${game[@]}" | xargs -P "$(nproc)" -I{} sh -c \
     'out=$1 file=$2 src=$3; shift 3; clang++ "$@" -c "$src/$file" -o "$out/obj/$(echo "$file" | tr / _).o"' \
     sh "$out" {} "$src" "${flags[@]}" -fsanitize=fuzzer-no-link
-  for target in yomi_fuzz yomikomi_fuzz; do
+  for target in yomi_fuzz yomikomi_fuzz sgf_fuzz; do
     clang++ "${flags[@]}" -fsanitize=fuzzer "$src/tests/fuzz/$target.cpp" "$out"/obj/*.o \
       -o "$out/$target"
   done
@@ -70,10 +71,40 @@ for name, text in files.items():
     open(d + "/" + name, "wb").write(text.encode("latin-1"))
 PY
 
+# SGF seeds: the shapes an SGF file takes (a game with captures, a ko and
+# passes, set-up stones and compressed lists, variations, a collection,
+# escapes, the charsets).
+python3 - "$out/sgf_seeds" <<'PY'
+import sys
+d = sys.argv[1]
+files = {
+    "game": "(;GM[1]FF[4]CA[UTF-8]SZ[9]KM[6.5]PB[黒]PW[白]\n;B[ee];W[de];B[ed];W[dd];B[dc];W[cd]"
+            ";B[ef];W[df];B[eg];W[dg];B[dh];W[];B[tt])",
+    "ko": "(;SZ[9]AB[ba][ab][bc]AW[ca][bb][db][cc];B[cb];W[ii];B[hh];W[bb])",
+    "setup": "(;SZ[13]HA[3]AB[dd:ff][jj]AW[aa:ab]AE[ee]PL[W];W[gg];B[])",
+    "variations": "(;SZ[19];B[pd](;W[dp];B[pp](;W[dd])(;W[dc]))(;W[dd]C[a \\] b])",
+    "collection": "(;SZ[9];B[aa])\n(;SZ[13];B[bb])",
+    "escapes": "(;PB[a\\]b\\\\c]PW[x\\\ny]GN[\\:])",
+    "old": "(;SiZe[9]Black[aa]White[bb])",
+}
+for name, text in files.items():
+    open(d + "/" + name, "wb").write(text.encode("utf-8"))
+raw = {
+    "sjis": b"(;CA[Shift_JIS]PB[\x83\x5c\x95\x5c]PW[\x8d\x95];B[aa])",
+    "sjis-no-ca": b"(;PB[\x83\x5d]PW[\x94\x92];B[bb])",
+    "euc": b"(;CA[EUC-JP]PB[\xb9\xf5])",
+    "latin1": b"(;CA[ISO-8859-1]PB[caf\xe9 \xd7])",
+}
+for name, data in raw.items():
+    open(d + "/" + name, "wb").write(data)
+PY
+
 export ASAN_OPTIONS=detect_leaks=0
-for target in yomi_fuzz yomikomi_fuzz; do
+for target in yomi_fuzz yomikomi_fuzz sgf_fuzz; do
   echo "== $target"
+  seeds=$out/seeds
+  [ "$target" = sgf_fuzz ] && seeds=$out/sgf_seeds
   mkdir -p "$out/corpus/$target"
   "$out/$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
-    "$out/corpus/$target" "$out/seeds" 2>&1 | tail -15
+    "$out/corpus/$target" "$seeds" 2>&1 | tail -15
 done
