@@ -10,6 +10,7 @@
 #include "window/window.h"
 #include "qt/wait.h"
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -58,6 +59,20 @@ void write(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// The share, in percent, of a widget's outer two pixels in the highlight colour.
+int framedShare(QWidget* w) {
+    const QImage img = w->grab().toImage();
+    const QRgb hl = w->palette().color(QPalette::Highlight).rgb() | 0xff000000;
+    int ring = 0, lit = 0;
+    for (int y = 0; y < img.height(); y++)
+        for (int x = 0; x < img.width(); x++) {
+            if (x > 1 && y > 1 && x < img.width() - 2 && y < img.height() - 2) continue;
+            ring++;
+            lit += (img.pixel(x, y) | 0xff000000) == hl;
+        }
+    return ring ? lit * 100 / ring : 0;
 }
 
 const PFileFilter kifuFilters[] = {{"棋譜ファイル (*.kf1)", "*.kf1"},
@@ -141,6 +156,35 @@ TEST(QtFileDialog, SpeaksJapanese) {
     EXPECT_EQ(question, qs("game.kf1 は既に存在します。\n置き換えますか? [はい(&Y)] [いいえ(&N)]"));
 }
 
+// Tab reaches the file dialog's lists, and the one with the focus is framed.
+TEST(QtFileDialog, TheFocusedListIsFramed) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray start = QFile::encodeName(dir.filePath("x.kf1"));
+    int views = 0, framedViews = 0; // focused lists, and those framed alone
+    onFileDialog([&](QFileDialog* fd) {
+        const auto lists = fd->findChildren<QAbstractItemView*>();
+        waitFor([] { return QApplication::focusWidget() != nullptr; });
+        for (int i = 0; i < 20; i++) {
+            QWidget* at = QApplication::focusWidget();
+            QTest::keyClick(at ? at : fd, Qt::Key_Tab);
+            auto* f = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+            if (!f) continue;
+            views++;
+            bool right = true;
+            for (QAbstractItemView* l : lists)
+                if (l->isVisible() && (framedShare(l) > 80) != (l == f)) right = false;
+            framedViews += right;
+        }
+        fd->reject();
+    });
+    char path[260];
+    pf_file_dialog(0, 0, kifuFilters, 2, "ファイル", "kf1", start.constData(), PFD_MUST_EXIST, path,
+                   sizeof path);
+    EXPECT_GE(views, 2); // the places beside and the files
+    EXPECT_EQ(framedViews, views);
+}
+
 // A record named game1.txt can be chosen in the open dialog, and the program
 // then says why it cannot be loaded.
 TEST(QtFileDialog, AnotherExtensionReachesTheProgramsMessage) {
@@ -192,19 +236,6 @@ TEST(QtDialogs, TabFollowsTheLayoutAndTheFocusShows) {
         // The dialog takes the focus a little after it shows, later on a busy machine.
         waitFor([&] { return QApplication::focusWidget() != nullptr; });
         ASSERT_NE(QApplication::focusWidget(), nullptr);
-        // The share of a widget's outer two pixels in the highlight colour.
-        auto framed = [](QWidget* w) {
-            const QImage img = w->grab().toImage();
-            const QRgb hl = w->palette().color(QPalette::Highlight).rgb();
-            int ring = 0, lit = 0;
-            for (int y = 0; y < img.height(); y++)
-                for (int x = 0; x < img.width(); x++) {
-                    if (x > 1 && y > 1 && x < img.width() - 2 && y < img.height() - 2) continue;
-                    ring++;
-                    lit += (img.pixel(x, y) | 0xff000000) == (hl | 0xff000000);
-                }
-            return lit * 100 / ring;
-        };
         const auto boxes = m->findChildren<QListWidget*>();
         const auto edits = m->findChildren<QLineEdit*>();
         for (int i = 0; i < 8; i++) {
@@ -217,8 +248,8 @@ TEST(QtDialogs, TabFollowsTheLayoutAndTheFocusShows) {
                 order << b->text();
             else if (qobject_cast<QLineEdit*>(f))
                 order << QStringLiteral("edit %1").arg(f->y());
-            for (QWidget* w : boxes) EXPECT_EQ(framed(w) > 80, w == f) << i;
-            for (QWidget* w : edits) EXPECT_EQ(framed(w) > 80, w == f) << i;
+            for (QWidget* w : boxes) EXPECT_EQ(framedShare(w) > 80, w == f) << i;
+            for (QWidget* w : edits) EXPECT_EQ(framedShare(w) > 80, w == f) << i;
         }
         static_cast<QDialog*>(m)->reject();
     });

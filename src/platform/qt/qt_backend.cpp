@@ -860,7 +860,8 @@ int pf_message_box(PWnd owner, const char* text, const char* caption, int icon) 
 namespace {
 
 // A frame in the highlight colour round the list or edit box that has the
-// keyboard focus: the style alone shows no focus on a list.
+// keyboard focus: the style alone shows no focus on a list (the file
+// dialog's lists too).
 QString focusFrame(const QString& kind) {
     return kind + QStringLiteral(" { border: 1px solid palette(mid); padding: 1px; } ") + kind +
            QStringLiteral(":focus { border: 2px solid palette(highlight); padding: 0px; }");
@@ -1163,6 +1164,7 @@ int pf_file_dialog(PWnd owner, int save, const PFileFilter* filters, int filterC
     fd.setOption(QFileDialog::DontUseNativeDialog);
     fd.setOption(QFileDialog::DontUseCustomDirectoryIcons);
     fd.setIconProvider(&icons);
+    fd.setStyleSheet(focusFrame(QStringLiteral("QAbstractItemView")));
     QStringList names;
     for (int i = 0; filters && i < filterCount; i++) {
         QString label = QString::fromUtf8(filters[i].label ? filters[i].label : "");
