@@ -75,6 +75,13 @@ int framedShare(QWidget* w) {
     return ring ? lit * 100 / ring : 0;
 }
 
+// Tab pressed where the focus is, once the dialog has given it out.
+void tab(QWidget* dialog) {
+    waitFor([] { return QApplication::focusWidget() != nullptr; });
+    QWidget* at = QApplication::focusWidget();
+    QTest::keyClick(at ? at : dialog, Qt::Key_Tab);
+}
+
 const PFileFilter kifuFilters[] = {{"棋譜ファイル (*.kf1)", "*.kf1"},
                                    {"前バージョンファイル (*.kif)", "*.kif"}};
 
@@ -164,10 +171,8 @@ TEST(QtFileDialog, TheFocusedListIsFramed) {
     int views = 0, framedViews = 0; // focused lists, and those framed alone
     onFileDialog([&](QFileDialog* fd) {
         const auto lists = fd->findChildren<QAbstractItemView*>();
-        waitFor([] { return QApplication::focusWidget() != nullptr; });
         for (int i = 0; i < 20; i++) {
-            QWidget* at = QApplication::focusWidget();
-            QTest::keyClick(at ? at : fd, Qt::Key_Tab);
+            tab(fd);
             auto* f = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
             if (!f) continue;
             views++;
@@ -203,8 +208,7 @@ TEST(QtFileDialog, AnotherExtensionReachesTheProgramsMessage) {
         auto* edit = fd->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(edit, nullptr);
         edit->setText("game1.txt");
-        QTest::qWait(50);
-        enabled = acceptButton(fd)->isEnabled();
+        enabled = waitFor([&] { return acceptButton(fd)->isEnabled(); });
         QTimer::singleShot(50, [&]() {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
@@ -239,7 +243,7 @@ TEST(QtDialogs, TabFollowsTheLayoutAndTheFocusShows) {
         const auto boxes = m->findChildren<QListWidget*>();
         const auto edits = m->findChildren<QLineEdit*>();
         for (int i = 0; i < 8; i++) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            tab(m);
             QWidget* f = QApplication::focusWidget();
             ASSERT_NE(f, nullptr);
             if (auto* l = qobject_cast<QListWidget*>(f))
