@@ -96,7 +96,7 @@ bool point(Cmp& c, const BanRec& a, const BanRec& b, int x, int y, int allow) {
 #define F(f) c.differ(a.f, b.f, "Ban[%d][%d]." #f, x, y)
     if (F(iro) || F(iro_banmen) || F(grupNo) || F(yosumi_iroC4) || F(yosumi_iroC[1]) ||
         F(yosumi_iroC[2]) || F(mawari_iroC8) || F(mawari_iroC[1]) || F(mawari_iroC[2]) || F(aki) ||
-        F(ziHyouzi) || F(isiHyouzi))
+        F(ziHyouzi) || (!(allow & SNAP_OVERLAY) && F(isiHyouzi)))
         return true;
     if (allow & SNAP_ANALYSIS) return false;
     return F(seiryoku) || F(sei_aki) || (!(allow & SNAP_DAME) && F(dame)) || F(G_rio) ||

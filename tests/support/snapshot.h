@@ -14,6 +14,9 @@ enum SnapshotAllow {
     // neighbour counts, regions and their liberties), the record and the
     // counters are compared.
     SNAP_ANALYSIS = 4,
+    // isiHyouzi, the overlay's memory of the mark it drew on a stone, which
+    // a take-back clears on the stones it puts back (they are redrawn).
+    SNAP_OVERLAY = 8,
 };
 
 struct SnapshotData;
