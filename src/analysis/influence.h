@@ -17,8 +17,8 @@ void seiryoku_set(int pass);
 // nothing of what changed in Ban since.
 constexpr int RETU_HABA = 32;
 struct SeiryokuRetu {
-    const i8* iro;
-    const int16_t* v;
-    const i8* iki;
+    const i8* iro;    // colour in the low two bits
+    const int16_t* v; // the influence of the pass
+    const i8* iki;    // pass 1: 1 where G_rio is below 4
 };
 bool seiryoku_retu(int pass, SeiryokuRetu& r);

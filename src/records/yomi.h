@@ -11,13 +11,14 @@ enum { LAYOUT_BAN = 0, LAYOUT_KF1 = 1, LAYOUT_KIF = 2, LAYOUT_SGF = 3 };
 // The largest capture count a record can hold (the list keeps a terminator).
 constexpr int TORI_KAZU_MAX = TORI_MAX - 2;
 
+// What the reader took from a file, before anything of the game is replaced.
 struct RecordBuf {
-    int layout;
-    i32 banSize;
-    i32 kifuLen;
-    i32 komi; // .kf1 and .sgf only
-    char kuro_name[21];
-    char siro_name[21];
+    int layout;               // one of the LAYOUT_ values
+    i32 banSize;              // 9, 13 or 19
+    i32 kifuLen;              // moves in kifu
+    i32 komi;                 // .kf1 and .sgf only
+    char kuro_name[21];       // Shift-JIS, terminated
+    char siro_name[21];       // the same
     i8 iro[BAN_DIM][BAN_DIM]; // the board section; cells not read stay empty
     int stopLine;             // line of a -1 that ended the board section, else 0
     int zeroMoves;            // moves of colour 0 (reported once the file is good)
