@@ -150,9 +150,11 @@ TEST_F(PlatformTest, TicksGoOnInsideAMessageBoxOpenedByATick) {
         if (!boxShown) {
             boxShown = true;
             depth++;
-            answerModal(300, [](QWidget* m) {
+            answerModal(50, [&](QWidget* m) {
                 auto* box = qobject_cast<QMessageBox*>(m);
                 ASSERT_NE(box, nullptr);
+                // Three ticks under the box, however busy the machine.
+                waitFor([&] { return ticksUnderBox >= 3; });
                 EXPECT_EQ(box->text(), QString::fromUtf8("パスします"));
                 EXPECT_EQ(box->windowTitle(), QString::fromUtf8("碁天丸"));
                 box->button(QMessageBox::Ok)->click();
