@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -36,6 +37,7 @@ struct Answerer {
     std::string path;
     bool typed = false, asked = false, done = false;
     QStringList filters; // of the last file dialog
+    int filterDown = 0;  // filters to step down, as the user does, before typing
     QObject alive;       // its looks end with it, not in a later test
     void arm() {
         typed = asked = done = false;
@@ -54,6 +56,8 @@ struct Answerer {
             QLineEdit* edit = fd->findChild<QLineEdit*>("fileNameEdit");
             if (edit) {
                 filters = fd->nameFilters();
+                if (auto* combo = fd->findChild<QComboBox*>("fileTypeCombo"))
+                    for (int i = 0; i < filterDown; i++) QTest::keyClick(combo, Qt::Key_Down);
                 edit->setFocus();
                 edit->setText(QString::fromLocal8Bit(path.c_str()));
                 QTest::keyClick(edit, Qt::Key_Return);
@@ -209,11 +213,17 @@ TEST(QtRecords, SgfThroughTheRealDialogs) {
     std::strcpy(kuro_name, "\x8d\x95"); // 黒
     for (auto [x, y] : {std::pair{7, 7}, {3, 10}, {10, 10}}) te_utu(x, y, teban);
 
+    // The SGF filter chosen, the name typed without an extension.
     Answerer a;
-    a.path = path;
+    a.path = std::string(folder) + "/game";
+    a.filterDown = 2;
     a.arm();
     pf_send_message(hWndMain, PM_COMMAND, IDM_KIF_SAVE, 0);
     ASSERT_TRUE(waitFor([&] { return a.done; }));
+    a.filterDown = 0;
+    a.path = path;
+    // Else the open dialog below would wait for a file that is not there.
+    ASSERT_TRUE(QFile::exists(QString::fromLocal8Bit(path.c_str())));
     EXPECT_TRUE(a.filters.contains(QString::fromUtf8("SGF 棋譜 (*.sgf)")))
         << a.filters.join("|").toStdString();
     const QByteArray text = fileBytes(path);

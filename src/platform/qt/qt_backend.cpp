@@ -1190,7 +1190,22 @@ int pf_file_dialog(PWnd owner, int save, const PFileFilter* filters, int filterC
     }
     if (defaultExt && *defaultExt) {
         const char* ext = defaultExt[0] == '.' ? defaultExt + 1 : defaultExt;
-        fd.setDefaultSuffix(QString::fromUtf8(ext));
+        const QString suffix = QString::fromUtf8(ext);
+        fd.setDefaultSuffix(suffix);
+        // A name typed without an extension takes that of the filter the user
+        // chose, as the desktop's own dialogs do: a record saved with the SGF
+        // filter becomes an SGF file.
+        if (save)
+            QObject::connect(
+                &fd, &QFileDialog::filterSelected, &fd, [&fd, suffix](const QString& filter) {
+                    const int star = filter.lastIndexOf(QStringLiteral("(*."));
+                    const int end = filter.indexOf(QLatin1Char(')'), star);
+                    QString ext =
+                        star >= 0 && end > star ? filter.mid(star + 3, end - star - 3) : QString();
+                    const bool plain = !ext.isEmpty() && !ext.contains(QLatin1Char('*')) &&
+                                       !ext.contains(QLatin1Char(' '));
+                    fd.setDefaultSuffix(plain ? ext : suffix);
+                });
     }
     if (initialName && *initialName) {
         const QFileInfo fi(QFile::decodeName(initialName));
