@@ -174,6 +174,8 @@ TEST_F(Sgf, ReaderCases) {
          "9 0 | AB AW Baa"},
         {"a capture lists the stones by rows, the sides in turn",
          "(;SZ[9]AW[ba][ab:bb]AB[ca][cb][ac][bc];B[aa])", "9 0 | ABcacbacbc AWbaabbb Baaxbaabbb"},
+        {"a start position with a stone without liberties, as editing makes one",
+         "(;SZ[9]AB[aa]AW[ba][ab];B[cb])", "9 0 | ABaa AWbaab Bcb"},
         {"a ko retaken after a move elsewhere",
          "(;SZ[9]AB[ba][ab][bc]AW[ca][bb][db][cc];B[cb];W[ii];B[hh];W[bb])",
          "9 0 | ABbaabbc AWcabbdbcc Bcbxbb Wii Bhh Wbbxcb"},
@@ -248,8 +250,6 @@ TEST_F(Sgf, RefusalsChangeNothing) {
         {"more than 500 moves", tooLong, "着手が 500 手を超えています"},
         {"two moves in a node", "(;SZ[9];B[aa]W[bb])", "一つの節に着手が二つあります"},
         {"set-up after a move", "(;SZ[9];B[aa];AW[bb])", "AW: 1手目の後の石の配置は読み込めません"},
-        {"a start stone without liberties", "(;SZ[9]AB[aa]AW[ba][ab])",
-         "[aa] に呼吸点がありません"},
         {"not SGF", "kuro\r\nsiro\r\n", "SGF ファイルではありません"},
         {"empty", "", "SGF ファイルではありません"},
         {"no node", "()", "SGF ファイルではありません"},
@@ -328,6 +328,26 @@ TEST_F(Sgf, RoundTripThroughSgfGivesTheSameRecord) {
         EXPECT_EQ(read_bytes(path("c.kf1")), kf1);
         EXPECT_TRUE(boxes.empty()) << texts();
     }
+
+    // An edited start position may hold a stone without a liberty.
+    // clang-format off
+    set_position(9, "XO.......\n"
+                    "O........\n"
+                    ".........\n"
+                    ".........\n"
+                    ".........\n"
+                    ".........\n"
+                    ".........\n"
+                    ".........\n"
+                    ".........\n");
+    // clang-format on
+    play_game(10, 2);
+    save(path("e.kf1"));
+    save(path("e.sgf"));
+    empty_board(19);
+    ASSERT_EQ(load(path("e.sgf")), 1) << texts();
+    save(path("e2.kf1"));
+    EXPECT_EQ(read_bytes(path("e2.kf1")), read_bytes(path("e.kf1")));
 }
 
 } // namespace

@@ -359,15 +359,11 @@ bool setup(const Prop& pr, int moves) {
     return true;
 }
 
-// Before the first move: every string of the start position needs a liberty,
-// as on any board the program plays.
-bool start_ok() {
+// The reader's board from the start position, before the first move.  A
+// start position may hold a string without a liberty, as position editing
+// makes one; no move can touch it, so it changes no capture.
+void start_ban() {
     std::memcpy(ban, recordBuf.iro, sizeof ban);
-    for (int y = 1; y <= recordBuf.banSize; y++)
-        for (int x = 1; x <= recordBuf.banSize; x++)
-            if (ban[x][y] != 0 && !string_aki(x, y))
-                return fail("置かれた石 [%c%c] に呼吸点がありません。", 'a' + x - 1, 'a' + y - 1);
-    return true;
 }
 
 // Plays move m on the reader's board: captures in the order the program
@@ -490,7 +486,6 @@ bool game(bool sjisRead, bool* reread) {
     for (int x = 1; x <= b.banSize; x++)
         for (int y = 1; y <= b.banSize; y++) b.iro[x][y] = 0;
     int m = 0, moveNode = -1;
-    bool started = false;
     for (int i = 0; i < propKazu; i++) {
         const Prop& pr = props[i];
         const bool move = std::strcmp(pr.id, "B") == 0 || std::strcmp(pr.id, "W") == 0;
@@ -502,15 +497,11 @@ bool game(bool sjisRead, bool* reread) {
         // Two moves in one node, or one move with two values.
         if (pr.node == moveNode) return fail("%d行目: 一つの節に着手が二つあります。", pr.line);
         moveNode = pr.node;
-        if (!started) {
-            if (!start_ok()) return false;
-            started = true;
-        }
+        if (m == 0) start_ban();
         if (m >= TESUU_MAX) return fail("着手が %d 手を超えています。", TESUU_MAX);
         m++;
         if (!te(pr, m)) return false;
     }
-    if (!started && !start_ok()) return false;
     b.kifuLen = m;
     return true;
 }
