@@ -8,6 +8,11 @@ are compared by list_stones and, on a sample of empty points, by is_legal for
 the side to move.  The first disagreement stops the game and prints the
 position.  The game is written as a .kf1 record (--kf1 FILE).
 
+At the end it prints how the game ended, the moves that captured and the
+moves that joined two or more of the mover's strings, any position that came
+back (a loop), the score of every engine that knows final_score, and with
+--times the time of every genmove (median and maximum per colour).
+
 Exit status: 0 when the game ended without a disagreement, 1 on a
 disagreement or an engine error, 2 on bad arguments.
 """
@@ -17,6 +22,7 @@ import random
 import shlex
 import subprocess
 import sys
+import time
 
 LETTERS = "ABCDEFGHJKLMNOPQRST"
 # The record's neighbour order: right, up, left, down on the screen, with y
@@ -67,6 +73,10 @@ class Engine:
         first = head[1:].lstrip("0123456789")
         text = "\n".join([first.strip()] + lines[1:]).strip()
         return ok, text
+
+    def knows(self, command):
+        ok, text = self.send("known_command " + command.split()[0])
+        return ok and text == "true"
 
     def must(self, command):
         ok, text = self.send(command)
@@ -123,6 +133,32 @@ def diagram(black, white, size):
     return "\n".join(rows)
 
 
+def string_at(start, stones):
+    """The string of stones that holds start."""
+    group, todo = set(), [start]
+    while todo:
+        p = todo.pop()
+        if p in group or p not in stones:
+            continue
+        group.add(p)
+        for dx, dy in DIRS:
+            todo.append((p[0] + dx, p[1] + dy))
+    return group
+
+
+def strings_beside(point, own):
+    """How many distinct strings of own stones touch the empty point."""
+    x, y = point
+    seen = set()
+    count = 0
+    for dx, dy in DIRS:
+        start = (x + dx, y + dy)
+        if start in own and start not in seen:
+            count += 1
+            seen |= string_at(start, own)
+    return count
+
+
 def captured_in_order(point, taken):
     """The captured stones in the order the program removes them: the string
     met first among the neighbours (right, up, left, down), each string's
@@ -134,14 +170,7 @@ def captured_in_order(point, taken):
         start = (x + dx, y + dy)
         if start not in left:
             continue
-        group, todo = set(), [start]
-        while todo:
-            p = todo.pop()
-            if p in group or p not in left:
-                continue
-            group.add(p)
-            for ex, ey in DIRS:
-                todo.append((p[0] + ex, p[1] + ey))
+        group = string_at(start, left)
         left -= group
         order.extend(sorted(group, key=lambda q: (q[1], q[0])))
     # Anything not reached from the move (should not happen) goes last.
@@ -194,6 +223,15 @@ class Referee:
         self.ko_refusals = 0
         self.snapbacks = 0
         self.refused_points = []
+        self.captures = 0      # moves that took stones
+        self.captured = 0      # stones taken
+        self.connections = 0   # moves beside two or more of the mover's strings
+        self.seen = {}         # position and side to move -> move number
+        self.repeats = 0
+        self.first_repeat = None
+        self.times = {"b": [], "w": []}  # seconds per genmove, with the move number
+        self.ended = "the move limit"
+        self.scores = []
         if args.player:
             self.a = Engine("player", args.player)
             self.b = Engine("follower", args.follower)
@@ -278,6 +316,40 @@ class Referee:
             self.snapbacks += 1
             self.log("  snapback at %s takes %d" % (to_vertex(point, self.size), len(taken)))
 
+    def note_repeat(self, number, to_move):
+        """A position (with the side to move) seen before means the game runs
+        in a loop; passes at the same position count too."""
+        key = (self.black, self.white, to_move)
+        if key in self.seen:
+            self.repeats += 1
+            if self.first_repeat is None:
+                self.first_repeat = (number, self.seen[key])
+        else:
+            self.seen[key] = number
+
+    def score(self):
+        """Every engine's final_score, for engines that know the command."""
+        for e in (self.a, self.b):
+            if not e.knows("final_score"):
+                continue
+            ok, text = e.send("final_score")
+            if ok:
+                self.scores.append((e, text))
+                print("final_score %s (%s): %s" % (e.label, e.name, text))
+
+    def report_times(self):
+        if not self.args.times:
+            return
+        for colour in ("b", "w"):
+            t = sorted(self.times[colour])
+            if not t:
+                continue
+            median = t[len(t) // 2][0] if len(t) % 2 else (t[len(t) // 2 - 1][0] +
+                                                         t[len(t) // 2][0]) / 2
+            print("genmove times %s (%s): %d moves, median %.1f ms, max %.1f ms at move %d" % (
+                "black" if colour == "b" else "white", self.mover[colour].name, len(t),
+                median * 1000, t[-1][0] * 1000, t[-1][1]))
+
     def relay(self, colour, vertex, generated_by):
         """Plays vertex for colour on the engines that did not generate it and
         records the move; False at a disagreement."""
@@ -317,6 +389,16 @@ class Referee:
         self.both("komi %s" % self.args.komi)
         if self.args.player:
             ok, _ = self.a.send("set_random_seed %d" % self.args.seed)
+        elif self.args.seed_both:
+            for e in (self.a, self.b):
+                if e.knows("set_random_seed"):
+                    e.must("set_random_seed %d" % self.args.seed)
+        for command in self.args.setup:
+            takers = [e for e in (self.a, self.b) if e.knows(command)]
+            if not takers:
+                raise EngineError("--setup '%s': no engine knows it" % command)
+            for e in takers:
+                e.must(command)
         opening = self.args.opening.split() if self.args.opening else []
         if len(opening) % 2:
             raise EngineError("opening: colour and vertex pairs expected")
@@ -343,9 +425,12 @@ class Referee:
             else:
                 colour = to_move
                 generated_by = self.mover[colour]
+                start = time.perf_counter()
                 vertex = generated_by.must("genmove " + colour).lower()
+                self.times[colour].append((time.perf_counter() - start, number))
                 if vertex == "resign":
                     self.log("%d. %s resigns" % (number, colour.upper()))
+                    self.ended = "resignation of %s" % ("black" if colour == "b" else "white")
                     break
             got = self.relay(colour, vertex, generated_by)
             if got is False:
@@ -353,6 +438,7 @@ class Referee:
             point, opponent_before = got
             other = "w" if colour == "b" else "b"
             before_own = self.black if colour == "b" else self.white
+            joins = strings_beside(point, before_own) >= 2 if point else False
             refused = self.compare(other)
             if refused is None:
                 return False
@@ -363,17 +449,32 @@ class Referee:
                 return self.disagree("the stone of %s %s is not on the board" % (colour, vertex))
             self.note_snapback(point, taken)
             self.moves.append((1 if colour == "b" else 2, point, taken))
+            if taken:
+                self.captures += 1
+                self.captured += len(taken)
+            if joins:
+                self.connections += 1
             self.note_ko(refused)
             self.log("%d. %s %s%s" % (number, colour.upper(), vertex.upper(),
                                       " takes %d" % len(taken) if taken else ""))
             passes = passes + 1 if point is None else 0
             to_move = other
             if passes >= 2:
+                self.ended = "two passes"
                 break
+            self.note_repeat(number, other)
         print("game over after %d moves; %d positions checked at every empty point, "
               "%d is_legal queries, %d ko refusals, %d snapbacks" % (
                   len(self.moves), self.full_checks, self.legal_queries, self.ko_refusals,
                   self.snapbacks))
+        print("ended by %s" % self.ended)
+        print("fighting: %d captures taking %d stones, %d connections" % (
+            self.captures, self.captured, self.connections))
+        if self.repeats:
+            print("LOOP: %d positions came back, first at move %d (the position after move %d)"
+                  % ((self.repeats,) + self.first_repeat))
+        self.score()
+        self.report_times()
         for name, group in (("black", self.black), ("white", self.white)):
             order = sorted(group, key=lambda q: (q[1], q[0]))
             print("final %s: %s" % (name, " ".join(to_vertex(p, self.size) for p in order)))
@@ -394,6 +495,13 @@ def main():
     p.add_argument("--opening", default="",
                    help="moves relayed to both engines first, e.g. 'b D4 w E4'")
     p.add_argument("--max-moves", type=int, default=400)
+    p.add_argument("--setup", action="append", default=[],
+                   help="a GTP command sent after komi to every engine that knows it, "
+                        "e.g. 'igo_level b 1'; may be repeated")
+    p.add_argument("--seed-both", action="store_true",
+                   help="with --black/--white: set_random_seed SEED on both engines")
+    p.add_argument("--times", action="store_true",
+                   help="print the median and the longest genmove time of each colour")
     p.add_argument("--legal-sample", default="10",
                    help="empty points tested with is_legal after each move, or 'all'")
     p.add_argument("--seed", type=int, default=1, help="seed of the point sample and the player")
@@ -401,6 +509,12 @@ def main():
     p.add_argument("--min-full-checks", type=int, default=0)
     p.add_argument("--min-ko", type=int, default=0)
     p.add_argument("--min-snapbacks", type=int, default=0)
+    p.add_argument("--min-captures", type=int, default=0,
+                   help="fail unless this many moves captured")
+    p.add_argument("--min-connections", type=int, default=0,
+                   help="fail unless this many moves joined strings of the mover")
+    p.add_argument("--end-by-passes", action="store_true",
+                   help="fail unless the game ended by two passes or at --max-moves")
     p.add_argument("--quiet", action="store_true")
     args = p.parse_args()
     if bool(args.player) != bool(args.follower) or bool(args.black) != bool(args.white) or \
@@ -420,6 +534,12 @@ def main():
         short.append("only %d ko refusals" % ref.ko_refusals)
     if ref.snapbacks < args.min_snapbacks:
         short.append("only %d snapbacks" % ref.snapbacks)
+    if ref.captures < args.min_captures:
+        short.append("only %d captures" % ref.captures)
+    if ref.connections < args.min_connections:
+        short.append("only %d connections" % ref.connections)
+    if args.end_by_passes and ref.ended not in ("two passes", "the move limit"):
+        short.append("ended by %s" % ref.ended)
     if short:
         print("NOT ENOUGH COVERAGE: " + "; ".join(short))
         return 1
