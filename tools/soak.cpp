@@ -6,11 +6,11 @@
 // control windows' buttons, the file menu with its file dialogs, position
 // editing and record stepping.  In the middle of a game it takes moves back,
 // edits the position, saves and loads every file kind and compares what comes
-// back, loads missing and bad files, and steps through the record forward and
-// back.  After every move and every event the board tables are recounted
-// (ban_check) and the board is compared with the record replayed from its
-// start position; at a share of the positions the computer's choice is made
-// once more in advance and must leave the whole state as it was.
+// back (records as .kf1, .kif and SGF), loads missing and bad files, and steps
+// through the record forward and back.  After every move and every event the board tables are
+// recounted (ban_check) and the board is compared with the record replayed from its start position;
+// at a share of the positions the computer's choice is made once more in advance and must leave the
+// whole state as it was.
 //
 // Every game runs in a process of its own, forked from a process that has
 // touched nothing, so a game replays alone exactly as it ran in the soak.
@@ -652,7 +652,9 @@ struct Saved {
                 if (Ban[x][y].iro != iro[x][y])
                     fault("%s: (%d,%d) is %d, saved %d", what, x, y, Ban[x][y].iro, iro[x][y]);
     }
-    void same_record(const char* what, bool withKomi) const {
+    // An SGF record lists no captures: its reader finds them, in an order
+    // of its own, so there they are compared as sets.
+    void same_record(const char* what, bool withKomi, bool anyOrder = false) const {
         same_board(what);
         if (tesuu != moves || kifuLen != moves)
             fault("%s: move %d of %d, saved at %d", what, tesuu, kifuLen, moves);
@@ -669,15 +671,20 @@ struct Saved {
         for (int i = 1; i <= moves; i++) {
             const KifuRec &a = kifu[i], &b = recs[static_cast<size_t>(i - 1)];
             bool same = a.x == b.x && a.y == b.y && a.iro == b.iro && a.toriKazu == b.toriKazu;
-            for (int k = 1; same && k <= a.toriKazu; k++)
+            for (int k = 1; same && k <= a.toriKazu; k++) {
                 same = a.toriX[k] == b.toriX[k] && a.toriY[k] == b.toriY[k];
+                for (int j = 1; !same && anyOrder && j <= b.toriKazu; j++)
+                    same = a.toriX[k] == b.toriX[j] && a.toriY[k] == b.toriY[j];
+            }
             if (!same) fault("%s: record %d differs from the one saved", what, i);
         }
     }
 };
 
 void expect_mode(int mode, const char* what) {
-    if (gameMode != mode) fault("%s: mode %d, want %d", what, gameMode, mode);
+    if (gameMode != mode)
+        fault("%s: mode %d, want %d%s%s", what, gameMode, mode, boxes.empty() ? "" : "; ",
+              boxes.empty() ? "" : boxes.back().c_str());
 }
 
 // Saves the record through the menu; its text.
@@ -711,25 +718,32 @@ std::string as_kif(const std::string& kf1) {
 
 void replay_steps(int n);
 
-// Saves the record, loads it back (as .kf1 or as the older .kif) and
-// compares; the copy saved from what was loaded must be the same file.
-void record_round_trip(bool kif) {
+enum { RT_KF1, RT_KIF, RT_SGF };
+
+// Saves the record, loads it back (as .kf1, as the older .kif made from it,
+// or as SGF) and compares; the copy saved from what was loaded must be the
+// same file.
+void record_round_trip(int kind) {
     if (chance(80)) stop();
     Saved s;
     s.take();
-    const std::string a = save_record(path_for("game", ".kf1"));
-    note("record saved (%d moves)", tesuu);
-    std::string from = path_for("game", ".kf1");
-    if (kif) {
+    const char* ext = kind == RT_SGF ? ".sgf" : ".kf1";
+    const std::string a = save_record(path_for("game", ext));
+    note("record saved as %s (%d moves)", ext, tesuu);
+    std::string from = path_for("game", ext);
+    if (kind == RT_KIF) {
         from = path_for("game", ".kif");
         write_file(from, as_kif(a));
     }
-    load_record(from, kif ? "older record loaded" : "record loaded");
-    note("record loaded from %s", kif ? ".kif" : ".kf1");
-    s.same_record(kif ? "older record loaded" : "record loaded", !kif);
-    const std::string b = save_record(path_for("again", ".kf1"));
-    if (a != b) fault("the record saved after loading differs from the one loaded");
-    load_record(path_for("again", ".kf1"), "record loaded again");
+    const char* what = kind == RT_KIF   ? "older record loaded"
+                       : kind == RT_SGF ? "SGF record loaded"
+                                        : "record loaded";
+    load_record(from, what);
+    note("%s", what);
+    s.same_record(what, kind != RT_KIF, kind == RT_SGF);
+    const std::string b = save_record(path_for("again", ext));
+    if (a != b) fault("the record saved after loading differs from the one loaded (%s)", ext);
+    load_record(path_for("again", ext), "record loaded again");
     if (chance(60)) replay_steps(5 + pick(40));
     back_to_computers();
 }
@@ -946,10 +960,10 @@ void event() {
         break;
     case 3:
     case 4:
-        record_round_trip(false);
+        record_round_trip(RT_KF1);
         break;
     case 5:
-        record_round_trip(true);
+        record_round_trip(chance(50) ? RT_KIF : RT_SGF);
         break;
     case 6:
     case 7:
@@ -1045,8 +1059,8 @@ void play(long k) {
     send("m " + std::to_string(movesPlayed - movesReported));
     send("d " + std::to_string(k) + " " + std::to_string(movesPlayed) + " " +
          std::to_string(eventsDone));
-    for (const char* f : {"game.kf1", "game.kif", "again.kf1", "board.ban", "board2.ban",
-                          "record.txt", "good.kf1", "good.ban", "bad.kf1", "bad.ban"})
+    for (const char* f : {"game.kf1", "game.kif", "game.sgf", "again.kf1", "again.sgf", "board.ban",
+                          "board2.ban", "record.txt", "good.kf1", "good.ban", "bad.kf1", "bad.ban"})
         unlink((tmpDir + "/" + f).c_str());
     rmdir(tmpDir.c_str());
 }
