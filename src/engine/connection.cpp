@@ -1,22 +1,8 @@
 #include "engine/connection.h"
-#include "analysis/mure.h"
 #include "board/legality.h"
 #include "engine/capture.h"
+#include "engine/rule_points.h"
 #include "engine/sakiyomi.h"
-
-namespace {
-
-const BanRec& ban(int x, int y) {
-    return Ban[x][y];
-}
-const GrupRec& grup(int x, int y) {
-    return Grup[Ban[x][y].grupNo];
-}
-const MureRec& mure(int x, int y) {
-    return Mure[grup(x, y).G_mureNo];
-}
-
-} // namespace
 
 int pintugi() {
     for (int y = 2; y <= banSize - 1; y++)

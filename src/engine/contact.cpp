@@ -1,26 +1,16 @@
 #include "engine/contact.h"
-#include "analysis/mure.h"
 #include "board/legality.h"
+#include "engine/rule_points.h"
 #include "engine/sakiyomi.h"
 
 namespace {
 
-// A point whose region record has colour c: a string of c; an empty point or
-// a border cell never is one.
-inline bool iro_grup(int x, int y, int c) {
-    return Grup[Ban[x][y].grupNo].G_iro == c;
-}
-// Liberties of the cluster of the string at (x, y).
-inline int M_aki_of(int x, int y) {
-    return Mure[Grup[Ban[x][y].grupNo].G_mureNo].M_aki;
-}
-// Both points opponent strings, and one of their clusters with 3 liberties.
+// Both points opponent strings (the region record of the point has the
+// opponent colour: an empty point or a border cell never is one), and one of
+// their clusters with 3 liberties.
 inline bool aite_tuyoi_tui(int x1, int y1, int x2, int y2, int aite) {
-    return iro_grup(x1, y1, aite) && iro_grup(x2, y2, aite) &&
-           (M_aki_of(x1, y1) >= 3 || M_aki_of(x2, y2) >= 3);
-}
-inline int G_aki_of(int x, int y) {
-    return Grup[Ban[x][y].grupNo].G_aki;
+    return grup(x1, y1).G_iro == aite && grup(x2, y2).G_iro == aite &&
+           (mure(x1, y1).M_aki >= 3 || mure(x2, y2).M_aki >= 3);
 }
 inline int tameshi(int x, int y, int c) {
     return tameshi_te(static_cast<i8>(x), static_cast<i8>(y), static_cast<i8>(c));
@@ -55,8 +45,8 @@ int deru_katati(int lx, int ly, int k, int own, int aite) {
         tameshi(lx, ly, own) && yomi_rio < 4)
         return 1;
     // つきだし二: between two opponent stones beside our own.
-    if (Ban[fx][fy].iro == aite && G_aki_of(fx, fy) >= 2 && Ban[ex][ey].iro == aite &&
-        G_aki_of(ex, ey) >= 2 && L.aki >= 1 && (L.aki != 1 || L.yosumi_iroC[aite] >= 1) &&
+    if (Ban[fx][fy].iro == aite && grup(fx, fy).G_aki >= 2 && Ban[ex][ey].iro == aite &&
+        grup(ex, ey).G_aki >= 2 && L.aki >= 1 && (L.aki != 1 || L.yosumi_iroC[aite] >= 1) &&
         tameshi(lx, ly, own) && yomi_rio < 4)
         return 1;
     // つっこみ: into a point without liberties, touching three opponent strings.
@@ -121,7 +111,7 @@ int osae(int variant) {
             if (X.iro != own || Grup[X.grupNo].G_aki < 3) continue;
             for (int k = 0; k < 4; k++) {
                 const int nx = x + dirX[k], ny = y + dirY[k];
-                if (Ban[nx][ny].iro != aite || G_aki_of(nx, ny) < 3) continue;
+                if (Ban[nx][ny].iro != aite || grup(nx, ny).G_aki < 3) continue;
                 const int side[2] = {(k + 3) % 4, (k + 1) % 4};
                 for (int s : side) {
                     const int px = nx + dirX[s], py = ny + dirY[s];

@@ -1,17 +1,7 @@
 #include "engine/edge_lines.h"
 #include "board/legality.h"
+#include "engine/rule_points.h"
 #include "engine/sakiyomi.h"
-
-namespace {
-
-const BanRec& ban(int x, int y) {
-    return Ban[x][y];
-}
-const GrupRec& grup(int x, int y) {
-    return Grup[Ban[x][y].grupNo];
-}
-
-} // namespace
 
 int nisen() {
     const int far = banSize - 1;
