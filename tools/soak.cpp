@@ -25,6 +25,7 @@
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "records/records.h"
+#include "support/game_record.h"
 #include "support/snapshot.h"
 #include "tactics/ladder.h"
 #include "window/window.h"
@@ -610,17 +611,6 @@ std::string path_for(const char* base, const char* ext) {
     return tmpDir + "/" + base + ext;
 }
 
-std::string read_file(const std::string& path) {
-    std::string s;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return s;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-    std::fclose(f);
-    return s;
-}
-
 void write_file(const std::string& path, const std::string& data) {
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) fault("cannot write %s", path.c_str());
@@ -691,7 +681,7 @@ void expect_mode(int mode, const char* what) {
 std::string save_record(const std::string& path) {
     file_menu(IDM_KIF_SAVE, path);
     expect_mode(0, "record saved");
-    const std::string text = read_file(path);
+    const std::string text = read_bytes(path);
     if (text.empty()) fault("record saved to %s: no file", path.c_str());
     return text;
 }
@@ -755,7 +745,7 @@ void position_round_trip() {
     const std::string path = path_for("board", ".ban");
     file_menu(IDM_BAN_SAVE, path);
     expect_mode(0, "position saved");
-    const std::string a = read_file(path);
+    const std::string a = read_bytes(path);
     file_menu(IDM_BAN_LOAD, path);
     expect_mode(0, "position loaded");
     note("position saved and loaded");
@@ -763,7 +753,7 @@ void position_round_trip() {
     s.same_board("position loaded");
     after_start("position loaded");
     file_menu(IDM_BAN_SAVE, path_for("board2", ".ban"));
-    if (read_file(path_for("board2", ".ban")) != a)
+    if (read_bytes(path_for("board2", ".ban")) != a)
         fault("the position saved after loading differs from the one loaded");
     back_to_computers();
 }
@@ -880,7 +870,7 @@ void bad_file() {
                     std::fprintf(f, " %2d,%2d\r\n", k.toriX[j], k.toriY[j]);
             }
             std::fclose(f);
-            text = read_file(good);
+            text = read_bytes(good);
         }
         if (r == 3 && !text.empty()) {
             text.resize(static_cast<size_t>(pick(static_cast<int>(text.size()))));
