@@ -13,6 +13,7 @@
 #include "platform/headless/headless.h"
 #include "records/records.h"
 #include "records/sgf.h"
+#include "records/yomi.h"
 
 #include <cctype>
 #include <cerrno>
@@ -117,6 +118,12 @@ bool parseVertex(const std::string& s, int* x, int* y) {
 
 std::string vertex(int x, int y) {
     if (x == 0 || y == 0) return "pass";
+    return std::string(1, kLetters[x - 1]) + std::to_string(banSize + 1 - y);
+}
+
+// A generated move as clients compare it: a pass in capitals.
+std::string moveAnswer(int x, int y) {
+    if (x == 0 || y == 0) return "PASS";
     return std::string(1, kLetters[x - 1]) + std::to_string(banSize + 1 - y);
 }
 
@@ -263,14 +270,14 @@ Answer cmdGenmove(const Args& a) {
     teX = x;
     teY = y;
     te_utu(x, y, c);
-    return ok(vertex(x, y));
+    return ok(moveAnswer(x, y));
 }
 
 Answer cmdRegGenmove(const Args& a) {
     int c, x, y;
     if (a.size() != 1 || !parseColour(a[0], &c)) return fail(kSyntax);
     if (!chooseMove(c, &x, &y)) return fail("the move generator chose an illegal move");
-    return ok(vertex(x, y));
+    return ok(moveAnswer(x, y));
 }
 
 Answer cmdUndo(const Args& a) {
@@ -596,6 +603,12 @@ void playOn() {
     syuukyoku_F = 0;
     teisi_F = 1;
     saisei_F = 0;
+    // An SGF record says whose move it is: PL[] in the start position, else
+    // the colour of the next move or the one after the last.
+    if (recordBuf.layout == LAYOUT_SGF && recordBuf.teban != 0 && tesuu == kifuLen) {
+        teban = recordBuf.teban;
+        return;
+    }
     // The side after the last move that put a stone or passed: a move of
     // colour 0, which a record may hold, belongs to neither side.
     for (int n = tesuu; n > 0; n--)
@@ -655,22 +668,22 @@ Answer cmdIgoSave(const Args& a) {
 }
 
 // loadsgf FILE [MOVE]: the file is SGF whatever its name; with MOVE the
-// position before that move, with the moves after it gone from the record.
+// position before that move, with the moves after it gone from the record
+// (MOVE 0 is the whole game).
 Answer cmdLoadsgf(const Args& a) {
     if (a.empty() || a.size() > 2) return fail(kSyntax);
     int before = 0;
-    if (a.size() == 2 && !parseInt(a[1], 1, 1000000, &before)) return fail(kSyntax);
+    // Move 0, as clients send it, is the whole game.
+    if (a.size() == 2 && !parseInt(a[1], 0, 1000000, &before)) return fail(kSyntax);
     if (a[0].size() >= sizeof fileName) return fail("the file name is too long");
     scriptDialogs(a[0]);
     std::snprintf(fileName, sizeof fileName, "%s", a[0].c_str());
+    // The position before move MOVE needs only the moves before it.
+    sgf_moves_wanted = before > 0 ? before - 1 : -1;
     const bool loaded = kifuYomikomiFile(hWndMain, 1) != 0;
+    sgf_moves_wanted = -1;
     endDialogs();
     if (!loaded) return fail(boxes.empty() ? "cannot load " + a[0] : boxes);
-    if (before > 0 && before - 1 < tesuu) {
-        while (tesuu > before - 1) kifuSaisei(0, 0, 0);
-        ban_zenkousin();
-        kifuLen = tesuu;
-    }
     playOn();
     // As other engines answer it: the colour to play.
     return ok(colourName(teban));

@@ -309,6 +309,7 @@ void record_clear(int layout) {
     b.kuro_name[0] = b.siro_name[0] = 0;
     b.stopLine = 0;
     b.zeroMoves = 0;
+    b.teban = 0;
     b.msg[0] = 0;
     for (int x = 0; x < BAN_DIM; x++)
         for (int y = 0; y < BAN_DIM; y++) b.iro[x][y] = 3;

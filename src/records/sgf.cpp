@@ -82,7 +82,7 @@ bool sjis_lead(int c) {
 // The properties this program reads; everything else is passed over.
 bool wanted(const char* id) {
     static const char* const ids[] = {"B",  "W",  "AB", "AW", "AE", "SZ",
-                                      "KM", "PB", "PW", "CA", "GM"};
+                                      "KM", "PB", "PW", "CA", "GM", "PL"};
     for (const char* w : ids)
         if (std::strcmp(id, w) == 0) return true;
     return false;
@@ -416,9 +416,14 @@ bool te(const Prop& pr, int m) {
     return true;
 }
 
+bool blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+
 bool komi_of(const Prop& pr, i32& k) {
     const char* s = val(pr);
-    while (*s == ' ') s++;
+    while (blank(*s)) s++;
     bool neg = false;
     if (*s == '-' || *s == '+') neg = *s++ == '-';
     long whole = 0;
@@ -430,7 +435,7 @@ bool komi_of(const Prop& pr, i32& k) {
         if (*s >= '0' && *s <= '9') hundredths = *s++ - '0';
         while (*s >= '0' && *s <= '9') s++;
     }
-    while (*s == ' ') s++;
+    while (blank(*s)) s++;
     if (pr.len == 0) return k = 0, true;
     if (*s || digits == 0) return fail("%d行目 KM[%s]: コミが数ではありません。", pr.line, val(pr));
     if (whole > 1000) return fail("%d行目 KM[%s]: コミが大きすぎます。", pr.line, val(pr));
@@ -444,11 +449,16 @@ bool size_of(const Prop* pr, i32& size) {
     if (!pr) return true;
     const char* s = val(*pr);
     int a = 0, b = -1, n = 0;
+    // Writers put blanks around the number ("SZ[ 9 ]").
+    while (blank(*s)) s++;
     while (*s >= '0' && *s <= '9' && a < 100) a = a * 10 + (*s++ - '0'), n++;
+    while (blank(*s)) s++;
     if (*s == ':') {
         s++;
         b = 0;
+        while (blank(*s)) s++;
         while (*s >= '0' && *s <= '9' && b < 100) b = b * 10 + (*s++ - '0');
+        while (blank(*s)) s++;
     }
     if (*s || n == 0 || (b >= 0 && b != a) || (a != 9 && a != 13 && a != 19))
         return fail("%d行目 SZ[%s]: 盤の大きさは 9, 13, 19 のどれかです。", pr->line, val(*pr));
@@ -486,9 +496,25 @@ bool game(bool sjisRead, bool* reread) {
     for (int x = 1; x <= b.banSize; x++)
         for (int y = 1; y <= b.banSize; y++) b.iro[x][y] = 0;
     int m = 0, moveNode = -1;
+    i32 last = 0;
+    b.teban = 0;
     for (int i = 0; i < propKazu; i++) {
         const Prop& pr = props[i];
         const bool move = std::strcmp(pr.id, "B") == 0 || std::strcmp(pr.id, "W") == 0;
+        if (std::strcmp(pr.id, "PL") == 0) {
+            // The side to move in the start position.
+            const char* v = val(pr);
+            while (blank(*v)) v++;
+            if (m == 0 && (*v == 'B' || *v == 'b')) b.teban = 1;
+            if (m == 0 && (*v == 'W' || *v == 'w')) b.teban = 2;
+            continue;
+        }
+        if (move && sgf_moves_wanted >= 0 && m >= sgf_moves_wanted && pr.node != moveNode) {
+            // The first move not taken is the side to move.
+            b.teban = pr.id[0] == 'B' ? 1 : 2;
+            last = 0;
+            break;
+        }
         if (pr.id[0] == 'A' && pr.id[1] && std::strchr("BWE", pr.id[1])) {
             if (!setup(pr, m)) return false;
             continue;
@@ -501,7 +527,9 @@ bool game(bool sjisRead, bool* reread) {
         if (m >= TESUU_MAX) return fail("着手が %d 手を超えています。", TESUU_MAX);
         m++;
         if (!te(pr, m)) return false;
+        last = b.kifu[m].iro;
     }
+    if (last) b.teban = 3 - last;
     b.kifuLen = m;
     return true;
 }
@@ -562,6 +590,8 @@ void put_tenths(char* buf, size_t cap, const char* prefix, i32 v) {
 }
 
 } // namespace
+
+int sgf_moves_wanted = -1;
 
 int read_sgf_text(const char* text, size_t len) {
     record_clear(LAYOUT_SGF);

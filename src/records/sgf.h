@@ -14,6 +14,10 @@ constexpr long SGF_BYTES_MAX = 1L << 20;
 // replayed under the program's rules; else 0 and recordBuf.msg says what and
 // where.
 int read_sgf(FILE* f);
+// Moves the next reading takes (-1 all): a longer record is read up to that
+// move, the rest passed over unchecked, so that only the moves taken count
+// against the record's limit.
+extern int sgf_moves_wanted;
 int read_sgf_text(const char* text, size_t len);
 
 // The game so far (moves 1 .. tesuu), as SGF text in UTF-8.  The text stays

@@ -22,6 +22,7 @@ struct RecordBuf {
     i8 iro[BAN_DIM][BAN_DIM]; // the board section; cells not read stay empty
     int stopLine;             // line of a -1 that ended the board section, else 0
     int zeroMoves;            // moves of colour 0 (reported once the file is good)
+    i32 teban;                // SGF: the side to move after the moves read, 0 unknown
     KifuRec kifu[KIFU_MAX];   // moves 1..kifuLen
     char msg[256];            // what is wrong and where, when the reading failed
 };
