@@ -420,7 +420,6 @@ bool blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-
 bool komi_of(const Prop& pr, i32& k) {
     const char* s = val(pr);
     while (blank(*s)) s++;
