@@ -1,10 +1,12 @@
 // The window program: the Qt backend of the platform layer and the shell.
 #include "platform/platform.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/settings.h"
 #include "window/window.h"
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -62,5 +64,10 @@ int main(int argc, char** argv) {
         startCheck = 1;
         qt_boxes_to_stderr(true);
     }
+    // The user's remembered settings; a damaged file is said once, then the
+    // program goes on with what could be read.
+    pf_settings_open_default();
+    const std::string damage = pf_settings_take_damage();
+    if (!damage.empty()) pf_message_box(0, damage.c_str(), "碁天丸", PMB_WARNING);
     return WinMain(1);
 }
