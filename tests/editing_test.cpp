@@ -1,5 +1,4 @@
-// Position editing and the end-of-game judgement.
-#include "analysis/mure.h"
+// Position editing.
 #include "board/ban.h"
 #include "board/ban_check.h"
 #include "board/move.h"
@@ -96,92 +95,6 @@ TEST_F(Editing, ContinuingWithWhiteFirstPlaysOnTheEditedBoard) {
     EXPECT_EQ(Ban[3][3].iro_banmen, 1); // the start position of the record
     char why[200];
     EXPECT_TRUE(ban_check(why, sizeof why)) << why;
-}
-
-// The judgement, with the analysis results set by hand: the white string on
-// (5, 5) and (5, 6) dead, everything else alive.
-class Judgement : public Editing {
-  protected:
-    void SetUp() override {
-        Editing::SetUp();
-        // clang-format off
-        set_position(0, R"(
-            .........
-            .........
-            .........
-            ....X....
-            ...XOX...
-            ...XOX...
-            ....X....
-            .........
-            .........
-        )");
-        // clang-format on
-        gameMode = 1;
-        te_utu(7, 7, 1);
-        for (int g = 0; g < GRUP_MAX; g++) Grup[g].G_mureNo = 0;
-        for (int m = 0; m < MURE_MAX; m++) Mure[m].M_sikatu = 0;
-        Grup[Ban[5][5].grupNo].G_mureNo = 1;
-        Mure[1].M_sikatu = 5;
-        siniKazu[1] = 0, siniKazu[2] = 2;
-        ziKazu[1] = 12, ziKazu[2] = 3;
-        agehama[1] = 1, agehama[2] = 0;
-        gameMode = 0;
-        headless_clear_log();
-    }
-    std::string result() {
-        for (const std::string& s : headless_log_lines("text "))
-            if (s.find("勝ち") != std::string::npos) return s.substr(s.find(' ', 5) + 1);
-        return "";
-    }
-};
-
-TEST_F(Judgement, DeadStonesBecomePrisonersAndTheResultIsShown) {
-    komi = 0;
-    const KifuRec last = kifu[1];
-    syuukyoku_hantei();
-    EXPECT_EQ(Ban[5][5].iro, 0);
-    EXPECT_EQ(Ban[5][6].iro, 0);
-    EXPECT_EQ(Ban[4][5].iro, 1);
-    EXPECT_EQ(agehama[1], 3);
-    EXPECT_EQ(siniKazu[2], 0);
-    // black 12 - 0, white 3 - 3
-    EXPECT_EQ(hyouka, -120);
-    EXPECT_NE(result().find("黒 12目勝ち"), std::string::npos) << result();
-    EXPECT_EQ(hantei_F, 0);
-    EXPECT_EQ(zihyouziMode, 0);
-    EXPECT_EQ(tesuu, 1);
-    EXPECT_EQ(kifuLen, 1);
-    EXPECT_EQ(kifu[1].x, last.x);
-    EXPECT_EQ(kifu[1].toriKazu, last.toriKazu);
-
-    // Again: nothing more is lifted or counted.
-    headless_clear_log();
-    syuukyoku_hantei();
-    EXPECT_EQ(agehama[1], 3);
-    EXPECT_EQ(hyouka, -120);
-    EXPECT_NE(result().find("黒 12目勝ち"), std::string::npos);
-}
-
-TEST_F(Judgement, KomiOfFiveAndAHalfAlwaysShowsAHalf) {
-    komi = 55;
-    for (int zi = 0; zi <= 12; zi++) {
-        SCOPED_TRACE(zi);
-        ziKazu[1] = zi; // black zi, white 3 - 3 + 5.5
-        headless_clear_log();
-        syuukyoku_hantei();
-        EXPECT_EQ(hyouka, 55 - zi * 10);
-        EXPECT_NE(result().find("半勝ち"), std::string::npos) << result();
-    }
-    EXPECT_NE(result().find("黒 6目半勝ち"), std::string::npos) << result();
-}
-
-TEST_F(Judgement, AnEvenScoreIsABlackWinByZero) {
-    komi = 0;
-    ziKazu[1] = 0; // black 0, white 3 - 3
-    syuukyoku_hantei();
-    EXPECT_EQ(hyouka, 0);
-    EXPECT_NE(result().find("黒 0目勝ち"), std::string::npos) << result();
 }
 
 } // namespace

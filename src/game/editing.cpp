@@ -5,6 +5,7 @@
 #include "game/game.h"
 
 void hensyu_kaisi(int c) {
+    seiti_F = 0;
     taikyoku_flag_reset();
     teban = c;
     nyuuryoku_F = 1;
@@ -14,6 +15,7 @@ void hensyu_kaisi(int c) {
 }
 
 void hensyu_zenkesi() {
+    seiti_F = 0;
     gameMode = 10;
     tesuu = 0;
     kifuLen = 0;

@@ -54,10 +54,46 @@ void hensyu_zenkesi();    // "全ての石を消す"
 void hensyu_click(long position);
 void syokiban_copy();
 
-// End-of-game judgement: lifts dead stones, scores, paints the result.
+// End-of-game judgement: lifts dead stones, scores, paints the result.  On
+// the board of the last judgement it counts that board again.
 void syuukyoku_hantei();
 // The last judgement, for the records: the move number it was made at (-1
 // when none stands: a move, a new record or a reset clears it) and white's
 // lead in tenths.
 extern i32 hantei_tesuu;
 extern i32 hantei_hyouka;
+// The position before the last judgement and the players' marking of it.
+struct HanteiRec {
+    i32 banSize;
+    i32 agehama[3];            // the prisoners before the judgement
+    i8 iro[BAN_DIM][BAN_DIM];  // the colours before the judgement
+    i32 rio[BAN_DIM][BAN_DIM]; // their G_rio
+    i8 sini[BAN_DIM][BAN_DIM]; // 1 on the stones counted dead (lifted)
+};
+extern HanteiRec hantei;
+// 1 in the counting state after a judgement in the window: a click on a
+// stone or on the point of a lifted string changes its string between dead
+// and alive.  Continuing, a new game, loading and saving end it.
+extern i32 seiti_F;
+// 1 while the board is the one the last judgement left (the lifted stones
+// off, the move number the same).
+int hantei_tatteiru();
+// Territory as a player counts it: every empty point of a region bordered by
+// stones of one colour only goes to that colour; the other empty points keep
+// zi.  Then ziKazu.
+void zi_seiri();
+// The count of the judged board: territory assessed and counted again, the
+// board, the overlay and the panel painted, hyouka and hantei_hyouka set.
+void hantei_keisan();
+// The string that stood on (x, y) before the judgement changes between dead
+// and alive, and the board is counted again; 0 when there is none or no
+// judgement stands.
+int sini_kirikae(int x, int y);
+// The strings on points marked 1 are dead, all others alive; counted again.
+// 0 when no judgement stands.
+int sini_mark_set(const i8 sini[BAN_DIM][BAN_DIM]);
+// The lifted stones back on the board and the prisoners as before the
+// judgement; the counting state ends.  0 when no judgement stands.
+int hantei_modosu();
+// A left click in the counting state.
+void seiti_click(long position);

@@ -26,6 +26,7 @@ i32 kuroSente_F = 1, siroSente_F = 0;
 i32 banLeft = 220, banTop = 21, masuHaba = 21, banHaba = 378;
 
 int taikyoku_kaisi(int keizoku) {
+    seiti_F = 0;
     taikyoku_flag_reset();
     taikyoku_settei(keizoku);
     layout_set();

@@ -99,6 +99,12 @@ int hito_utu(long position) {
 }
 
 void ban_click(long position) {
+    if (seiti_F == 1 && gameMode == 0) {
+        hdcMain = pf_get_dc(hWndMain);
+        seiti_click(position);
+        pf_release_dc(hWndMain, hdcMain);
+        return;
+    }
     if (nyuuryoku_F != 1 || syuukyoku_F != 0) return;
     hdcMain = pf_get_dc(hWndMain);
     if (gameMode == 10) {

@@ -320,6 +320,7 @@ void kifuHozon(PWnd hWnd) {
     if (!kifuFileDlg(hWnd, 1)) return;
     // Saving ends the game in play, once the file is written.
     if (!fileSave(hWnd, 2)) return;
+    seiti_F = 0;
     nyuuryoku_F = 0;
     gameMode = 0;
     saisei_F = 0;
@@ -328,6 +329,7 @@ void kifuHozon(PWnd hWnd) {
 void banHozon(PWnd hWnd) {
     if (!banFileDlg(hWnd, 1)) return;
     if (!fileSave(hWnd, 1)) return;
+    seiti_F = 0;
     nyuuryoku_F = 0;
     gameMode = 0;
     saisei_F = 0;
@@ -340,6 +342,7 @@ int kifuYomikomi(PWnd hWnd) {
 
 int kifuYomikomiFile(PWnd hWnd, int sgf) {
     if (!load_record(hWnd, 2, sgf)) return 0;
+    seiti_F = 0;
     nyuuryoku_F = 0;
     gameMode = 50;
     saisei_F = 0;
@@ -360,6 +363,7 @@ void banYomikomi(PWnd hWnd) {
 
 int banYomikomiFile(PWnd hWnd) {
     if (!load_record(hWnd, 1)) return 0;
+    seiti_F = 0;
     nyuuryoku_F = 0;
     gameMode = 0;
     banSize = recordBuf.banSize;

@@ -123,6 +123,7 @@ void command(int id) {
         saisei_F = 0;
         hdcMain = pf_get_dc(hWndMain);
         syuukyoku_hantei();
+        seiti_F = 1; // the players may now correct the dead stones
         pf_release_dc(hWndMain, hdcMain);
         break;
     case IDM_EXIT:

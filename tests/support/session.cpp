@@ -16,6 +16,8 @@ void reset_session() {
     zihyouziMode = 0;
     zahyou_F = 0;
     hantei_F = 0;
+    seiti_F = 0;
+    hantei_tesuu = -1;
     kuroSel = siroSel = 0;
     banSel = 2;
     teaiSel = 0;

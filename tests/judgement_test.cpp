@@ -1,0 +1,258 @@
+// The end-of-game judgement on played positions: the lifting, the count of
+// territory as a player counts it, the players' corrections of the dead
+// stones, and continuing after a judgement.
+#include "analysis/mure.h"
+#include "board/ban.h"
+#include "board/ban_check.h"
+#include "board/legality.h"
+#include "board/move.h"
+#include "display/display.h"
+#include "game/game.h"
+#include "platform/headless/headless.h"
+#include "records/records.h"
+#include "support/diagram.h"
+#include "support/session.h"
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+long at(int x, int y) {
+    const long px = banLeft + (x - 1) * masuHaba + 2, py = banTop + (y - 1) * masuHaba + 2;
+    return px | (py << 16);
+}
+
+class Judgement : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        headless_reset();
+        reset_session();
+        empty_board(9);
+        gameMode = 1;
+        teban = 1;
+    }
+    void TearDown() override {
+        gameMode = 0;
+        seiti_F = 0;
+    }
+    // Moves for the side to move, as a game plays them; x 0 is a pass.
+    void play(std::initializer_list<std::pair<int, int>> moves) {
+        for (const auto& m : moves) {
+            ASSERT_TRUE(m.first == 0 || utu_kanou(m.first, m.second, teban)) << m.first << m.second;
+            te_utu(m.first, m.second, teban);
+        }
+    }
+    // A black wall on the fourth column, a white one on the sixth.
+    void walls() {
+        for (int y = 1; y <= 9; y++) play({{4, y}, {6, y}});
+    }
+    // The judgement as the menu command runs it.
+    void judge() {
+        nyuuryoku_F = 0;
+        gameMode = 0;
+        saisei_F = 0;
+        headless_clear_log();
+        syuukyoku_hantei();
+        seiti_F = 1;
+    }
+    void click(int x, int y) {
+        headless_clear_log();
+        ban_click(at(x, y));
+    }
+    // The panel's territory and result lines of the last paint.
+    std::string panel() {
+        std::string s;
+        for (const std::string& t : headless_log_lines("text "))
+            if (t.find("黒地") != std::string::npos || t.find("勝ち") != std::string::npos)
+                s += (s.empty() ? "" : " | ") + t.substr(t.find(' ', 5) + 1);
+        return s;
+    }
+    int lifted() {
+        int n = 0;
+        for (int x = 1; x <= 9; x++)
+            for (int y = 1; y <= 9; y++) n += hantei.sini[x][y];
+        return n;
+    }
+};
+
+TEST_F(Judgement, WallsWithAnInvaderEach) {
+    komi = 65;
+    walls();
+    play({{8, 5}, {2, 5}}); // black inside white's side, white inside black's
+    judge();
+    // The analysis holds every string dead, and every one is lifted.
+    EXPECT_EQ(lifted(), 20);
+    EXPECT_EQ(agehama[1], 10);
+    EXPECT_EQ(agehama[2], 10);
+    EXPECT_EQ(ziKazu[1], 0);
+    EXPECT_EQ(ziKazu[2], 0);
+    EXPECT_EQ(hyouka, 65);
+    EXPECT_NE(panel().find("黒地 -10    白地 -10"), std::string::npos) << panel();
+    EXPECT_NE(panel().find("白 6目半勝ち"), std::string::npos) << panel();
+
+    // The players put both walls back: each side's area is its territory,
+    // the invader a prisoner, the column between the walls nobody's.
+    click(4, 5);
+    EXPECT_EQ(Ban[4][1].iro, 1);
+    click(6, 9);
+    EXPECT_EQ(Ban[6][1].iro, 2);
+    EXPECT_EQ(Ban[2][5].iro, 0);
+    EXPECT_EQ(Ban[8][5].iro, 0);
+    EXPECT_EQ(ziKazu[1], 27);
+    EXPECT_EQ(ziKazu[2], 27);
+    for (int y = 1; y <= 9; y++) EXPECT_EQ(Ban[5][y].zi, 0) << y;
+    EXPECT_EQ(Ban[2][5].zi, 1);
+    EXPECT_EQ(Ban[8][5].zi, 2);
+    EXPECT_EQ(agehama[1], 1);
+    EXPECT_EQ(agehama[2], 1);
+    EXPECT_EQ(hyouka, 65);
+    EXPECT_EQ(hantei_hyouka, 65);
+    EXPECT_NE(panel().find("黒地  26    白地  26"), std::string::npos) << panel();
+    EXPECT_NE(panel().find("白 6目半勝ち"), std::string::npos) << panel();
+    // The overlay shows that territory.
+    EXPECT_EQ(Ban[2][5].ziHyouzi, 1);
+    EXPECT_EQ(Ban[9][9].ziHyouzi, 2);
+
+    // Judged again: the same count.
+    judge();
+    EXPECT_EQ(hyouka, 65);
+    EXPECT_EQ(ziKazu[1], 27);
+    EXPECT_EQ(agehama[1], 1);
+    EXPECT_NE(panel().find("黒地  26    白地  26"), std::string::npos) << panel();
+
+    // A click on an empty point that held no stone changes nothing; the
+    // record never changes.
+    click(5, 5);
+    EXPECT_EQ(hyouka, 65);
+    EXPECT_EQ(tesuu, 20);
+    EXPECT_EQ(kifuLen, 20);
+    EXPECT_EQ(kifu[20].x, 2);
+}
+
+TEST_F(Judgement, OneInvaderAndTheWallTheAnalysisGaveUp) {
+    komi = 55;
+    walls();
+    play({{0, 0}, {2, 5}});
+    judge();
+    // The black wall and the invader are lifted: white owns everything left.
+    EXPECT_EQ(lifted(), 10);
+    EXPECT_EQ(Ban[4][5].iro, 0);
+    EXPECT_EQ(ziKazu[1], 0);
+    EXPECT_EQ(ziKazu[2], 72);
+    EXPECT_EQ(hyouka, 855);
+    // The wall back alive, the invader still dead: W+4.5.
+    click(4, 2);
+    EXPECT_EQ(ziKazu[1], 27);
+    EXPECT_EQ(ziKazu[2], 27);
+    EXPECT_EQ(agehama[1], 1);
+    EXPECT_EQ(agehama[2], 0);
+    EXPECT_EQ(hyouka, 45);
+    EXPECT_NE(panel().find("白 4目半勝ち"), std::string::npos) << panel();
+    // The invader called alive: black's area is no longer closed.
+    click(2, 5);
+    EXPECT_EQ(Ban[2][5].iro, 2);
+    EXPECT_EQ(agehama[1], 0);
+    EXPECT_LT(ziKazu[1], 27);
+    // And dead again: back to the same count.
+    click(2, 5);
+    EXPECT_EQ(hyouka, 45);
+}
+
+TEST_F(Judgement, AllAliveCountsTheEnclosedAreasAndKomi) {
+    // A table of komi on the walls with nothing dead: 27 points each.
+    walls();
+    struct Case {
+        i32 komi;
+        const char* result;
+    } cases[] = {{0, "黒 0目勝ち"}, {55, "白 5目半勝ち"}, {-5, "黒 0目半勝ち"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.komi);
+        komi = c.komi;
+        judge();
+        EXPECT_EQ(lifted(), 0);
+        EXPECT_EQ(hyouka, c.komi);
+        EXPECT_NE(panel().find(c.result), std::string::npos) << panel();
+    }
+}
+
+// The analysis results set by hand: the white string on (5, 5) and (5, 6)
+// dead, everything else alive; only those stones are lifted, whatever the
+// board says otherwise.
+TEST_F(Judgement, TheAnalysisDecidesWhatIsLifted) {
+    // clang-format off
+    set_position(0, R"(
+        .........
+        .........
+        .........
+        ....X....
+        ...XOX...
+        ...XOX...
+        ....X....
+        .........
+        .........
+    )");
+    // clang-format on
+    gameMode = 1;
+    te_utu(7, 7, 1);
+    for (int g = 0; g < GRUP_MAX; g++) Grup[g].G_mureNo = 0;
+    for (int m = 0; m < MURE_MAX; m++) Mure[m].M_sikatu = 0;
+    Grup[Ban[5][5].grupNo].G_mureNo = 1;
+    Mure[1].M_sikatu = 5;
+    siniKazu[1] = 0, siniKazu[2] = 2;
+    agehama[1] = 1, agehama[2] = 0;
+    komi = 0;
+    const KifuRec last = kifu[1];
+    judge();
+    EXPECT_EQ(Ban[5][5].iro, 0);
+    EXPECT_EQ(Ban[5][6].iro, 0);
+    EXPECT_EQ(Ban[4][5].iro, 1);
+    EXPECT_EQ(agehama[1], 3);
+    EXPECT_EQ(siniKazu[2], 0);
+    // Only black stones are left: every empty point is black's.
+    EXPECT_EQ(ziKazu[1], 81 - 7);
+    EXPECT_EQ(hyouka, -770);
+    EXPECT_NE(panel().find("黒 77目勝ち"), std::string::npos) << panel();
+    EXPECT_EQ(hantei_F, 0);
+    EXPECT_EQ(zihyouziMode, 0);
+    EXPECT_EQ(tesuu, 1);
+    EXPECT_EQ(kifuLen, 1);
+    EXPECT_EQ(kifu[1].x, last.x);
+    EXPECT_EQ(kifu[1].toriKazu, last.toriKazu);
+    // Judged again: nothing more is lifted or counted.
+    judge();
+    EXPECT_EQ(agehama[1], 3);
+    EXPECT_EQ(hyouka, -770);
+}
+
+TEST_F(Judgement, TheCountingStateEndsWithSavingAndClicksDoNothingThen) {
+    walls();
+    play({{0, 0}, {2, 5}});
+    judge();
+    char dir[] = "/tmp/igo-judgement-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string p = std::string(dir) + "/game.sgf";
+    headless_on_file_dialog([p](int, const char*, std::string& chosen) {
+        chosen = p;
+        return true;
+    });
+    kifuHozon(hWndMain);
+    EXPECT_EQ(seiti_F, 0);
+    const i32 h = hyouka;
+    click(4, 2);
+    EXPECT_EQ(Ban[4][2].iro, 0);
+    EXPECT_EQ(hyouka, h);
+    // The saved record is the game as played.
+    ASSERT_EQ(kifuYomikomi(hWndMain), 1);
+    EXPECT_EQ(tesuu, 20);
+    EXPECT_EQ(Ban[4][2].iro, 1);
+    EXPECT_EQ(Ban[2][5].iro, 2);
+    headless_on_file_dialog(nullptr);
+    std::remove(p.c_str());
+    rmdir(dir);
+}
+
+} // namespace
