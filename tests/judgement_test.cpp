@@ -228,6 +228,56 @@ TEST_F(Judgement, TheAnalysisDecidesWhatIsLifted) {
     EXPECT_EQ(hyouka, -770);
 }
 
+TEST_F(Judgement, ContinuingPutsTheStonesBackAndTheRecordReopens) {
+    komi = 55;
+    walls();
+    play({{8, 5}, {2, 5}});
+    const i32 before[3] = {0, agehama[1], agehama[2]};
+    judge();
+    ASSERT_EQ(Ban[2][5].iro, 0);
+    click(4, 5); // a correction does not survive either
+
+    kuroSel = siroSel = 0;
+    kuroSente_F = 1, siroSente_F = 0;
+    taikyoku_kaisi(1);
+    EXPECT_EQ(seiti_F, 0);
+    EXPECT_EQ(Ban[2][5].iro, 2);
+    EXPECT_EQ(Ban[8][5].iro, 1);
+    EXPECT_EQ(Ban[4][5].iro, 1);
+    EXPECT_EQ(Ban[6][5].iro, 2);
+    EXPECT_EQ(agehama[1], before[1]);
+    EXPECT_EQ(agehama[2], before[2]);
+    char why[200];
+    EXPECT_TRUE(ban_check(why, sizeof why)) << why;
+    // No clicks toggle any more: they are moves.
+    click(2, 4);
+    EXPECT_EQ(Ban[2][4].iro, 1);
+    EXPECT_EQ(tesuu, 21);
+
+    char dir[] = "/tmp/igo-judgement-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string p = std::string(dir) + "/game.kf1";
+    headless_on_file_dialog([p](int, const char*, std::string& chosen) {
+        chosen = p;
+        return true;
+    });
+    std::vector<std::string> boxes;
+    headless_on_message_box([&boxes](const char* text, const char*, int) {
+        boxes.push_back(text);
+        return 1;
+    });
+    kifuHozon(hWndMain);
+    ASSERT_EQ(kifuYomikomi(hWndMain), 1);
+    EXPECT_TRUE(boxes.empty()) << boxes[0];
+    EXPECT_EQ(tesuu, 21);
+    EXPECT_EQ(Ban[2][5].iro, 2);
+    EXPECT_EQ(Ban[2][4].iro, 1);
+    headless_on_file_dialog(nullptr);
+    headless_on_message_box(nullptr);
+    std::remove(p.c_str());
+    rmdir(dir);
+}
+
 TEST_F(Judgement, TheCountingStateEndsWithSavingAndClicksDoNothingThen) {
     walls();
     play({{0, 0}, {2, 5}});

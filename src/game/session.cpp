@@ -39,7 +39,10 @@ int taikyoku_kaisi(int keizoku) {
         pf_invalidate(hWndMain, 1);
     } else {
         // The board and the record stay; the first move played cuts the
-        // record after the current move.
+        // record after the current move.  After a judgement the lifted stones
+        // go back first, or the record would hold stones the board lacks.
+        hantei_modosu();
+        hantei_tesuu = -1;
         syuukyoku_F = 0;
     }
     jougen_F = 0;
