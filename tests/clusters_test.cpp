@@ -395,45 +395,49 @@ TEST_F(Clusters, EveryStringInExactlyOneClusterOfItsColour) {
         }
 }
 
-TEST_F(Clusters, TooManyClustersEndTheBuildWithAMessage) {
-    // Stones each in atari, numbered far past the cluster table.
-    std::string rows;
-    int stones = 0;
-    for (int y = 1; y <= 19; y++) {
-        for (int x = 1; x <= 19; x++) {
-            const bool hole = (x + 2 * y) % 5 == 0;
-            rows += hole ? '.' : ((x + y) % 2 ? 'X' : 'O');
-            stones += !hole;
+// Positions with far more strings than a 9-line board has points: every
+// string gets a cluster, and no box is shown (the build used to stop at 159).
+TEST_F(Clusters, EveryStringOfAFullBoardGetsACluster) {
+    auto board = [](bool holes) {
+        std::string rows;
+        for (int y = 1; y <= 19; y++) {
+            for (int x = 1; x <= 19; x++)
+                rows += holes && (x + 2 * y) % 5 == 0 ? '.' : ((x + y) % 2 ? 'X' : 'O');
+            rows += '\n';
         }
-        rows += '\n';
-    }
-    std::vector<std::string> boxes;
-    teisi_F = 0;
-    headless_on_message_box([&](const char* text, const char* caption, int) {
-        boxes.push_back(std::string(text) + "|" + caption);
-        EXPECT_EQ(teisi_F, 1); // no computer turn under the box
-        return 1;
-    });
-    set_position(19, rows);
-    EXPECT_EQ(teisi_F, 0);
-    ASSERT_GT(stones, 200);
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes[0], "mureset_sub1() error 4|error");
-    EXPECT_EQ(mureMax, MURE_LIMIT);
-    // The analysis went on: every cluster handed out is judged, the strings
-    // left without one carry no value.
-    for (int x = 1; x <= 19; x++)
-        for (int y = 1; y <= 19; y++)
-            if (Ban[x][y].iro != 0 && mure(x, y) == 0) {
-                EXPECT_EQ(Ban[x][y].G_rio, 0);
+        return rows;
+    };
+    struct Case {
+        const char* name;
+        std::string rows;
+        int moreThan; // clusters handed out
+    } cases[] = {
+        {"stones each in atari", board(true), 200},
+        {"a board without an empty point", board(false), 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<std::string> boxes;
+        headless_on_message_box([&](const char* text, const char*, int) {
+            boxes.push_back(text);
+            return 1;
+        });
+        set_position(19, k.rows);
+        EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? "" : boxes[0]);
+        EXPECT_GT(mureMax, k.moreThan);
+        EXPECT_LT(mureMax, MURE_MAX);
+        int stones[MURE_MAX] = {};
+        for (int x = 1; x <= 19; x++)
+            for (int y = 1; y <= 19; y++)
+                if (Ban[x][y].iro != 0) {
+                    ASSERT_TRUE(inUse(mure(x, y))) << x << "," << y;
+                    stones[mure(x, y)]++;
+                }
+        for (int m = 1; m <= mureMax; m++)
+            if (inUse(m)) {
+                EXPECT_EQ(Mure[m].M_isikazu, stones[m]) << m;
             }
-    // Test moves meet the same limit silently.
-    boxes.clear();
-    sakiyomi_F = 1;
-    bunseki();
-    sakiyomi_F = 0;
-    EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(mureMax, MURE_LIMIT);
+    }
 }
 
 TEST_F(Clusters, RecordsPastTheBuildHoldNoStrings) {
@@ -453,7 +457,7 @@ TEST_F(Clusters, RecordsPastTheBuildHoldNoStrings) {
     )");
     // clang-format on
     ASSERT_EQ(mureMax, 2);
-    for (int m = 0; m <= MURE_LIMIT; m++)
+    for (int m = 0; m < MURE_MAX; m++)
         if (m != mure(3, 3) && m != mure(7, 7)) {
             EXPECT_EQ(Mure[m].M_Gkazu, 0) << m;
         }

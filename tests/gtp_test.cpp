@@ -301,6 +301,56 @@ TEST(Gtp, HostileCommandsAreRefusedAndChangeNothing) {
         std::fputs(kf.c_str(), f);
         std::fclose(f);
     }
+    // Stones each in atari on 19 lines, more clusters than the table used to
+    // hold: as a position, and as a record that plays them without a capture.
+    const std::string many = dir + "/many.ban", manyMoves = dir + "/many.kf1";
+    {
+        auto section = [](bool stones) {
+            std::string s;
+            for (int x = 0; x <= 20; x++) {
+                for (int y = 0; y <= 20; y++) {
+                    const bool border = x == 0 || y == 0 || x == 20 || y == 20;
+                    const bool hole = (x + 2 * y) % 5 == 0;
+                    s += border ? " 3" : !stones || hole ? " 0" : (x + y) % 2 ? " 1" : " 2";
+                }
+                s += "\r\n";
+            }
+            return s;
+        };
+        std::vector<std::string> moves[3];
+        for (int y = 1; y <= 19; y++)
+            for (int x = 1; x <= 19; x++) {
+                if ((x + 2 * y) % 5 == 0) continue;
+                // Only stones whose one liberty is on the board.
+                bool aki = false;
+                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nx = x + dx, ny = y + dy;
+                    aki |= nx >= 1 && nx <= 19 && ny >= 1 && ny <= 19 && (nx + 2 * ny) % 5 == 0;
+                }
+                if (!aki) continue;
+                char m[32];
+                std::snprintf(m, sizeof m, "%2d %2d,%2d   0\r\n", 2 - (x + y) % 2, x, y);
+                moves[2 - (x + y) % 2].push_back(m);
+            }
+        std::string kf;
+        size_t n = 0;
+        for (size_t i = 0; i < std::max(moves[1].size(), moves[2].size()); i++)
+            for (int c = 1; c <= 2; c++) {
+                kf += i < moves[c].size() ? moves[c][i]
+                                          : (c == 1 ? " 1  0, 0   0\r\n" : " 2  0, 0   0\r\n");
+                n++;
+            }
+        char head[32];
+        std::snprintf(head, sizeof head, "19 %3zu  0\r\n", n);
+        for (auto [path, text] :
+             {std::pair{many, "19\r\n" + section(true)},
+              std::pair{manyMoves, "\r\n\r\n" + std::string(head) + section(false) + kf}}) {
+            FILE* f = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fputs(text.c_str(), f);
+            std::fclose(f);
+        }
+    }
     std::string longDir = dir;
     for (int i = 0; i < 3; i++) {
         longDir += "/" + std::string(120, 'a' + i);
@@ -325,6 +375,8 @@ TEST(Gtp, HostileCommandsAreRefusedAndChangeNothing) {
         {"a link to an endless device", "igo_load " + zero, "? *", nullptr},
         {"a record ending in a move of colour 0", "igo_load " + colour0, "= 0",
          "tesuu 2 teban 2 *"},
+        {"a position of more clusters than 159", "igo_load " + many, "=", "tesuu 0 teban 1 *"},
+        {"a record of more clusters than 159", "igo_load " + manyMoves, "=", "tesuu 280 *"},
         {"a save to a path longer than 260 bytes", "igo_save " + longPath, "=",
          "tesuu 1 teban 2 *"},
         {"a save to a path too long for the system",

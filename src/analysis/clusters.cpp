@@ -96,7 +96,8 @@ const char* mure_kumu() {
         if (!grupValid[g] || Grup[g].G_iro == 0) continue;
         if (mureOf[g] == 0) {
             if (g < 0) return "mureset_sub1() error 1";
-            if (mureMax >= MURE_LIMIT) return "mureset_sub1() error 4";
+            // Cannot happen: no board holds more strings than the table has records.
+            if (mureMax >= MURE_MAX - 1) return "mureset_sub1() error 4";
             MureRec& nm = Mure[++mureMax];
             if (mureMax > mureHigh) mureHigh = mureMax;
             mureOf[g] = mureMax;
@@ -152,7 +153,7 @@ void mureset_sub1() {
 }
 
 void mureValid_set() {
-    for (int m = 0; m <= MURE_LIMIT; m++) mureValid[m] = 0;
+    for (int m = 0; m < MURE_MAX; m++) mureValid[m] = 0;
     // Backwards, like the next step: the cluster build ends with the last
     // strings, whose records are still in the cache.
     // Without a branch: a number not in use keeps the cluster number 0 the

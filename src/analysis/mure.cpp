@@ -2,4 +2,4 @@
 
 MureRec Mure[MURE_MAX];
 i32 mureMax;
-i8 mureValid[160];
+i8 mureValid[MURE_MAX];

@@ -2,9 +2,11 @@
 #pragma once
 #include "board/ban.h"
 
-constexpr int MURE_MAX = 161;   // records 0..160; numbers 1..159 are handed out
-constexpr int MURE_LIMIT = 159; // the highest cluster number a build may use
-constexpr int MLIST = GLIST;    // a cluster cannot hold more than 361 of anything
+// Cluster records: a build hands out one number for each string it starts a
+// cluster with, and a 19-line board holds at most 361 strings, so numbers
+// 1..361 plus the unused record 0 fit in 362, also in edited positions.
+constexpr int MURE_MAX = 362;
+constexpr int MLIST = GLIST; // a cluster cannot hold more than 361 of anything
 
 // A cluster, built by mureset_sub1 and mureset_sub2; lists run from index 1.
 struct MureRec {
@@ -31,4 +33,4 @@ struct MureRec {
 
 extern MureRec Mure[MURE_MAX];
 extern i32 mureMax;
-extern i8 mureValid[160];
+extern i8 mureValid[MURE_MAX]; // by cluster number, 1 when in use

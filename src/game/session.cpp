@@ -165,7 +165,7 @@ void ban_reset() {
         r.G_akiGkazu = 0;
         r.G_mekazu = 0;
     }
-    for (int m = 0; m <= 159; m++) Mure[m].M_iro = 0;
+    for (int m = 0; m < MURE_MAX; m++) Mure[m].M_iro = 0;
     kifu_reset();
 }
 

@@ -334,7 +334,7 @@ struct Saved {
     IromeRec irome[GRUP_MAX];
     MureRec mure[MURE_MAX];
     i32 mureMax;
-    i8 mureValid[160];
+    i8 mureValid[MURE_MAX];
     i32 agehama[3], ziKazu[3], siniKazu[3], hyouka, teban;
     i32 gameMode, nyuuryoku_F, zihyouziMode, hantei_F;
     i8 saisei_F;
@@ -630,14 +630,9 @@ Answer cmdIgoLoad(const Args& a) {
     if (a.size() != 1) return fail(kSyntax);
     const std::string ext = extension(a[0]);
     scriptDialogs(a[0]);
-    bool loaded;
-    if (ext == ".ban") {
-        // The position command reports only through its messages.
-        banYomikomi(hWndMain);
-        loaded = boxes.empty();
-    } else {
-        loaded = kifuYomikomi(hWndMain) != 0;
-    }
+    // A refused file leaves the game as it was; a file that did load may
+    // still have shown a message.
+    const bool loaded = (ext == ".ban" ? banYomikomi(hWndMain) : kifuYomikomi(hWndMain)) != 0;
     endDialogs();
     if (!loaded) return fail(boxes.empty() ? "cannot load " + a[0] : boxes);
     playOn();

@@ -356,9 +356,9 @@ int kifuYomikomiFile(PWnd hWnd, int sgf) {
     return 1;
 }
 
-void banYomikomi(PWnd hWnd) {
-    if (!banFileDlg(hWnd, 2)) return;
-    banYomikomiFile(hWnd);
+int banYomikomi(PWnd hWnd) {
+    if (!banFileDlg(hWnd, 2)) return 0;
+    return banYomikomiFile(hWnd);
 }
 
 int banYomikomiFile(PWnd hWnd) {

@@ -29,7 +29,7 @@ void banHozon(PWnd hWnd);  // save the position
 // Loads a record into replay mode; 1 when loaded (the caller then shows the
 // replay control in place of the other two).
 int kifuYomikomi(PWnd hWnd);
-void banYomikomi(PWnd hWnd); // load a position
+int banYomikomi(PWnd hWnd); // load a position; 1 when loaded
 // The same two commands for the file already named in fileName (a file given
 // on the command line), without the dialog; 1 when it was loaded.  A record
 // is read in the layout its extension names (.kf1, .kif, .sgf), or as SGF

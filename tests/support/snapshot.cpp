@@ -18,7 +18,7 @@ struct SnapshotData {
     i32 meninaruTen[GRUP_MAX];
     MureRec mure[MURE_MAX];
     i32 mureMax;
-    i8 mureValid[160];
+    i8 mureValid[MURE_MAX];
     i32 renrakuKazu[GRUP_MAX];
     i32 renrakuNo[GRUP_MAX][GRUP_MAX];
     i32 renrakuOver;
@@ -193,7 +193,7 @@ std::string Snapshot::diff(const Snapshot& other, int allow) const {
                          "Irome[%d].irome_kazu[%d]", r, k))
                 return out;
     if (analysis && c.differ(A.mureMax, B.mureMax, "mureMax")) return out;
-    for (int m = 0; analysis && m <= A.mureMax && m < 160; m++)
+    for (int m = 0; analysis && m <= A.mureMax && m < MURE_MAX; m++)
         if (c.differ(A.mureValid[m], B.mureValid[m], "mureValid[%d]", m)) return out;
     for (int m = 1; analysis && m <= A.mureMax && m < MURE_MAX; m++)
         if (A.mureValid[m] && cluster(c, A.mure[m], B.mure[m], m)) return out;
