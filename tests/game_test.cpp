@@ -105,8 +105,10 @@ TEST_F(Game, HandicapStonesStandOnTheirPoints) {
          {{16, 4}, {4, 16}, {4, 4}, {16, 16}, {10, 10}, {4, 10}, {16, 10}, {10, 4}, {10, 16}}},
         {1, 4, {{10, 4}, {4, 10}, {4, 4}, {10, 10}}},
         {1, 5, {{10, 4}, {4, 10}, {4, 4}, {10, 10}, {7, 7}}},
-        {0, 5, {}}, // a 9-line board takes no stones
-        {0, 9, {}},
+        // 9 lines: the 3-3 points, then the sides and the centre of the third line.
+        {0, 2, {{7, 3}, {3, 7}}},
+        {0, 5, {{7, 3}, {3, 7}, {3, 3}, {7, 7}, {5, 5}}},
+        {0, 9, {{7, 3}, {3, 7}, {3, 3}, {7, 7}, {5, 5}, {3, 5}, {7, 5}, {5, 3}, {5, 7}}},
         {2, 0, {}},
         {2, 1, {}},
     };
@@ -123,7 +125,7 @@ TEST_F(Game, HandicapStonesStandOnTheirPoints) {
         EXPECT_EQ(tesuu, 0);
     }
     // Every count from two to nine places exactly that many stones.
-    for (int ban : {1, 2})
+    for (int ban : {0, 1, 2})
         for (int n = 2; n <= 9; n++) {
             newGame(ban, n);
             EXPECT_EQ(blackStones(), n) << "banSel " << ban << " teaiSel " << n;

@@ -491,7 +491,7 @@ def main():
     p.add_argument("--size", type=int, default=9, choices=(9, 13, 19))
     p.add_argument("--komi", type=float, default=5.5)
     p.add_argument("--handicap", type=int, default=0,
-                   help="fixed handicap stones (13 and 19 lines); white moves first")
+                   help="fixed handicap stones (2 to 9); white moves first")
     p.add_argument("--opening", default="",
                    help="moves relayed to both engines first, e.g. 'b D4 w E4'")
     p.add_argument("--max-moves", type=int, default=400)
@@ -520,8 +520,8 @@ def main():
     if bool(args.player) != bool(args.follower) or bool(args.black) != bool(args.white) or \
             bool(args.player) == bool(args.black):
         p.error("give --black and --white, or --player and --follower")
-    if args.handicap and not (2 <= args.handicap <= 9 and args.size > 9):
-        p.error("--handicap: 2 to 9 stones, on 13 or 19 lines")
+    if args.handicap and not 2 <= args.handicap <= 9:
+        p.error("--handicap: 2 to 9 stones")
     if args.legal_sample != "all" and not args.legal_sample.isdigit():
         p.error("--legal-sample: a number or 'all'")
     ref = Referee(args)

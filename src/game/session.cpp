@@ -95,18 +95,18 @@ static void okiisi(int x, int y) {
 }
 
 void okiisi_set() {
-    // A 9-line board takes no handicap stones: the choice changes only komi
-    // and the first player.
-    if (banSize <= 9) return;
-    const int f = banSize - 3;
+    // The star points on 13 and 19 lines; on 9 lines the 3-3 points, the
+    // sides and the centre of the third line, as GTP places them there.
+    const int e = banSize <= 9 ? 3 : 4;
+    const int f = banSize + 1 - e;
     const int m = banSize / 2 + 1;
     const int n = teaiSel;
-    if (n >= 2) okiisi(f, 4), okiisi(4, f);
-    if (n >= 3) okiisi(4, 4);
+    if (n >= 2) okiisi(f, e), okiisi(e, f);
+    if (n >= 3) okiisi(e, e);
     if (n >= 4) okiisi(f, f);
     if (n == 5 || n == 7 || n == 9) okiisi(m, m);
-    if (n >= 6) okiisi(4, m), okiisi(f, m);
-    if (n >= 8) okiisi(m, 4), okiisi(m, f);
+    if (n >= 6) okiisi(e, m), okiisi(f, m);
+    if (n >= 8) okiisi(m, e), okiisi(m, f);
 }
 
 void layout_set() {

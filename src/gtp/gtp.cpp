@@ -196,25 +196,72 @@ Answer cmdKomi(const Args& a) {
     return ok();
 }
 
-Answer cmdFixedHandicap(const Args& a) {
-    int n;
-    if (a.size() != 1 || !parseInt(a[0], -1000000, 1000000, &n)) return fail(kSyntax);
-    if (n < 2 || n > 9) return fail("invalid number of stones");
-    if (banSize == 9) return fail("invalid handicap");
+bool boardEmpty() {
+    if (tesuu != 0) return false;
     for (int x = 1; x <= banSize; x++)
         for (int y = 1; y <= banSize; y++)
-            if (Ban[x][y].iro != 0) return fail("board not empty");
-    if (tesuu != 0) return fail("board not empty");
-    // The program's own handicap points, which are GTP's on 13 and 19 lines.
-    teaiSel = n;
-    okiisi_set();
-    ban_zenkousin();
-    sente = teban = 2;
+            if (Ban[x][y].iro != 0) return false;
+    return true;
+}
+
+// The black stones of the start position, as GTP lists a handicap.
+std::string handicapStones() {
     std::string s;
     for (int y = 1; y <= banSize; y++)
         for (int x = 1; x <= banSize; x++)
             if (Ban[x][y].iro == 1) s += (s.empty() ? "" : " ") + vertex(x, y);
-    return ok(s);
+    return s;
+}
+
+// The program's own handicap points (GTP's on every size) as the start
+// position, white to move.  Komi stays as set.
+std::string placeHandicap(int n) {
+    teaiSel = n;
+    okiisi_set();
+    ban_zenkousin();
+    sente = teban = 2;
+    return handicapStones();
+}
+
+Answer cmdFixedHandicap(const Args& a) {
+    int n;
+    if (a.size() != 1 || !parseInt(a[0], -1000000, 1000000, &n)) return fail(kSyntax);
+    if (n < 2 || n > 9) return fail("invalid number of stones");
+    if (!boardEmpty()) return fail("board not empty");
+    return ok(placeHandicap(n));
+}
+
+// The engine's choice: the fixed points, at most nine stones (GTP lets an
+// engine place fewer than asked).
+Answer cmdPlaceFreeHandicap(const Args& a) {
+    int n;
+    if (a.size() != 1 || !parseInt(a[0], -1000000, 1000000, &n)) return fail(kSyntax);
+    if (n < 2 || n > banSize * banSize - 1) return fail("invalid number of stones");
+    if (!boardEmpty()) return fail("board not empty");
+    return ok(placeHandicap(n < 9 ? n : 9));
+}
+
+// The client's choice: black stones on the points named, white to move.
+Answer cmdSetFreeHandicap(const Args& a) {
+    if (a.empty()) return fail(kSyntax);
+    std::vector<std::pair<int, int>> points;
+    for (const std::string& t : a) {
+        int x, y;
+        if (!parseVertex(t, &x, &y)) return fail(kSyntax);
+        points.emplace_back(x, y);
+    }
+    if (!boardEmpty()) return fail("board not empty");
+    if (points.size() < 2 || points.size() > static_cast<size_t>(banSize * banSize - 1))
+        return fail("bad vertex list");
+    for (size_t i = 0; i < points.size(); i++) {
+        if (points[i].first == 0) return fail("bad vertex list");
+        for (size_t j = 0; j < i; j++)
+            if (points[j] == points[i]) return fail("bad vertex list");
+    }
+    for (const auto& p : points) Ban[p.first][p.second].iro = Ban[p.first][p.second].iro_banmen = 1;
+    ban_zenkousin();
+    sente = teban = 2;
+    return ok();
 }
 
 Answer play(int c, int x, int y) {
@@ -785,6 +832,8 @@ const Command kCommands[] = {
     {"clear_board", cmdClearBoard},
     {"komi", cmdKomi},
     {"fixed_handicap", cmdFixedHandicap},
+    {"place_free_handicap", cmdPlaceFreeHandicap},
+    {"set_free_handicap", cmdSetFreeHandicap},
     {"play", cmdPlay},
     {"genmove", cmdGenmove},
     {"undo", cmdUndo},

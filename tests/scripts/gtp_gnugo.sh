@@ -44,9 +44,9 @@ loaded=$(cd "$tmp" && printf 'igo_load game.kf1\nlist_stones b\nlist_stones w\n'
 [ "$(echo "$loaded" | sed -n 3p)" = "= $(sed -n 's/^final black: //p' "$tmp/out")" ]
 [ "$(echo "$loaded" | sed -n 5p)" = "= $(sed -n 's/^final white: //p' "$tmp/out")" ]
 
-# The program's handicap points are GNU Go's (GTP's standard ones) on 13 and
-# 19 lines, for every number of stones.
-for size in 13 19; do
+# The program's handicap points are GNU Go's (GTP's standard ones) on every
+# size, for every number of stones.
+for size in 9 13 19; do
   for n in 2 3 4 5 6 7 8 9; do
     python3 "$src/tools/referee.py" --quiet --player "$gnugo --mode gtp --level 1 --seed 1" \
       --follower "$build/igo-gtp" --size $size --handicap $n --komi 0 --max-moves 0 \
