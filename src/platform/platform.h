@@ -173,6 +173,9 @@ void pf_set_bk_mode(PDC dc, int mode);
 void pf_text_out(PDC dc, int x, int y, const char* text);
 // Width in pixels that pf_text_out would take for the text in the current font.
 int pf_text_width(PDC dc, const char* text);
+// Fills the rectangle of w x h pixels at (x, y) with one colour (nothing when
+// w or h is not positive).
+void pf_fill_rect(PDC dc, int x, int y, int w, int h, uint32_t rgb);
 
 // Sets the backend up before any other call (the Qt backend makes the
 // application object when there is none yet).

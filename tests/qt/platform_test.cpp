@@ -378,6 +378,25 @@ TEST_F(PlatformTest, ImagesStretchedFromFilesAndFonts) {
     pf_delete_font(gothic);
 }
 
+TEST_F(PlatformTest, FilledRectanglesHaveSharpEdges) {
+    w = pf_create_window("ptest", "t", PWS_CAPTION, 0, 0, 200, 100, 0);
+    pf_show_window(w, 1);
+    QTest::qWait(10);
+    PDC dc = pf_get_dc(w);
+    pf_fill_rect(dc, 10, 20, 30, 5, 0x123456);
+    pf_fill_rect(dc, 60, 20, 0, 5, 0xff0000); // nothing
+    pf_fill_rect(dc, 60, 20, 5, -1, 0xff0000);
+    pf_release_dc(w, dc);
+    const QImage img = qt_client_image(w);
+    const QColor c(0x12, 0x34, 0x56);
+    EXPECT_EQ(img.pixelColor(10, 20), c);
+    EXPECT_EQ(img.pixelColor(39, 24), c);
+    EXPECT_NE(img.pixelColor(40, 24), c);
+    EXPECT_NE(img.pixelColor(39, 25), c);
+    EXPECT_NE(img.pixelColor(9, 20), c);
+    EXPECT_NE(img.pixelColor(60, 20), QColor(Qt::red));
+}
+
 } // namespace
 
 namespace {

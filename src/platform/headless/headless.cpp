@@ -450,6 +450,11 @@ int pf_draw_image(PDC, const char* path, int sx, int sy, int sw, int sh, int dx,
     return 1;
 }
 
+void pf_fill_rect(PDC, int x, int y, int w, int h, uint32_t rgb) {
+    if (w <= 0 || h <= 0) return;
+    logf("fill %d %d %d %d %06x", x, y, w, h, rgb);
+}
+
 PFont pf_create_font(int height, int weight, const char* face) {
     logf("font %d %d %d %s", g_nextFont, height, weight, face ? face : "");
     g_fontHeight[g_nextFont] = height < 0 ? -height : height;

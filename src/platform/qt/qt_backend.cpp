@@ -1275,6 +1275,18 @@ int pf_draw_image(PDC dc, const char* path, int sx, int sy, int sw, int sh, int 
     return 1;
 }
 
+void pf_fill_rect(PDC dc, int x, int y, int w, int h, uint32_t rgb) {
+    Dc* d = dcOf(dc);
+    Win* target = d ? win(d->wnd) : nullptr;
+    if (!target || w <= 0 || h <= 0) return;
+    const QRect r(x, y, w, h);
+    {
+        QPainter p(&imageOf(target));
+        p.fillRect(r, rgbColor(rgb));
+    }
+    if (target->client) target->client->update(toWidget(target, r).adjusted(-1, -1, 1, 1));
+}
+
 PFont pf_create_font(int height, int weight, const char* face) {
     g_fonts.push_back(makeFont(height, weight, face));
     g_fontAlive.push_back(true);
