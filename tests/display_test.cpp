@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "platform/sjis.h"
+#include "records/records.h"
 #include "support/diagram.h"
 #include "support/session.h"
 #include <cstdio>
@@ -432,6 +433,55 @@ void printBoxes() {
     });
 }
 
+// The numbers written, in drawing order: colour and text.
+std::vector<std::string> numbers() {
+    std::vector<std::string> out;
+    std::string colour;
+    for (const std::string& l : headless_log()) {
+        if (l.rfind("text-color ", 0) == 0) colour = l.substr(11);
+        if (l.rfind("text ", 0) == 0) out.push_back(colour + " " + l.substr(l.rfind(' ') + 1));
+    }
+    return out;
+}
+
+TEST_F(Display, MoveNumbersOnTheStonesOfTheMovesShown) {
+    // a stone of the start position carries no number
+    Ban[10][10].iro = Ban[10][10].iro_banmen = 1;
+    ban_zenkousin();
+    play(2, 1);   // 1 black
+    play(1, 1);   // 2 white
+    play(1, 2);   // 3 black takes it
+    play(3, 1);   // 4 white
+    play(1, 1);   // 5 black plays the point again
+    play(15, 15); // 6 white
+    headless_clear_log();
+    tejunOUT();
+    const std::string n = "ff2020 ", last = "0080ff ";
+    EXPECT_EQ(numbers(),
+              (std::vector<std::string>{n + "5", n + "1", n + "4", n + "3", last + "6"}));
+    // each number inside its stone's cell
+    const std::vector<std::string> texts = headless_log_lines("text ");
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(texts[0].c_str(), "text %d %d", &x, &y), 2);
+    EXPECT_GE(x, cx19(1));
+    EXPECT_LT(x + 5, cx19(2));
+    EXPECT_GE(y, cy19(1));
+    EXPECT_LT(y + 10, cy19(2));
+
+    // a record stepped back shows the numbers up to the move shown; a pass
+    // highlights none
+    gameMode = 50;
+    kifuSaisei(0, 1, 1);
+    headless_clear_log();
+    tejunOUT();
+    EXPECT_EQ(numbers(), (std::vector<std::string>{last + "5", n + "1", n + "4", n + "3"}));
+    kifuSaisei(1, 1, 1);
+    te_utu(0, 0, 2);
+    headless_clear_log();
+    tejunOUT();
+    EXPECT_EQ(numbers(), (std::vector<std::string>{n + "5", n + "1", n + "4", n + "3", n + "6"}));
+}
+
 TEST_F(Display, GuardsEndTheProgram) {
     struct Case {
         void (*draw)();
@@ -444,6 +494,7 @@ TEST_F(Display, GuardsEndTheProgram) {
         {[] { textout(1); }, "caption=Error text=textout sakiyomi_F Error"},
         {[] { hyouziOUT(); }, "caption=Error text=hyouziOUT sakiyomi_F Error"},
         {[] { ZIPUT(); }, "caption=Error text=ZIPUT sakiyomi_F Error"},
+        {[] { tejunOUT(); }, "caption=Error text=tejunOUT sakiyomi_F Error"},
     };
     for (const Case& c : lookAhead)
         EXPECT_EXIT(

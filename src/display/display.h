@@ -11,6 +11,7 @@ extern i8 hyouzi_F;      // 0 while a test move is taken back: the panel and ove
 extern i32 zihyouziMode; // territory overlay: 0 off, 1 on, 11 forced repaint of every point
 extern i32 zahyou_F;     // coordinates shown
 extern i32 hantei_F;     // the status panel shows the judgement
+extern i32 tejun_F;      // move numbers shown on the stones
 // Folder searched for the pictures after the current directory (with a
 // trailing '/'); null means the program's own folder, then the installed
 // data folder.
@@ -26,3 +27,12 @@ void textout(int c);
 void hyouziOUT();
 void ZIPUT();
 void zahyouOUT();
+// Writes on every stone the number of the move that placed it (the latest
+// move at its point, up to the move shown); the last move's number, in its
+// own colour, stands in for the last-move mark.  Stones of the start
+// position carry none.
+void tejunOUT();
+// The colours of the move numbers: as light as they are strong, so that
+// they read on black and on white stones alike.
+constexpr uint32_t TEJUN_IRO = 0xff2020;
+constexpr uint32_t TEJUN_SAIGO_IRO = 0x0080ff;

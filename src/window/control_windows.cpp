@@ -36,6 +36,7 @@ PParam ChildProc(PWnd w, int msg, PParam wParam, PParam lParam) {
         default:
             break;
         }
+        review_kousin();
         return 0;
     case PM_PAINT: {
         const PDC dc = pf_begin_paint(w);
@@ -87,6 +88,7 @@ PParam Child3Proc(PWnd w, int msg, PParam wParam, PParam lParam) {
         default:
             break;
         }
+        review_kousin();
         return pf_def_window_proc(w, msg, wParam, lParam);
     default:
         return pf_def_window_proc(w, msg, wParam, lParam);

@@ -182,6 +182,14 @@ void command(int id) {
         zahyou_F = 0;
         pf_invalidate(hWndMain, 1);
         break;
+    case IDM_TEJUN_ON:
+        tejun_F = 1;
+        pf_invalidate(hWndMain, 1);
+        break;
+    case IDM_TEJUN_OFF:
+        tejun_F = 0;
+        pf_invalidate(hWndMain, 1);
+        break;
     case IDM_ABOUT:
         if (pf_dialog_box(&aboutDialog, hWndMain, ABOUTDlgProc) == -1)
             pf_message_box(hWndMain, "ABOUT DialogBox Error", "メッセージ", PMB_WARNING);
@@ -251,20 +259,25 @@ PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam) {
             ZIPUT();
             zihyouziMode = 1;
         }
+        if (tejun_F == 1) tejunOUT();
         textout(teban);
         pf_end_paint(w, hdcMain);
         return 0;
     case PM_TIMER:
         tick();
+        review_kousin();
         return 0;
     case PM_LBUTTONDOWN:
         ban_click(static_cast<long>(lParam));
+        review_kousin();
         return 0;
     case PM_COMMAND:
         command(static_cast<int>(wParam & 0xffff));
+        review_kousin();
         return 0;
     case PM_DROPFILES:
         openNamedFile(reinterpret_cast<const char*>(lParam));
+        review_kousin();
         return 0;
     default:
         return pf_def_window_proc(w, msg, wParam, lParam);

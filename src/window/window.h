@@ -35,6 +35,11 @@ enum {
     IDM_ZAHYOU_ON = 32787,
     IDM_ZAHYOU_OFF = 32789,
     IDM_ABOUT = 104,
+    // Reviewing a game.
+    IDM_TEJUN_ON = 32901,
+    IDM_TEJUN_OFF = 32902,
+    IDM_KEISEI = 32903,
+    IDM_JUMP = 32904,
 };
 
 // Buttons of the control windows.
@@ -88,6 +93,11 @@ int RegisterIgoClass(int instance, PWndProc proc, const char* className, int chi
 int CreateMainWindow(int instance, const char* className);
 void CenterWindow(PWnd w);
 PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam);
+
+// After anything that may have changed the board or the record: the move
+// numbers and the lead graph are drawn again when they are shown and what
+// they show has changed.
+void review_kousin();
 
 PParam ChildProc(PWnd w, int msg, PParam wParam, PParam lParam);
 PParam Child2Proc(PWnd w, int msg, PParam wParam, PParam lParam);

@@ -158,6 +158,7 @@ TEST_F(QtDisplay, ScreenshotOfEachSize) {
         std::vector<std::pair<int, int>> moves;
         bool territory, coordinates;
         bool judged = false;
+        bool numbered = false;
     };
     const Shot shots[] = {
         {2,
@@ -214,6 +215,40 @@ TEST_F(QtDisplay, ScreenshotOfEachSize) {
          false,
          false,
          true},
+        // move numbers on the stones, a capture among them
+        {0,
+         "numbers9.png",
+         {{5, 5},
+          {3, 4},
+          {7, 4},
+          {4, 6},
+          {5, 7},
+          {6, 3},
+          {6, 4},
+          {4, 3},
+          {5, 3},
+          {3, 7},
+          {5, 4},
+          {7, 6},
+          {6, 6},
+          {7, 7},
+          {6, 7},
+          {8, 5},
+          {8, 4},
+          {2, 5}},
+         false,
+         false,
+         false,
+         true},
+        {2,
+         "numbers19.png",
+         {{16, 4}, {4, 16}, {16, 16}, {4, 4},   {3, 14},  {6, 17}, {17, 10}, {14, 3},
+          {16, 6}, {10, 3}, {3, 6},   {6, 3},   {10, 16}, {3, 10}, {17, 14}, {14, 17},
+          {5, 15}, {3, 17}, {16, 12}, {12, 16}, {7, 4},   {4, 7},  {17, 3},  {3, 3}},
+         false,
+         false,
+         false,
+         true},
     };
     for (const Shot& s : shots) {
         SCOPED_TRACE(s.file);
@@ -224,6 +259,7 @@ TEST_F(QtDisplay, ScreenshotOfEachSize) {
         const int painted = qt_paint_count(w);
         if (s.territory) menu(IDM_ZI_ON);
         if (s.coordinates) menu(IDM_ZAHYOU_ON);
+        if (s.numbered) menu(IDM_TEJUN_ON);
         pf_invalidate(w, 1);
         ASSERT_TRUE(waitFor([&] { return qt_paint_count(w) > painted; }));
         if (s.judged) menu(IDM_HANTEI);
@@ -233,6 +269,7 @@ TEST_F(QtDisplay, ScreenshotOfEachSize) {
         EXPECT_TRUE(img.save(dir + "/" + s.file)) << (dir + "/" + s.file).toStdString();
         menu(IDM_ZI_OFF);
         menu(IDM_ZAHYOU_OFF);
+        menu(IDM_TEJUN_OFF);
         pf_destroy_window(w);
         w = 0;
     }
