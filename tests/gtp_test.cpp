@@ -194,22 +194,53 @@ TEST(Gtp, UndoOfACaptureRestoresTheWholePosition) {
     EXPECT_EQ(okText("is_legal w D3"), "0"); // occupied again
 }
 
+// level N chooses one computer player for both colours.
+TEST(Gtp, LevelMapsOntoTheThreePlayers) {
+    gtp_init();
+    const struct { int n, player; } cases[] = {{1, 3}, {3, 3}, {4, 2}, {7, 2}, {8, 1}, {10, 1}};
+    for (const auto& c : cases) {
+        playerLevel[1] = playerLevel[2] = 0;
+        okText("level " + std::to_string(c.n));
+        EXPECT_EQ(playerLevel[1], c.player) << c.n;
+        EXPECT_EQ(playerLevel[2], c.player) << c.n;
+    }
+    EXPECT_EQ(gtp("level 11"), "? level out of range (1 to 10)\n\n");
+    EXPECT_EQ(playerLevel[1], 1);
+}
+
 // Seeded stress: commands with arguments good and bad, the board checked
 // after every answer.
 TEST(Gtp, RandomCommandsKeepTheTablesConsistent) {
     gtp_init();
-    const char* names[] = {"play",           "play",
-                           "play",           "play",
-                           "genmove",        "undo",
-                           "is_legal",       "list_stones",
-                           "boardsize",      "clear_board",
-                           "komi",           "fixed_handicap",
-                           "final_score",    "final_status_list",
-                           "showboard",      "igo_fields",
-                           "igo_counts",     "reg_genmove",
-                           "igo_level",      "nonsense",
-                           "igo_gfx_sikatu", "igo_load",
-                           "time_left"};
+    const char* names[] = {"play",
+                           "play",
+                           "play",
+                           "play",
+                           "genmove",
+                           "undo",
+                           "is_legal",
+                           "list_stones",
+                           "boardsize",
+                           "clear_board",
+                           "komi",
+                           "fixed_handicap",
+                           "final_score",
+                           "final_status_list",
+                           "showboard",
+                           "igo_fields",
+                           "igo_counts",
+                           "reg_genmove",
+                           "igo_level",
+                           "nonsense",
+                           "igo_gfx_sikatu",
+                           "igo_load",
+                           "time_left",
+                           "set_free_handicap",
+                           "place_free_handicap",
+                           "captures",
+                           "move_history",
+                           "level",
+                           "estimate_score"};
     const char* words[] = {
         "b",   "w",  "black",    "WHITE", "x",  "pass", "A1",  "T19", "J9",  "I5",
         "Z0",  "E5", "C3",       "9",     "13", "19",   "2",   "-1",  "5.5", "dead",

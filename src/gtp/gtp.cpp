@@ -545,6 +545,55 @@ Answer cmdSetRandomSeed(const Args& a) {
     return ok();
 }
 
+// The stones COLOR has taken.
+Answer cmdCaptures(const Args& a) {
+    int c;
+    if (a.size() != 1 || !parseColour(a[0], &c)) return fail(kSyntax);
+    return ok(std::to_string(agehama[c]));
+}
+
+// White's lead in tenths as a score: W+x, B+x, or W+0.0 when even.
+std::string scoreText(i32 h) {
+    const i32 m = std::abs(h);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%c+%d.%d", h >= 0 ? 'W' : 'B', m / 10, m % 10);
+    return buf;
+}
+
+// The analysis' evaluation of the position on the board, with the bounds
+// (white's lead, one number: the evaluation has no spread) after it.
+Answer cmdEstimateScore(const Args& a) {
+    if (!a.empty()) return fail(kSyntax);
+    const i32 h = hyouka;
+    char bound[32];
+    std::snprintf(bound, sizeof bound, "%s%d.%d", h < 0 ? "-" : "", std::abs(h) / 10,
+                  std::abs(h) % 10);
+    return ok(scoreText(h) + " (upper bound: " + bound + ", lower: " + bound + ")");
+}
+
+// The moves so far, the last first; a handicap is no move.
+Answer cmdMoveHistory(const Args& a) {
+    if (!a.empty()) return fail(kSyntax);
+    std::string s;
+    for (int n = tesuu; n >= 1; n--) {
+        const KifuRec& r = kifu[n];
+        if (r.iro != 1 && r.iro != 2) continue;
+        if (!s.empty()) s += "\n";
+        s += std::string(colourName(r.iro)) + " " + moveAnswer(r.x, r.y);
+    }
+    return ok(s);
+}
+
+// level 1..10 onto the three computer players for both colours: 1-3 碁天丸三男,
+// 4-7 碁天丸次男, 8-10 碁天丸長男 (the one that reads the most attacks).
+Answer cmdLevel(const Args& a) {
+    int n;
+    if (a.size() != 1 || !parseInt(a[0], -1000000, 1000000, &n)) return fail(kSyntax);
+    if (n < 1 || n > 10) return fail("level out of range (1 to 10)");
+    playerLevel[1] = playerLevel[2] = n <= 3 ? 3 : n <= 7 ? 2 : 1;
+    return ok();
+}
+
 // ---- the program's own ---------------------------------------------------
 
 Answer cmdIgoLevel(const Args& a) {
@@ -846,6 +895,10 @@ const Command kCommands[] = {
     {"list_stones", cmdListStones},
     {"reg_genmove", cmdRegGenmove},
     {"set_random_seed", cmdSetRandomSeed},
+    {"captures", cmdCaptures},
+    {"estimate_score", cmdEstimateScore},
+    {"move_history", cmdMoveHistory},
+    {"level", cmdLevel},
     {"igo_level", cmdIgoLevel},
     {"igo_random_state", cmdIgoRandomState},
     {"igo_fields", cmdIgoFields},
