@@ -20,6 +20,9 @@ else
   echo "== formatting not checked: clang-format $format_version is not the release the tree is formatted with (14)"
 fi
 
+echo "== include direction"
+tools/check_includes.sh
+
 # The second compiler finds what the first lets pass; the benchmarks add
 # nothing there.
 tools/setup.sh build-clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

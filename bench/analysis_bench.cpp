@@ -5,7 +5,7 @@
 #include "analysis/territory.h"
 #include "board/ban.h"
 #include "board/legality.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "game/game.h"
 #include "bench_position.h"
 #include "reference.h"

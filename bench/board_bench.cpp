@@ -1,6 +1,6 @@
 // Move execution: one move and its take-back, with the full rebuild each way.
 #include "board/ban.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "game/game.h"
 #include "support/diagram.h"
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 #include "analysis/bunseki.h"
 #include "analysis/influence.h"
 #include "board/ban.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "game/game.h"
 #include "bench_position.h"
 #include <benchmark/benchmark.h>

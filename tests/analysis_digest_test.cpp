@@ -6,7 +6,7 @@
 // well as its answers.
 #include "board/ban.h"
 #include "board/legality.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "analysis/connections.h"
 #include "analysis/eyes.h"
 #include "analysis/mure.h"

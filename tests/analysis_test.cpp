@@ -4,7 +4,7 @@
 #include "analysis/strings.h"
 #include "analysis/territory.h"
 #include "board/ban.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "tactics/ladder.h"
 #include "game/game.h"
 #include "support/diagram.h"

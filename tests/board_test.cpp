@@ -1,7 +1,7 @@
 // Board tables and move execution.
 #include "board/ban.h"
 #include "board/ban_check.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "game/game.h"
 #include "support/diagram.h"
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The atari and capture rules on small positions: 相手生き取り, the attacks on
 // two and three liberties, the net and the throw-in.
 #include "board/ban.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "engine/capture.h"
 #include "engine/engine.h"
 #include "engine/sakiyomi.h"

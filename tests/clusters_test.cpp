@@ -5,7 +5,7 @@
 #include "analysis/eyes.h"
 #include "analysis/mure.h"
 #include "board/ban.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "support/diagram.h"

@@ -8,7 +8,7 @@
 #include "board/ban.h"
 #include "board/ban_check.h"
 #include "board/legality.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "game/game.h"

@@ -1,7 +1,7 @@
 // The connection rules asked one at a time, outside the cluster build.
 #include "analysis/connections.h"
 #include "board/ban.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "support/diagram.h"

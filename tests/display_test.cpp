@@ -1,7 +1,7 @@
 // Board and stone pictures, the status panel and the overlays, checked on
 // the headless backend's log of what was drawn.
 #include "board/ban.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"

@@ -8,7 +8,7 @@
 // test moves.
 #include "board/ban.h"
 #include "board/legality.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "engine/sakiyomi.h"

@@ -7,7 +7,7 @@
 #include "analysis/mure.h"
 #include "board/ban.h"
 #include "board/legality.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "engine/engine.h"
 #include "engine/random.h"
 #include "engine/sakiyomi.h"

@@ -3,7 +3,7 @@
 #include "analysis/eyes.h"
 #include "board/ban.h"
 #include "board/legality.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "game/game.h"
 #include "support/diagram.h"
 #include <gtest/gtest.h>

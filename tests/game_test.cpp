@@ -2,7 +2,7 @@
 // answered here and their texts and captions checked.
 #include "board/ban.h"
 #include "board/ban_check.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"

@@ -5,7 +5,7 @@
 #include "board/ban.h"
 #include "board/ban_check.h"
 #include "board/legality.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"

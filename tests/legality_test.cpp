@@ -1,7 +1,8 @@
 // Legality, ko and the board predicates.
 #include "board/ban.h"
 #include "board/legality.h"
-#include "board/move.h"
+#include "play/move.h"
+#include "tactics/ladder.h"
 #include "game/game.h"
 #include "support/diagram.h"
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "analysis/life.h"
 #include "analysis/mure.h"
 #include "board/ban.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "game/game.h"
 #include "support/diagram.h"
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // the snapshot yomi, the depth counter and its contract checks.
 #include "board/ban.h"
 #include "board/ban_check.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "engine/sakiyomi.h"
 #include "game/game.h"

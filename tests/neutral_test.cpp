@@ -1,6 +1,6 @@
 // Filling neutral points: which one first, and never one that costs the mover.
 #include "board/ban.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "engine/neutral.h"
 #include "engine/sakiyomi.h"
 #include "game/game.h"

@@ -1,7 +1,7 @@
 // Record and position files: layouts byte for byte, the readers' checks, the
 // file menu commands.
 #include "board/ban.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"

@@ -6,7 +6,7 @@
 // difference names the field, the region and the place in its list.
 #include "board/ban.h"
 #include "board/legality.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "engine/sakiyomi.h"
 #include "game/game.h"
 #include "support/diagram.h"

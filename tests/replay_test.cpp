@@ -1,7 +1,7 @@
 // Stepping through a record, the jumps, and automatic replay on the tick.
 #include "board/ban.h"
 #include "board/ban_check.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"

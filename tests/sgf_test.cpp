@@ -1,7 +1,7 @@
 // SGF records: the writer's text, the reader's cases and refusals, and the
 // round trip between the program's own records and SGF.
 #include "board/ban.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"

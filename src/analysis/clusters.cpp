@@ -2,10 +2,10 @@
 #include "analysis/connections.h"
 #include "analysis/eyes.h"
 #include "analysis/mure.h"
-#include "display/display.h"
-#include "game/game.h"
 #include "platform/platform.h"
 #include <cstdio>
+
+i32 mureError_F;
 
 namespace {
 
@@ -15,16 +15,13 @@ namespace {
 // box must not start a computer turn or a replay step inside this analysis.
 void stopBuild(const char* text) {
     if (sakiyomi_F != 0) return;
-    const i32 teisi = teisi_F;
-    const i8 saisei = saisei_F;
-    teisi_F = 1;
-    saisei_F = 0;
+    mureError_F = 1;
     pf_message_box(hWndMain, text, "error", PMB_WARNING);
-    teisi_F = teisi;
-    saisei_F = saisei;
+    mureError_F = 0;
 }
 
 [[noreturn]] void fatal(const char* text) {
+    mureError_F = 1;
     pf_message_box(hWndMain, text, "error", PMB_WARNING);
     pf_exit(-1);
 }
@@ -205,7 +202,6 @@ void mureset_sub2() {
         for (int j = 1; j <= m.M_Gkazu; j++) {
             const int No2 = m.M_GNo[j];
             if (No2 < 0) {
-                teisi_F = 1;
                 char text[100];
                 std::snprintf(text, sizeof text,
                               "mureset_sub2 Error 2 \n c = %d  j = %d  No2 = %d ", c, j, No2);

@@ -1,5 +1,6 @@
 #include "analysis/connections.h"
 #include "board/legality.h"
+#include "tactics/ladder.h"
 #include <cstdint>
 #include <cstring>
 

@@ -3,6 +3,7 @@
 #include "analysis/vec.h"
 #include "analysis/influence.h"
 #include "board/legality.h"
+#include "tactics/ladder.h"
 #include <cstdint>
 #include <cstring>
 #if defined(__SSE2__)

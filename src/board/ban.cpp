@@ -24,3 +24,10 @@ i32 siniKazu[3];
 i32 komi;
 i32 hyouka;
 i32 kou_F;
+
+i32 gameMode;
+i32 hosiX[4], hosiY[4];
+char kuro_name[21];
+char siro_name[21];
+i32 hantei_tesuu = -1;
+i32 hantei_hyouka = 0;

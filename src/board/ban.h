@@ -111,6 +111,16 @@ extern i32 komi;
 extern i32 hyouka;
 extern i32 kou_F;
 
+extern i32 gameMode; // 0 none, 1-4 play, 10 editing, 50 record replay
+extern i32 hosiX[4], hosiY[4];
+extern char kuro_name[21]; // Shift-JIS, at most 20 bytes
+extern char siro_name[21];
+// The last judgement, for the records: the move number it was made at (-1
+// when none stands: a move, a new record or a reset clears it) and white's
+// lead in tenths.
+extern i32 hantei_tesuu;
+extern i32 hantei_hyouka;
+
 // Directions: 0-3 orthogonal (right, up, left, down), 4-7 diagonal, 8 repeats 4.
 // Defined here, so that a walk over fixed directions sees its steps as constants.
 inline constexpr i32 dirX[9] = {1, 0, -1, 0, 1, 1, -1, -1, 1};

@@ -1,5 +1,4 @@
 #include "board/legality.h"
-#include "tactics/ladder.h"
 
 namespace {
 
@@ -120,9 +119,4 @@ int atari_tonari(int x, int y, int c) {
         }
     }
     return 0;
-}
-
-int kiken_ten(int x, int y, int c) {
-    if (!utu_kanou(x, y, c)) return 1;
-    return sityou_yomi(teX, teY, x, y, c) ? 1 : 0;
 }

@@ -72,4 +72,3 @@ inline int jisatu_ten(int x, int y, int c) {
 int aki_atari_kazu(int g);
 int tonari_tuyoi(int x, int y, int c, int minAki, int minZi, int minMe, int minKazu);
 int atari_tonari(int x, int y, int c);
-int kiken_ten(int x, int y, int c);

@@ -1,9 +1,8 @@
 // Board and stone pictures.
 #include "display/display.h"
-#include "game/game.h"
 #include <cstdio>
 
-PWnd hWndMain;
+i32 banLeft = 220, banTop = 21, masuHaba = 21, banHaba = 378;
 PDC hdcMain;
 i8 hyouzi_F = 1;
 i32 zihyouziMode;

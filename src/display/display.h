@@ -4,8 +4,9 @@
 #include "board/ban.h"
 #include "platform/platform.h"
 
-extern PWnd hWndMain;
 extern PDC hdcMain; // the device context in use for painting
+// Layout of the board in the main window's client area (layout_set).
+extern i32 banLeft, banTop, masuHaba, banHaba;
 
 extern i8 hyouzi_F;      // 0 while a test move is taken back: the panel and overlay wait
 extern i32 zihyouziMode; // territory overlay: 0 off, 1 on, 11 forced repaint of every point

@@ -1,6 +1,5 @@
 // Territory and coordinate overlays.
 #include "display/display.h"
-#include "game/game.h"
 #include <cstdio>
 
 namespace {

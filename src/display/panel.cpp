@@ -1,6 +1,5 @@
 // The status panel.
 #include "display/display.h"
-#include "game/game.h"
 #include "platform/sjis.h"
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "engine/opening.h"
+#include "engine/engine.h"
 #include "board/legality.h"
 #include "engine/random.h"
 #include "engine/sakiyomi.h"
-#include "game/game.h"
 
 int hosi() {
     // Towards the nearer edges of each corner: first the vertical step, then

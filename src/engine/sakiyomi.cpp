@@ -1,7 +1,7 @@
 #include "engine/sakiyomi.h"
 #include "analysis/mure.h"
 #include "board/legality.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "platform/platform.h"
 

@@ -9,7 +9,9 @@
 #include "engine/neutral.h"
 #include "engine/opening.h"
 #include "engine/rescue.h"
-#include "game/game.h"
+
+i32 playerKind[3];
+i32 playerLevel[3];
 
 int te_kime() {
     for (int g = 1; g <= grupMax; g++) ikitori_F[g] = 0;

@@ -1,6 +1,6 @@
 // Position editing: stones clicked onto the board and off again.  Every edit
 // is also the start position of the record.
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "game/game.h"
 

@@ -1,29 +1,22 @@
 // The game in play: modes, players, flags, stored dialog choices, layout.
 #pragma once
 #include "board/ban.h"
+#include "display/display.h"
+#include "engine/engine.h"
 
-extern i32 gameMode; // 0 none, 1-4 play, 10 editing, 50 record replay
-extern i32 playerKind[3];
-extern i32 playerLevel[3];
 extern i32 sente;
 extern i32 nyuuryoku_F;
 extern i32 syuukyoku_F;
 extern i32 teisi_F;
 extern i8 saisei_F;
 extern i8 saisei_houkou;
-extern i32 hosiX[4], hosiY[4];
 // 1 once the record is full (move 500): the game stays ended, even after a
 // take-back, until a game is started or continued.  Cleared by kifu_reset.
 extern i32 jougen_F;
-extern char kuro_name[21]; // Shift-JIS, at most 20 bytes
-extern char siro_name[21];
 
 // Choices kept between dialogs.
 extern i32 kuroSel, siroSel, banSel, teaiSel;
 extern i32 kuroSente_F, siroSente_F;
-
-// Layout of the board in the main window's client area.
-extern i32 banLeft, banTop, masuHaba, banHaba;
 
 int taikyoku_kaisi(int keizoku);
 void taikyoku_flag_reset();
@@ -57,11 +50,6 @@ void syokiban_copy();
 // End-of-game judgement: lifts dead stones, scores, paints the result.  On
 // the board of the last judgement it counts that board again.
 void syuukyoku_hantei();
-// The last judgement, for the records: the move number it was made at (-1
-// when none stands: a move, a new record or a reset clears it) and white's
-// lead in tenths.
-extern i32 hantei_tesuu;
-extern i32 hantei_hyouka;
 // The position before the last judgement and the players' marking of it.
 struct HanteiRec {
     i32 banSize;
@@ -97,3 +85,25 @@ int sini_mark_set(const i8 sini[BAN_DIM][BAN_DIM]);
 int hantei_modosu();
 // A left click in the counting state.
 void seiti_click(long position);
+
+// Record stepping and replay.
+// One step through the record: direction 1 forward, 0 back.
+void kifuSaisei(int direction, int paint, int analyse);
+void kifuItte(int direction); // one step, in replay mode only
+void kifuSaigo();             // to the last move, then rebuild and repaint
+void kifuSyote();             // back to the first move
+
+// The file menu commands, each from its dialog to its repaint.  A cancelled
+// dialog or a file that cannot be read or written changes nothing.
+void kifuHozon(PWnd hWnd); // save the record
+void banHozon(PWnd hWnd);  // save the position
+// Loads a record into replay mode; 1 when loaded (the caller then shows the
+// replay control in place of the other two).
+int kifuYomikomi(PWnd hWnd);
+int banYomikomi(PWnd hWnd); // load a position; 1 when loaded
+// The same two commands for the file already named in fileName (a file given
+// on the command line), without the dialog; 1 when it was loaded.  A record
+// is read in the layout its extension names (.kf1, .kif, .sgf), or as SGF
+// whatever its name when sgf is 1.
+int kifuYomikomiFile(PWnd hWnd, int sgf = 0);
+int banYomikomiFile(PWnd hWnd);

@@ -10,8 +10,6 @@
 #include "game/game.h"
 #include <cstring>
 
-i32 hantei_tesuu = -1;
-i32 hantei_hyouka = 0;
 HanteiRec hantei;
 i32 seiti_F = 0;
 

@@ -2,28 +2,20 @@
 // position.
 #include "game/game.h"
 #include "analysis/mure.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "platform/platform.h"
 
-i32 gameMode;
-i32 playerKind[3];
-i32 playerLevel[3];
 i32 sente;
 i32 nyuuryoku_F;
 i32 syuukyoku_F;
 i32 teisi_F;
 i8 saisei_F;
 i8 saisei_houkou;
-i32 hosiX[4], hosiY[4];
 i32 jougen_F;
-char kuro_name[21];
-char siro_name[21];
 
 i32 kuroSel = 0, siroSel = 0, banSel = 2, teaiSel = 0;
 i32 kuroSente_F = 1, siroSente_F = 0;
-
-i32 banLeft = 220, banTop = 21, masuHaba = 21, banHaba = 378;
 
 int taikyoku_kaisi(int keizoku) {
     seiti_F = 0;

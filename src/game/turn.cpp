@@ -1,7 +1,8 @@
 // The turn loop: the timer tick, the computer's turn, passes, clicks in play,
 // take-back and the stop.
+#include "analysis/clusters.h"
 #include "board/legality.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "engine/engine.h"
 #include "game/game.h"
@@ -9,6 +10,7 @@
 #include "records/records.h"
 
 void tick() {
+    if (mureError_F) return;
     if (playerKind[teban] == 1 && teisi_F == 0) com_utu();
     if (saisei_F == 1) {
         if (gameMode == 50) {

@@ -5,7 +5,7 @@
 
 #include "analysis/mure.h"
 #include "board/legality.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "engine/engine.h"
 #include "engine/random.h"

@@ -92,6 +92,8 @@ void pf_kill_timer(PWnd w, int id);
 // ---- message boxes
 enum { PMB_INFORMATION = 0, PMB_WARNING = 1, PMB_EXCLAMATION = 2, PMB_NONE = 3 };
 int pf_message_box(PWnd owner, const char* text, const char* caption, int icon);
+// The main window (0 until it is created): the owner of the program's boxes.
+extern PWnd hWndMain;
 
 // ---- modal dialogs from resource tables in dialog units
 enum {

@@ -1,6 +1,8 @@
 // The calls of the window layer that do the same on every backend.
 #include "platform/window_base.h"
 
+PWnd hWndMain;
+
 PParam pf_send_message(PWnd w, int msg, PParam wParam, PParam lParam) {
     PWinBase* p = pf_win_base(w);
     if (!p || !p->proc) return 0;

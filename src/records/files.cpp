@@ -1,8 +1,5 @@
 // Record (.kf1, .sgf, and the older .kif read only) and position (.ban)
-// files, their file dialogs and the four file menu commands.
-#include "board/move.h"
-#include "display/display.h"
-#include "game/game.h"
+// files and their file dialogs.
 #include "records/records.h"
 #include "records/sgf.h"
 #include "records/yomi.h"
@@ -105,10 +102,17 @@ int kifu_layout(const char* path) {
     return -1;
 }
 
-// Reads fileName whole into recordBuf and checks it; says what is wrong when it
-// cannot be loaded.  Nothing of the game changes here.  A record is read in
-// the layout its extension names, or as SGF when sgf is 1.
-int load_record(PWnd hWnd, int kind, int sgf = 0) {
+void put_board(FILE* f, bool start) {
+    for (int x = 0; x <= banSize + 1; x++) {
+        for (int y = 0; y <= banSize + 1; y++)
+            std::fprintf(f, "%2d", start ? Ban[x][y].iro_banmen : Ban[x][y].iro);
+        std::fputs("\r\n", f);
+    }
+}
+
+} // namespace
+
+int load_record(PWnd hWnd, int kind, int sgf) {
     int layout = LAYOUT_BAN;
     if (kind == 2) {
         layout = sgf ? LAYOUT_SGF : kifu_layout(fileName);
@@ -166,8 +170,6 @@ int load_record(PWnd hWnd, int kind, int sgf = 0) {
     return 1;
 }
 
-// Puts a checked file into the game: the board size, the board (as the
-// current and the start position) and, for a record, the names, komi and moves.
 void file_apply(int kind) {
     const RecordBuf& b = recordBuf;
     banSize = b.banSize;
@@ -181,16 +183,6 @@ void file_apply(int kind) {
     for (int n = 1; n <= kifuLen; n++) kifu[n] = b.kifu[n];
     kifuPtr = &kifu[1];
 }
-
-void put_board(FILE* f, bool start) {
-    for (int x = 0; x <= banSize + 1; x++) {
-        for (int y = 0; y <= banSize + 1; y++)
-            std::fprintf(f, "%2d", start ? Ban[x][y].iro_banmen : Ban[x][y].iro);
-        std::fputs("\r\n", f);
-    }
-}
-
-} // namespace
 
 int fileKind(const char* path) {
     const char* ext = extension(path);
@@ -313,68 +305,5 @@ int fileSave(PWnd hWnd, int kind) {
 int fileLoad(PWnd hWnd, int kind) {
     if (!load_record(hWnd, kind)) return 0;
     file_apply(kind);
-    return 1;
-}
-
-void kifuHozon(PWnd hWnd) {
-    if (!kifuFileDlg(hWnd, 1)) return;
-    // Saving ends the game in play, once the file is written.
-    if (!fileSave(hWnd, 2)) return;
-    seiti_F = 0;
-    nyuuryoku_F = 0;
-    gameMode = 0;
-    saisei_F = 0;
-}
-
-void banHozon(PWnd hWnd) {
-    if (!banFileDlg(hWnd, 1)) return;
-    if (!fileSave(hWnd, 1)) return;
-    seiti_F = 0;
-    nyuuryoku_F = 0;
-    gameMode = 0;
-    saisei_F = 0;
-}
-
-int kifuYomikomi(PWnd hWnd) {
-    if (!kifuFileDlg(hWnd, 2)) return 0;
-    return kifuYomikomiFile(hWnd);
-}
-
-int kifuYomikomiFile(PWnd hWnd, int sgf) {
-    if (!load_record(hWnd, 2, sgf)) return 0;
-    seiti_F = 0;
-    nyuuryoku_F = 0;
-    gameMode = 50;
-    saisei_F = 0;
-    // Reset for the size being loaded, so the star points fit the new board.
-    banSize = recordBuf.banSize;
-    ban_reset();
-    file_apply(2);
-    syuukyoku_F = 0;
-    kifuPtr = &kifu[0];
-    kifuSaigo();
-    return 1;
-}
-
-int banYomikomi(PWnd hWnd) {
-    if (!banFileDlg(hWnd, 2)) return 0;
-    return banYomikomiFile(hWnd);
-}
-
-int banYomikomiFile(PWnd hWnd) {
-    if (!load_record(hWnd, 1)) return 0;
-    seiti_F = 0;
-    nyuuryoku_F = 0;
-    gameMode = 0;
-    banSize = recordBuf.banSize;
-    ban_reset();
-    saisei_F = 0;
-    file_apply(1);
-    ban_zenkousin();
-    syokiban_copy();
-    kifuPtr = &kifu[0];
-    tesuu = 0;
-    kifuLen = 0;
-    pf_invalidate(hWndMain, 1);
     return 1;
 }

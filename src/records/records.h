@@ -1,4 +1,4 @@
-// Record stepping, replay and the record and position files.
+// The record and position files: reading, checking, writing, file dialogs.
 #pragma once
 #include "board/ban.h"
 #include "platform/platform.h"
@@ -22,23 +22,11 @@ int banFileDlg(PWnd hWnd, int mode);
 int fileSave(PWnd hWnd, int kind);
 int fileLoad(PWnd hWnd, int kind);
 
-// The file menu commands, each from its dialog to its repaint.  A cancelled
-// dialog or a file that cannot be read or written changes nothing.
-void kifuHozon(PWnd hWnd); // save the record
-void banHozon(PWnd hWnd);  // save the position
-// Loads a record into replay mode; 1 when loaded (the caller then shows the
-// replay control in place of the other two).
-int kifuYomikomi(PWnd hWnd);
-int banYomikomi(PWnd hWnd); // load a position; 1 when loaded
-// The same two commands for the file already named in fileName (a file given
-// on the command line), without the dialog; 1 when it was loaded.  A record
-// is read in the layout its extension names (.kf1, .kif, .sgf), or as SGF
-// whatever its name when sgf is 1.
-int kifuYomikomiFile(PWnd hWnd, int sgf = 0);
-int banYomikomiFile(PWnd hWnd);
-
-// One step through the record: direction 1 forward, 0 back.
-void kifuSaisei(int direction, int paint, int analyse);
-void kifuItte(int direction); // one step, in replay mode only
-void kifuSaigo();             // to the last move, then rebuild and repaint
-void kifuSyote();             // back to the first move
+// Reads fileName whole into recordBuf and checks it (kind as fileLoad); on
+// failure says what is wrong and returns 0.  Nothing of the game changes.  A
+// record is read in the layout its extension names, or as SGF when sgf is 1.
+int load_record(PWnd hWnd, int kind, int sgf = 0);
+// Puts the checked file of recordBuf into the tables: the board size, the
+// board (as the current and the start position) and, for a record (kind 2),
+// the names, komi and moves.
+void file_apply(int kind);

@@ -4,7 +4,6 @@
 // replayed on a board of the reader's own, so that only a game the program
 // can replay under its rules reaches recordBuf.
 #include "records/sgf.h"
-#include "game/game.h"
 #include "platform/sjis.h"
 #include "records/yomi.h"
 #include <cstdarg>

@@ -260,3 +260,8 @@ int sityou_nigeru(i8 qx, i8 qy, i8 fx, i8 fy, i8 d, i32& counter) {
     zone_check();
     return nigeru(ban_index(qx, qy), ban_index(fx, fy), d, counter);
 }
+
+int kiken_ten(int x, int y, int c) {
+    if (!utu_kanou(x, y, c)) return 1;
+    return sityou_yomi(teX, teY, x, y, c) ? 1 : 0;
+}

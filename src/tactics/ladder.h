@@ -32,3 +32,7 @@ i8 sityou_iro_at(int x, int y);
 
 int sityou_semeru(const i8 listX[3], const i8 listY[3], i8 i, i8 a, i8 fx, i8 fy, i32& counter);
 int sityou_nigeru(i8 qx, i8 qy, i8 fx, i8 fy, i8 d, i32& counter);
+
+// 1 when c may not play at (x, y), or a stone there would be caught in a
+// ladder (asked for the move under consideration, teX, teY).
+int kiken_ten(int x, int y, int c);

@@ -1,5 +1,5 @@
 // Entry point, window class, the main window and its procedure.
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "game/game.h"
 #include "records/records.h"

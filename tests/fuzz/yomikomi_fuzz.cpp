@@ -4,7 +4,7 @@
 // position and back.  The first byte picks the layout (.ban, .kf1, .kif).
 #include "board/ban.h"
 #include "board/ban_check.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"

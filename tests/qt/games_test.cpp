@@ -9,7 +9,7 @@
 // the games short; each tick still plays at most one move.
 #include "board/ban.h"
 #include "board/ban_check.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "engine/engine.h"
 #include "engine/random.h"

@@ -1,7 +1,7 @@
 // The status panel in the real main window on the Qt backend, read from the
 // window's image: the colours of its lines, long names, and the panel after
 // the board is cleared.
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "game/game.h"
 #include "platform/platform.h"

@@ -1,6 +1,6 @@
 // Saving and loading a record through the real file dialogs, answered by the
 // test, on the real Qt backend.
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "game/game.h"
 #include "platform/platform.h"

@@ -2,7 +2,7 @@
 // new-game dialog answered like a user, clicks on the board, ticks under a
 // message box, and quitting with exit code 0.
 #include "board/ban.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "game/game.h"
 #include "platform/platform.h"

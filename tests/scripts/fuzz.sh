@@ -25,7 +25,7 @@ fi
 flags=(-std=c++17 -g -O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -I"$src/src")
 
 # The game, once, as objects the targets share.
-mapfile -t game < <(cd "$src" && ls src/board/*.cpp src/tactics/*.cpp src/analysis/*.cpp \
+mapfile -t game < <(cd "$src" && ls src/board/*.cpp src/tactics/*.cpp src/analysis/*.cpp src/play/*.cpp \
   src/engine/*.cpp src/game/*.cpp src/records/*.cpp src/display/*.cpp src/window/*.cpp \
   src/platform/*.cpp src/platform/headless/*.cpp)
 stamp=$out/obj/.built

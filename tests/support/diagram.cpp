@@ -1,6 +1,6 @@
 #include "support/diagram.h"
 #include "board/ban.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "engine/sakiyomi.h"
 #include "game/game.h"
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "support/game_record.h"
 #include "board/ban.h"
 #include "board/legality.h"
-#include "board/move.h"
+#include "play/move.h"
 #include <cstdio>
 #include <cstdlib>
 #include <random>

@@ -1,6 +1,6 @@
 // Record navigation and replay: one step forward or back through the record,
 // and the commands and automatic replay built on it.
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "game/game.h"
 #include "records/records.h"
