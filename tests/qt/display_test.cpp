@@ -101,19 +101,17 @@ TEST_F(QtDisplay, MovesByClicksShowStonesOnWood) {
     }
 }
 
-// An enlarged window shows the whole picture scaled to fit, crisp at twice the
-// size, and a click still lands on the point under it; the control window
-// and its buttons scale with it.
-TEST_F(QtDisplay, AnEnlargedWindowScalesThePictureAndClicksLandOnTheirPoints) {
+// An enlarged window shows the whole picture drawn again at twice the size,
+// and a click still lands on the point under it; the control window and its
+// buttons scale with it.
+TEST_F(QtDisplay, AnEnlargedWindowDrawsThePictureLargerAndClicksLandOnTheirPoints) {
     start(2);
     QWidget* client = qt_client(w);
     const QSize logical = qt_client_image(w).size();
     ASSERT_EQ(client->size(), logical);
     qt_widget(w)->resize(qt_widget(w)->size() + logical + QSize(40, 0));
     ASSERT_TRUE(waitFor([&] { return client->width() >= 2 * logical.width(); }));
-    const double s = qMin(double(client->width()) / logical.width(),
-                          double(client->height()) / logical.height());
-    ASSERT_DOUBLE_EQ(s, 2.0);
+    ASSERT_DOUBLE_EQ(qt_client_scale(w), 2.0);
     const QPoint origin((client->width() - 2 * logical.width()) / 2,
                         (client->height() - 2 * logical.height()) / 2);
     auto onScreen = [&](QPoint p) { return origin + p * 2; };
@@ -130,13 +128,13 @@ TEST_F(QtDisplay, AnEnlargedWindowScalesThePictureAndClicksLandOnTheirPoints) {
 
     QTest::qWait(20);
     const QImage img = qt_client_image(w);
-    // The board side, where no control window covers the picture.
-    const QRect board(210, 0, logical.width() - 210, logical.height());
-    const QImage shown = client->grab(QRect(onScreen(board.topLeft()), board.size() * 2)).toImage();
+    EXPECT_EQ(img.size(), logical * 2);
+    // What the widget shows is the image, pixel for pixel, on the board side
+    // where no control window covers it.
+    const QRect board(420, 0, img.width() - 420, img.height());
+    const QImage shown = client->grab(board.translated(origin)).toImage();
     EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
-                img.copy(board)
-                    .scaled(board.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                    .convertToFormat(QImage::Format_RGB32));
+                img.copy(board).convertToFormat(QImage::Format_RGB32));
 
     EXPECT_EQ(qt_widget(hWndChild3)->geometry(),
               QRect(onScreen(QPoint(10, 360)), QSize(191, 60) * 2));

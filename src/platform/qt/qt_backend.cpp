@@ -47,6 +47,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -75,10 +76,14 @@ struct Win : PWinBase {
     int style = 0;
     QPointer<QWidget> widget;
     QPointer<ClientArea> client;
+    // The client area in device pixels: the layout's size times the scale,
+    // in 1/256 device pixels per layout pixel, at which the widget shows it
+    // (the largest that fits, centred; kUnit at the layout's own size).
     QImage image;
-    // The client area as the program lays it out: the image is this size,
-    // and the widget shows it scaled to fit.  A child window or button keeps
-    // its place in its parent's client area in the same units.
+    int scale = 256;
+    // The client area as the program lays it out: every position the
+    // program draws at or is told of is in these units.  A child window or
+    // button keeps its place in its parent's client area in the same units.
     QSize logical;
     QRect place;
     int border = 0;
@@ -97,6 +102,14 @@ struct Win : PWinBase {
     int ctlKind = 0;
     PWnd dialog = 0;
     QButtonGroup* group = nullptr;
+    // Smoothed text drawn without a background, with the device pixels it
+    // was drawn over: the same text drawn again at the same place goes onto
+    // what was under it, instead of piling its smoothed edges up.
+    struct Under {
+        QRect rect;
+        QImage pixels;
+    };
+    std::vector<Under> texts;
 };
 
 struct ClassInfo {
@@ -284,8 +297,35 @@ QIcon programIcon() {
 
 // ---- the widgets
 
+// Scales are kept in 1/256 device pixels per layout pixel: every product with
+// a layout position is then exact, and a position maps to the same device
+// pixel whichever drawing asks for it.
+constexpr int kUnit = 256;
+
+long long floorDiv(long long a, long long b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+// The device pixel where a layout position starts, at a scale.
+int toDevice(int x, int scale) {
+    return static_cast<int>(floorDiv(static_cast<long long>(x) * scale + kUnit / 2, kUnit));
+}
+QRect toDevice(const QRect& r, int scale) {
+    const int x0 = toDevice(r.x(), scale), y0 = toDevice(r.y(), scale);
+    return QRect(x0, y0, toDevice(r.x() + r.width(), scale) - x0,
+                 toDevice(r.y() + r.height(), scale) - y0);
+}
+// The layout pixel a device pixel belongs to.
+int toLayout(int x, int scale) {
+    return static_cast<int>(-floorDiv(-(2LL * x + 1) * (kUnit / 2), scale)) - 1;
+}
+
+double pixelRatio(const Win* w);
+QSize deviceSize(const Win* w);
+int fitScale(const Win* w);
+QPoint deviceOrigin(const Win* w);
 QRectF shownRect(const Win* w);
 void placeChildren(PWnd parent);
+void rescale(PWnd h);
 
 class ClientArea : public QWidget {
   public:
@@ -301,18 +341,26 @@ class ClientArea : public QWidget {
         if (!w) return;
         p.fillRect(e->rect(), w->background);
         const QRectF shown = shownRect(w);
-        if (shown.isEmpty()) return;
-        // Smooth at any other scale: pixels copied to one and two pixels by
-        // turns make uneven lines and blocky stones.
-        const double f = shown.width() * devicePixelRatioF() / qMax(1, w->image.width());
-        p.setRenderHint(QPainter::SmoothPixmapTransform, qAbs(f - qRound(f)) > 0.001);
+        if (shown.isEmpty() || w->image.isNull()) return;
+        // The image is as large as it is shown, in device pixels: copied
+        // pixel for pixel.
         p.drawImage(shown, w->image, QRectF(w->image.rect()));
     }
     void resizeEvent(QResizeEvent*) override {
         if (!win(handle)) return;
+        rescale(handle);
         placeChildren(handle);
         // The whole client area is repainted after a change of size.
         pf_invalidate(handle, 1);
+    }
+    bool event(QEvent* e) override {
+        // Moved to a screen of another resolution.
+        if (e->type() == QEvent::ScreenChangeInternal && win(handle)) {
+            rescale(handle);
+            placeChildren(handle);
+            pf_invalidate(handle, 1);
+        }
+        return QWidget::event(e);
     }
     void showEvent(QShowEvent*) override {
         Win* w = win(handle);
@@ -325,37 +373,55 @@ class ClientArea : public QWidget {
         if (e->button() != Qt::LeftButton) return;
         Win* w = win(handle);
         if (!w || !w->proc) return;
-        // Back to the picture's own pixels; the margins round it are no part of it.
-        const QRectF shown = shownRect(w);
-        const QPointF at = e->position() - shown.topLeft();
-        if (shown.isEmpty() || at.x() < 0 || at.y() < 0 || at.x() >= shown.width() ||
-            at.y() >= shown.height())
-            return;
-        const int x = static_cast<int>(at.x() * w->logical.width() / shown.width());
-        const int y = static_cast<int>(at.y() * w->logical.height() / shown.height());
+        // Back to the layout's pixels; the margins round the image are no part of it.
+        const QPointF at = e->position() * pixelRatio(w) - QPointF(deviceOrigin(w));
+        const QSize img = deviceSize(w);
+        if (at.x() < 0 || at.y() < 0 || at.x() >= img.width() || at.y() >= img.height()) return;
+        const int x =
+            qBound(0, toLayout(static_cast<int>(at.x()), w->scale), w->logical.width() - 1);
+        const int y =
+            qBound(0, toLayout(static_cast<int>(at.y()), w->scale), w->logical.height() - 1);
         const PParam lp = (x & 0xffff) | ((y & 0xffff) << 16);
         w->proc(handle, PM_LBUTTONDOWN, 0, lp);
     }
 };
 
-// Where a window's client image is shown in its widget: the whole image
-// scaled to fit with its proportions kept, centred.
-QRectF shownRect(const Win* w) {
-    const QSizeF area = w->client->size();
-    const QSizeF pic = w->logical.isEmpty() ? area : QSizeF(w->logical);
-    if (pic.isEmpty()) return QRectF();
-    const double s = qMin(area.width() / pic.width(), area.height() / pic.height());
-    const QSizeF size = pic * s;
-    return QRectF(QPointF((area.width() - size.width()) / 2, (area.height() - size.height()) / 2),
-                  size);
+double pixelRatio(const Win* w) {
+    return w->client ? w->client->devicePixelRatioF() : 1.0;
+}
+QSize deviceSize(const Win* w) {
+    return QSize(toDevice(w->logical.width(), w->scale), toDevice(w->logical.height(), w->scale))
+        .expandedTo(QSize(1, 1));
+}
+// The largest scale at which the layout fits the widget.
+int fitScale(const Win* w) {
+    if (!w->client || w->logical.isEmpty()) return kUnit;
+    const double r = pixelRatio(w);
+    const double fit = qMin(w->client->width() * r / w->logical.width(),
+                            w->client->height() * r / w->logical.height());
+    return qMax(1, static_cast<int>(std::floor(fit * kUnit + 1e-6)));
+}
+// Where the image starts in the widget, in device pixels: centred, on a
+// whole device pixel so that it is copied pixel for pixel.
+QPoint deviceOrigin(const Win* w) {
+    const double r = pixelRatio(w);
+    const QSize area(qRound(w->client->width() * r), qRound(w->client->height() * r));
+    const QSize img = deviceSize(w);
+    return QPoint((area.width() - img.width()) / 2, (area.height() - img.height()) / 2);
 }
 
-// A rectangle of the client image in widget pixels.
+// Where a window's client image is shown in its widget, in the widget's units.
+QRectF shownRect(const Win* w) {
+    if (!w->client) return QRectF();
+    const double r = pixelRatio(w);
+    return QRectF(QPointF(deviceOrigin(w)) / r, QSizeF(deviceSize(w)) / r);
+}
+
+// A rectangle of the layout in widget units.
 QRect toWidget(const Win* w, const QRect& r) {
-    const QRectF shown = shownRect(w);
-    const double sx = shown.width() / qMax(1, w->logical.width()),
-                 sy = shown.height() / qMax(1, w->logical.height());
-    return QRectF(shown.x() + r.x() * sx, shown.y() + r.y() * sy, r.width() * sx, r.height() * sy)
+    const double ratio = pixelRatio(w);
+    const QRect d = toDevice(r, w->scale).translated(deviceOrigin(w));
+    return QRectF(d.x() / ratio, d.y() / ratio, d.width() / ratio, d.height() / ratio)
         .toAlignedRect();
 }
 
@@ -411,19 +477,32 @@ class DialogWindow : public QDialog {
     }
 };
 
-// The image behind a client area, of the size the program lays it out in.
+// The image behind a client area, as large as it is shown in device pixels.
 QImage& imageOf(Win* w) {
-    const QSize want = w->logical.expandedTo(QSize(1, 1));
+    const QSize want = deviceSize(w);
     if (w->image.size() != want) {
         QImage img(want, QImage::Format_RGB32);
         img.fill(w->background);
         if (!w->image.isNull()) {
+            // Until the repaint at the new size, what was there scaled.
             QPainter p(&img);
-            p.drawImage(0, 0, w->image);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRect(QPoint(0, 0), want), w->image);
         }
         w->image = img;
+        w->texts.clear();
     }
     return w->image;
+}
+
+// Follows the widget's size and its screen's resolution.
+void rescale(PWnd h) {
+    Win* w = win(h);
+    if (!w || !w->client) return;
+    const int s = fitScale(w);
+    if (s == w->scale) return;
+    w->scale = s;
+    imageOf(w);
 }
 
 // Child windows and buttons follow the scale of the client area they sit in.
@@ -456,6 +535,7 @@ void deliverPaint(PWnd h) {
     w->invalid = false;
     if (w->erase) {
         imageOf(w).fill(w->background);
+        w->texts.clear();
         w->erase = false;
         if (w->client) w->client->update();
     }
@@ -543,6 +623,41 @@ struct CachedImage {
     QImage image;
 };
 
+// A part of a picture at the size of its place in device pixels, scaled
+// smoothly; kept, since the same few parts are drawn again and again.
+QImage scaledPart(const QByteArray& path, const CachedImage& c, const QRect& src,
+                  const QSize& size) {
+    static QHash<QString, QImage> parts;
+    const QString key = QStringLiteral("%1|%2|%3|%4,%5,%6,%7|%8x%9")
+                            .arg(QString::fromLocal8Bit(path))
+                            .arg(c.mtime)
+                            .arg(c.size)
+                            .arg(src.x())
+                            .arg(src.y())
+                            .arg(src.width())
+                            .arg(src.height())
+                            .arg(size.width())
+                            .arg(size.height());
+    auto it = parts.find(key);
+    if (it != parts.end()) return *it;
+    // Cut out first: a part scaled inside its sheet would take colour from
+    // the parts beside it.
+    const QImage part = c.image.copy(src)
+                            .convertToFormat(QImage::Format_RGB32)
+                            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (parts.size() > 4000) parts.clear();
+    parts.insert(key, part);
+    return part;
+}
+
+// Drawing over a smoothed text without a background makes it a drawing of
+// its own: drawn again, it goes over what is there then.
+void forgetTexts(Win* w, const QRect& dev) {
+    w->texts.erase(std::remove_if(w->texts.begin(), w->texts.end(),
+                                  [&](const Win::Under& u) { return u.rect.intersects(dev); }),
+                   w->texts.end());
+}
+
 } // namespace
 
 // ---- test access
@@ -559,6 +674,19 @@ QImage qt_client_image(PWnd w) {
     Win* p = win(w);
     if (!p || !p->client) return QImage();
     return imageOf(p).copy();
+}
+double qt_client_scale(PWnd w) {
+    Win* p = win(w);
+    return p ? static_cast<double>(p->scale) / kUnit : 1.0;
+}
+QRect qt_device_rect(PWnd w, const QRect& layout) {
+    Win* p = win(w);
+    return p ? toDevice(layout, p->scale) : QRect();
+}
+QPointF qt_widget_point(PWnd w, QPoint device) {
+    Win* p = win(w);
+    if (!p || !p->client) return QPointF();
+    return (QPointF(device + deviceOrigin(p)) + QPointF(0.5, 0.5)) / pixelRatio(p);
 }
 int qt_paint_count(PWnd w) {
     Win* p = win(w);
@@ -644,6 +772,8 @@ PWnd pf_create_window(const char* className, const char* title, int style, int x
         auto* client = new ClientArea(hnd, frame);
         client->setGeometry(border, border, qMax(0, w - 2 * border), qMax(0, h - 2 * border));
         g_wins[hnd].logical = client->size();
+        g_wins[hnd].client = client;
+        rescale(hnd);
         g_wins[hnd].place = QRect(x, y, w, h);
         g_wins[hnd].border = border;
         frame->hide();
@@ -670,6 +800,10 @@ PWnd pf_create_window(const char* className, const char* title, int style, int x
         g_wins[hnd].logical = client->size().expandedTo(QSize(1, 1));
         g_wins[hnd].widget = top;
         g_wins[hnd].client = client;
+        rescale(hnd);
+        // Never smaller than it is made: the layout at the screen's own
+        // scale at least; larger is drawn larger.
+        if (style & PWS_THICKFRAME) top->setMinimumSize(w, h);
     }
     // A new window has everything to paint.
     g_wins[hnd].invalid = true;
@@ -1267,9 +1401,16 @@ int pf_draw_image(PDC dc, const char* path, int sx, int sy, int sw, int sh, int 
     if (!w) return 1;
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return 1;
     QImage& img = imageOf(w);
-    {
+    if (w->scale == kUnit) {
         QPainter p(&img);
         p.drawImage(QRect(dx, dy, dw, dh), it->image, QRect(sx, sy, sw, sh));
+    } else {
+        const QRect dev = toDevice(QRect(dx, dy, dw, dh), w->scale);
+        forgetTexts(w, dev);
+        if (!dev.isEmpty()) {
+            QPainter p(&img);
+            p.drawImage(dev.topLeft(), scaledPart(key, *it, QRect(sx, sy, sw, sh), dev.size()));
+        }
     }
     if (w->client) w->client->update(toWidget(w, QRect(dx, dy, dw, dh)).adjusted(-1, -1, 1, 1));
     return 1;
@@ -1364,13 +1505,49 @@ void pf_text_out(PDC dc, int x, int y, const char* text) {
     const QFontMetrics fm(f);
     const QRect box(x, y, fm.horizontalAdvance(s) + (twice ? 1 : 0), fm.height());
     QImage& img = imageOf(w);
-    {
+    if (w->scale == kUnit) {
         QPainter p(&img);
         if (d->bkMode == PBK_OPAQUE) p.fillRect(box, rgbColor(d->bk));
         p.setFont(f);
         p.setPen(rgbColor(d->text));
         p.drawText(QPoint(x, y + fm.ascent()), s);
         if (twice) p.drawText(QPoint(x + 1, y + fm.ascent()), s);
+    } else {
+        // Larger than the layout: the font's outlines at the device size,
+        // smoothed, on the layout's positions and widths.
+        const double scale = static_cast<double>(w->scale) / kUnit;
+        const QRect dev = toDevice(box, w->scale);
+        QPainter p(&img);
+        if (d->bkMode == PBK_OPAQUE) {
+            forgetTexts(w, dev);
+            p.fillRect(dev, rgbColor(d->bk));
+        } else {
+            // What a smoothed edge may reach beyond the text's box.
+            const int pad = static_cast<int>(std::ceil(2 * scale));
+            const QRect under = dev.adjusted(-pad, -pad, pad, pad) & img.rect();
+            auto same = std::find_if(w->texts.begin(), w->texts.end(),
+                                     [&](const Win::Under& u) { return u.rect == under; });
+            if (same != w->texts.end()) {
+                // Back to what was under it; what was drawn over it since is gone.
+                p.drawImage(under.topLeft(), same->pixels);
+                const size_t at = static_cast<size_t>(same - w->texts.begin());
+                std::vector<Win::Under> kept(w->texts.begin(), same);
+                for (size_t i = at + 1; i < w->texts.size(); i++)
+                    if (!w->texts[i].rect.intersects(under)) kept.push_back(w->texts[i]);
+                w->texts.swap(kept);
+            }
+            if (!under.isEmpty()) w->texts.push_back({under, img.copy(under)});
+        }
+        QFont smooth(f);
+        smooth.setStyleStrategy(QFont::PreferAntialias);
+        smooth.setHintingPreference(QFont::PreferNoHinting);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(QTransform::fromScale(scale, scale));
+        p.setFont(smooth);
+        p.setPen(rgbColor(d->text));
+        p.drawText(QPointF(x, y + fm.ascent()), s);
+        if (twice) p.drawText(QPointF(x + 1, y + fm.ascent()), s);
     }
     if (w->client) w->client->update(toWidget(w, box.adjusted(-2, -2, 2, 2)));
 }
