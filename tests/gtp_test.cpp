@@ -310,6 +310,50 @@ TEST(Gtp, FinalScoreLeavesTheGameAsItWas) {
     okText("play w pass");                   // and play goes on
 }
 
+// The reports answer from the position alone: the same before and after a
+// reg_genmove, whose test moves leave their ladder answers in the cache, and
+// asking for them changes neither the next move nor what it carries.
+TEST(Gtp, ReportsAreTheSameBeforeAndAfterRegGenmove) {
+    const char* const reports[] = {
+        "igo_counts",       "final_score",     "final_status_list dead", "final_status_list seki",
+        "igo_fields G_rio", "igo_fields dame", "igo_fields zi",          "igo_fields seiryoku",
+        "igo_gfx_sikatu",
+    };
+    auto all = [&] {
+        std::string s;
+        for (const char* r : reports) s += std::string(r) + ": " + okText(r) + "\n";
+        return s;
+    };
+    for (int size : {9, 13}) {
+        SCOPED_TRACE(size);
+        // The same game twice, the second time with the reports asked
+        // around every reg_genmove: the moves and the random state must
+        // come the same.
+        std::vector<std::string> moves;
+        for (int pass = 0; pass < 2; pass++) {
+            gtp_init();
+            okText("boardsize " + std::to_string(size));
+            okText("igo_random_state 11");
+            for (int m = 0; m < 40; m++) {
+                SCOPED_TRACE(m);
+                const std::string colour = m % 2 ? "w" : "b";
+                const std::string before = pass ? all() : "";
+                okText("reg_genmove " + colour);
+                if (pass) {
+                    ASSERT_EQ(all(), before);
+                }
+                const std::string move =
+                    okText("genmove " + colour) + " " + okText("igo_random_state");
+                if (pass == 0)
+                    moves.push_back(move);
+                else
+                    ASSERT_EQ(move, moves[m]);
+            }
+            ASSERT_EQ(check(), "");
+        }
+    }
+}
+
 // Commands that used to change the game when refused, take numbers GTP does
 // not write, or stop the engine: each gives the answer stated, and a refusal
 // leaves the game exactly as it was.

@@ -3,6 +3,8 @@
 // click does, in the human-against-human mode so that teban alternates.
 #include "gtp/gtp.h"
 
+#include "analysis/connections.h"
+#include "analysis/eyes.h"
 #include "analysis/mure.h"
 #include "board/legality.h"
 #include "play/move.h"
@@ -13,6 +15,7 @@
 #include "platform/headless/headless.h"
 #include "records/records.h"
 #include "records/sgf.h"
+#include "tactics/ladder.h"
 #include "records/yomi.h"
 
 #include <cctype>
@@ -20,6 +23,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -371,18 +375,23 @@ Answer cmdShowboard(const Args& a) {
     return ok(s);
 }
 
-// Everything the judgement may change, so that asking for the score leaves
-// the game as it was.
+// What an analysis or the judgement writes, kept aside while a report
+// analyses the position for itself.
 struct Saved {
     BanRec ban[BAN_DIM][BAN_DIM];
     GrupRec grup[GRUP_MAX];
     i8 valid[GRUP_MAX];
     i32 grupMax;
     IromeRec irome[GRUP_MAX];
+    i32 meninaruTen[GRUP_MAX];
     MureRec mure[MURE_MAX];
     i32 mureMax;
     i8 mureValid[MURE_MAX];
-    i32 agehama[3], ziKazu[3], siniKazu[3], hyouka, teban;
+    i32 renrakuKazu[GRUP_MAX];
+    i32 renrakuNo[GRUP_MAX][GRUP_MAX];
+    i8 deai[GRUP_MAX];
+    i32 renrakuOver;
+    i32 agehama[3], ziKazu[3], siniKazu[3], hyouka, teban, kou;
     i32 gameMode, nyuuryoku_F, zihyouziMode, hantei_F;
     i8 saisei_F;
 };
@@ -394,19 +403,26 @@ void saveGame() {
     std::memcpy(saved.valid, grupValid, sizeof grupValid);
     saved.grupMax = grupMax;
     std::memcpy(saved.irome, Irome, sizeof Irome);
+    std::memcpy(saved.meninaruTen, meninaruTen_C, sizeof meninaruTen_C);
     std::memcpy(saved.mure, Mure, sizeof Mure);
     saved.mureMax = mureMax;
     std::memcpy(saved.mureValid, mureValid, sizeof mureValid);
+    std::memcpy(saved.renrakuKazu, renrakuGkazu, sizeof renrakuGkazu);
+    std::memcpy(saved.renrakuNo, renrakuGNo, sizeof renrakuGNo);
+    std::memcpy(saved.deai, deaiKazu, sizeof deaiKazu);
+    saved.renrakuOver = renrakuOver_F;
     std::memcpy(saved.agehama, agehama, sizeof agehama);
     std::memcpy(saved.ziKazu, ziKazu, sizeof ziKazu);
     std::memcpy(saved.siniKazu, siniKazu, sizeof siniKazu);
     saved.hyouka = hyouka;
     saved.teban = teban;
+    saved.kou = kou_F;
     saved.gameMode = gameMode;
     saved.nyuuryoku_F = nyuuryoku_F;
     saved.zihyouziMode = zihyouziMode;
     saved.hantei_F = hantei_F;
     saved.saisei_F = saisei_F;
+    sityou_cache_keep();
 }
 
 void restoreGame() {
@@ -415,30 +431,65 @@ void restoreGame() {
     std::memcpy(grupValid, saved.valid, sizeof grupValid);
     grupMax = saved.grupMax;
     std::memcpy(Irome, saved.irome, sizeof Irome);
+    std::memcpy(meninaruTen_C, saved.meninaruTen, sizeof meninaruTen_C);
     std::memcpy(Mure, saved.mure, sizeof Mure);
     mureMax = saved.mureMax;
     std::memcpy(mureValid, saved.mureValid, sizeof mureValid);
+    std::memcpy(renrakuGkazu, saved.renrakuKazu, sizeof renrakuGkazu);
+    std::memcpy(renrakuGNo, saved.renrakuNo, sizeof renrakuGNo);
+    std::memcpy(deaiKazu, saved.deai, sizeof deaiKazu);
+    renrakuOver_F = saved.renrakuOver;
     std::memcpy(agehama, saved.agehama, sizeof agehama);
     std::memcpy(ziKazu, saved.ziKazu, sizeof ziKazu);
     std::memcpy(siniKazu, saved.siniKazu, sizeof siniKazu);
     hyouka = saved.hyouka;
     teban = saved.teban;
+    kou_F = saved.kou;
     gameMode = saved.gameMode;
     nyuuryoku_F = saved.nyuuryoku_F;
     zihyouziMode = saved.zihyouziMode;
     hantei_F = saved.hantei_F;
     saisei_F = saved.saisei_F;
+    sityou_cache_back();
+}
+
+// The commands that report on the position (final_score, final_status_list,
+// igo_counts, igo_fields, the gfx views) answer from an analysis of the
+// position alone, made for them: as after setting the position up, with no
+// stone held dead and no seki mark from an earlier analysis and no ladder
+// answer found in an earlier position.  The analysis the moves keep carries
+// such things, and a reg_genmove leaves the answers of its test moves in the
+// ladder cache, so the same position could be judged two ways.  Whatever the
+// analysis and the report change is put back afterwards: the next move is
+// analysed and chosen as if nobody had asked.
+Answer onFreshAnalysis(const std::function<Answer()>& report) {
+    saveGame();
+    sityou_cache_clear();
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++) {
+            BanRec& b = Ban[x][y];
+            b.G_rio = 0;
+            b.dame = 0;
+            b.zi = 0;
+            b.seiryoku = b.sei_aki = 0;
+        }
+    ban_zenkousin();
+    const Answer r = report();
+    restoreGame();
+    return r;
 }
 
 Answer cmdFinalScore(const Args& a) {
     if (!a.empty()) return fail(kSyntax);
-    saveGame();
-    gameMode = 0;
-    nyuuryoku_F = 0;
-    saisei_F = 0;
-    syuukyoku_hantei();
-    const i32 h = hyouka;
-    restoreGame();
+    i32 h = 0;
+    onFreshAnalysis([&h] {
+        gameMode = 0;
+        nyuuryoku_F = 0;
+        saisei_F = 0;
+        syuukyoku_hantei();
+        h = hyouka;
+        return ok();
+    });
     // hyouka is white's lead in tenths.
     if (h == 0) return ok("0");
     const i32 m = std::abs(h);
@@ -458,6 +509,8 @@ int statusOf(int x, int y) {
     return 0;
 }
 
+Answer statusList(int want);
+
 Answer cmdFinalStatusList(const Args& a) {
     if (a.size() != 1) return fail(kSyntax);
     const std::string t = lower(a[0]);
@@ -470,7 +523,11 @@ Answer cmdFinalStatusList(const Args& a) {
         want = 2;
     else
         return fail(kSyntax);
-    // One line per string, its stones in scan order.
+    return onFreshAnalysis([want] { return statusList(want); });
+}
+
+// One line per string, its stones in scan order.
+Answer statusList(int want) {
     std::string s;
     for (int g = 1; g < grupMax; g++) {
         if (!grupValid[g] || Grup[g].G_iro == 0) continue;
@@ -638,27 +695,31 @@ Answer cmdIgoFields(const Args& a) {
     if (a.size() != 1) return fail(kSyntax);
     for (const Field& f : kFields) {
         if (a[0] != f.name) continue;
-        std::string s;
-        for (int y = 1; y <= banSize; y++) {
-            s += "\n";
-            for (int x = 1; x <= banSize; x++) {
-                if (x > 1) s += ' ';
-                s += std::to_string(f.value(x, y));
+        return onFreshAnalysis([&f] {
+            std::string s;
+            for (int y = 1; y <= banSize; y++) {
+                s += "\n";
+                for (int x = 1; x <= banSize; x++) {
+                    if (x > 1) s += ' ';
+                    s += std::to_string(f.value(x, y));
+                }
             }
-        }
-        return ok(s);
+            return ok(s);
+        });
     }
     return fail("unknown field");
 }
 
 Answer cmdIgoCounts(const Args& a) {
     if (!a.empty()) return fail(kSyntax);
-    char buf[256];
-    std::snprintf(buf, sizeof buf,
-                  "tesuu %d teban %d hyouka %d ziKazu %d %d siniKazu %d %d agehama %d %d", tesuu,
-                  teban, hyouka, ziKazu[1], ziKazu[2], siniKazu[1], siniKazu[2], agehama[1],
-                  agehama[2]);
-    return ok(buf);
+    return onFreshAnalysis([] {
+        char buf[256];
+        std::snprintf(buf, sizeof buf,
+                      "tesuu %d teban %d hyouka %d ziKazu %d %d siniKazu %d %d agehama %d %d",
+                      tesuu, teban, hyouka, ziKazu[1], ziKazu[2], siniKazu[1], siniKazu[2],
+                      agehama[1], agehama[2]);
+        return ok(buf);
+    });
 }
 
 // The record code talks to the user through file dialogs and message boxes:
@@ -817,15 +878,23 @@ void gfxTerritory(std::string& s) {
 
 Answer cmdIgoGfxZi(const Args& a) {
     if (!a.empty()) return fail(kSyntax);
-    std::string s;
-    gfxTerritory(s);
-    return ok(s);
+    return onFreshAnalysis([] {
+        std::string s;
+        gfxTerritory(s);
+        return ok(s);
+    });
 }
 
 // Territory, and the stones by their cluster's life and death: dead marked,
 // seki as triangles, weak as circles.
+Answer gfxSikatu();
+
 Answer cmdIgoGfxSikatu(const Args& a) {
     if (!a.empty()) return fail(kSyntax);
+    return onFreshAnalysis(gfxSikatu);
+}
+
+Answer gfxSikatu() {
     std::string s;
     gfxTerritory(s);
     std::string dead, seki, weak;

@@ -246,6 +246,60 @@ int sityou_yomi(i8 tx, i8 ty, i8 x, i8 y, i8 c) {
     return r;
 }
 
+namespace {
+
+// What sityou_cache_keep puts aside: the tables above and the search's
+// fields of every cell.
+struct SityouKept {
+    uint32_t gen[BAN_AREA];
+    uint32_t genNow;
+    i8 listed[BAN_AREA];
+    int16_t list[BAN_AREA];
+    int listN;
+    i32 kazu;
+    i32 F[BAN_AREA], aki[BAN_AREA];
+    i8 kekka[BAN_AREA], iro[BAN_AREA];
+};
+SityouKept kept;
+
+} // namespace
+
+void sityou_cache_keep() {
+    std::memcpy(kept.gen, sityou_gen, sizeof sityou_gen);
+    kept.genNow = sityou_genNow;
+    std::memcpy(kept.listed, sityou_listed, sizeof sityou_listed);
+    std::memcpy(kept.list, sityou_list, sizeof sityou_list);
+    kept.listN = sityou_listN;
+    kept.kazu = sityou_kazu;
+    for (int i = 0; i < BAN_AREA; i++) {
+        const BanRec& b = ban(i);
+        kept.F[i] = b.sityou_F, kept.aki[i] = b.sityou_aki;
+        kept.kekka[i] = b.sityou_kekka, kept.iro[i] = b.sityou_iro;
+    }
+}
+
+void sityou_cache_back() {
+    std::memcpy(sityou_gen, kept.gen, sizeof sityou_gen);
+    sityou_genNow = kept.genNow;
+    std::memcpy(sityou_listed, kept.listed, sizeof sityou_listed);
+    std::memcpy(sityou_list, kept.list, sizeof sityou_list);
+    sityou_listN = kept.listN;
+    sityou_kazu = kept.kazu;
+    for (int i = 0; i < BAN_AREA; i++) {
+        BanRec& b = ban(i);
+        b.sityou_F = kept.F[i], b.sityou_aki = kept.aki[i];
+        b.sityou_kekka = kept.kekka[i], b.sityou_iro = kept.iro[i];
+    }
+}
+
+void sityou_cache_clear() {
+    zone_check();
+    sityou_kesu();
+    // Also points a new board set without a search.
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++) Ban[x][y].sityou_F = Ban[x][y].sityou_kekka = 0;
+}
+
 i8 sityou_iro_at(int x, int y) {
     return static_cast<i8>(copy_iro(ban_index(x, y)));
 }

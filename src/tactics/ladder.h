@@ -23,6 +23,14 @@ extern void (*sityou_hook)(i8 tx, i8 ty, i8 x, i8 y, i8 c, int kekka);
 // earlier position, which a test move's take-back otherwise may reuse.
 extern i32 sityou_cache_F;
 
+// The cache and the marks of the last search, with the copy it read: kept
+// aside and put back around an analysis that must leave no trace in what
+// the next analysis reuses (one keep, then one back), and cleared, so that
+// an analysis reuses no answer found in an earlier position.
+void sityou_cache_keep();
+void sityou_cache_back();
+void sityou_cache_clear();
+
 // The inner steps, on the copy.  Lists hold two points at index 1 and 2.
 // (fx, fy) is the defender stone whose liberties the list holds.  Results:
 // 1 caught, 2 escaped, 0 undecided.
