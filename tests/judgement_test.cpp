@@ -2,6 +2,7 @@
 // territory as a player counts it, the players' corrections of the dead
 // stones, and continuing after a judgement.
 #include "analysis/mure.h"
+#include "analysis/territory.h"
 #include "board/ban.h"
 #include "board/ban_check.h"
 #include "board/legality.h"
@@ -177,6 +178,49 @@ TEST_F(Judgement, AllAliveCountsTheEnclosedAreasAndKomi) {
         EXPECT_EQ(hyouka, c.komi);
         EXPECT_NE(panel().find(c.result), std::string::npos) << panel();
     }
+}
+
+// A finished game of 碁天丸長男 (black) against 碁天丸三男 in which every white
+// stone is dead, in GTP's letters (passes as "-").
+const char* const kAllWhiteDead =
+    "C6 G6 C4 G4 G7 H7 F7 G8 F8 H8 G9 H9 F6 H6 G3 F5 F4 F9 E8 C2 E4 C3 E9 B4 E5 E3 F3 B6 G5 "
+    "C7 E2 D3 C5 B7 B5 D4 D6 D7 A4 D8 D9 E7 E6 D2 H5 - J6 - F2 - D1 - B3 B2 B9 B8 - -";
+
+TEST_F(Judgement, EveryWhiteStoneDeadAndBlacksAreaCountedWhole) {
+    komi = 65;
+    for (const char* p = kAllWhiteDead; *p;) {
+        if (*p == ' ') {
+            p++;
+            continue;
+        }
+        if (*p == '-') {
+            play({{0, 0}});
+            p++;
+            continue;
+        }
+        const int x = static_cast<int>(std::string("ABCDEFGHJ").find(*p)) + 1;
+        const int row = p[1] - '0';
+        play({{x, 10 - row}});
+        p += 2;
+    }
+    ASSERT_EQ(tesuu, 58);
+    EXPECT_EQ(siniKazu[2], 22);
+    EXPECT_EQ(ziKazu[1], 17); // the analysis, with the dead stones on the board
+    judge();
+    EXPECT_EQ(lifted(), 22);
+    EXPECT_EQ(agehama[1], 2 + 22);
+    EXPECT_EQ(agehama[2], 1);
+    // Every empty point is bordered by black alone.
+    EXPECT_EQ(ziKazu[1], 81 - 27);
+    EXPECT_EQ(ziKazu[2], 0);
+    EXPECT_EQ(hyouka, -705); // 54 + 24 - 1 - 6.5
+    EXPECT_NE(panel().find("黒 70目半勝ち"), std::string::npos) << panel();
+    // The assessment by influence alone leaves part of that area out.
+    zi_set(1);
+    int assessed = 0;
+    for (int x = 1; x <= 9; x++)
+        for (int y = 1; y <= 9; y++) assessed += Ban[x][y].iro == 0 && Ban[x][y].zi == 1;
+    EXPECT_LT(assessed, 54);
 }
 
 // The analysis results set by hand: the white string on (5, 5) and (5, 6)

@@ -394,6 +394,8 @@ struct Saved {
     i32 agehama[3], ziKazu[3], siniKazu[3], hyouka, teban, kou;
     i32 gameMode, nyuuryoku_F, zihyouziMode, hantei_F;
     i8 saisei_F;
+    HanteiRec hantei;
+    i32 hantei_tesuu, hantei_hyouka, seiti_F;
 };
 Saved saved; // large: static, never on the stack
 
@@ -423,6 +425,10 @@ void saveGame() {
     saved.hantei_F = hantei_F;
     saved.saisei_F = saisei_F;
     sityou_cache_keep();
+    std::memcpy(&saved.hantei, &hantei, sizeof hantei);
+    saved.hantei_tesuu = hantei_tesuu;
+    saved.hantei_hyouka = hantei_hyouka;
+    saved.seiti_F = seiti_F;
 }
 
 void restoreGame() {
@@ -450,6 +456,10 @@ void restoreGame() {
     zihyouziMode = saved.zihyouziMode;
     hantei_F = saved.hantei_F;
     saisei_F = saved.saisei_F;
+    std::memcpy(&hantei, &saved.hantei, sizeof hantei);
+    hantei_tesuu = saved.hantei_tesuu;
+    hantei_hyouka = saved.hantei_hyouka;
+    seiti_F = saved.seiti_F;
     sityou_cache_back();
 }
 
@@ -479,17 +489,66 @@ Answer onFreshAnalysis(const std::function<Answer()>& report) {
     return r;
 }
 
-Answer cmdFinalScore(const Args& a) {
-    if (!a.empty()) return fail(kSyntax);
-    i32 h = 0;
-    onFreshAnalysis([&h] {
+// The dead stones igo_mark_dead named, for the position they were named on:
+// any change of the position drops them and the judgement's own stand.
+struct Marking {
+    bool set;
+    i32 banSize, tesuu;
+    i8 iro[BAN_DIM][BAN_DIM];
+    i8 sini[BAN_DIM][BAN_DIM];
+};
+Marking marking;
+
+bool markingStands() {
+    if (!marking.set || marking.banSize != banSize || marking.tesuu != tesuu) return false;
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++)
+            if (marking.iro[x][y] != Ban[x][y].iro) return false;
+    return true;
+}
+
+// What a judgement of the current position says: on each stone 0 alive,
+// 1 dead, 2 seki; on each point empty after the lifting (the points of dead
+// stones among them) 3 black territory, 4 white territory, 5 dame; -1 else.
+enum { ALIVE, DEAD, SEKI, BLACK_TERRITORY, WHITE_TERRITORY, DAME };
+struct Judged {
+    i32 hyouka;
+    i8 stone[BAN_DIM][BAN_DIM];
+    i8 point[BAN_DIM][BAN_DIM];
+};
+Judged judged;
+
+// The judgement as the window makes it, with the marking when one stands,
+// on a copy of the game: nothing of the game changes.
+void judge() {
+    const bool marked = markingStands();
+    onFreshAnalysis([marked] {
         gameMode = 0;
         nyuuryoku_F = 0;
         saisei_F = 0;
+        hantei_tesuu = -1; // a judgement of its own, never one left before
         syuukyoku_hantei();
-        h = hyouka;
+        if (marked) sini_mark_set(marking.sini);
+        judged.hyouka = hyouka;
+        for (int x = 1; x <= banSize; x++)
+            for (int y = 1; y <= banSize; y++) {
+                const BanRec& b = Ban[x][y];
+                i8 st = -1, pt = -1;
+                if (hantei.iro[x][y] != 0)
+                    st = hantei.sini[x][y] ? DEAD : b.G_rio == 3 || b.seki_F ? SEKI : ALIVE;
+                if (b.iro == 0)
+                    pt = b.zi == 1 ? BLACK_TERRITORY : b.zi == 2 ? WHITE_TERRITORY : DAME;
+                judged.stone[x][y] = st;
+                judged.point[x][y] = pt;
+            }
         return ok();
     });
+}
+
+Answer cmdFinalScore(const Args& a) {
+    if (!a.empty()) return fail(kSyntax);
+    judge();
+    const i32 h = judged.hyouka;
     // hyouka is white's lead in tenths.
     if (h == 0) return ok("0");
     const i32 m = std::abs(h);
@@ -509,30 +568,29 @@ int statusOf(int x, int y) {
     return 0;
 }
 
-Answer statusList(int want);
-
 Answer cmdFinalStatusList(const Args& a) {
     if (a.size() != 1) return fail(kSyntax);
+    static const char* const kinds[] = {"alive",           "dead", "seki", "black_territory",
+                                        "white_territory", "dame"};
     const std::string t = lower(a[0]);
-    int want;
-    if (t == "alive")
-        want = 0;
-    else if (t == "dead")
-        want = 1;
-    else if (t == "seki")
-        want = 2;
-    else
-        return fail(kSyntax);
-    return onFreshAnalysis([want] { return statusList(want); });
-}
-
-// One line per string, its stones in scan order.
-Answer statusList(int want) {
+    int want = -1;
+    for (int k = 0; k < 6; k++)
+        if (t == kinds[k]) want = k;
+    if (want < 0) return fail(kSyntax);
+    judge();
     std::string s;
+    if (want >= BLACK_TERRITORY) {
+        // The points on one line, rows from the top.
+        for (int y = 1; y <= banSize; y++)
+            for (int x = 1; x <= banSize; x++)
+                if (judged.point[x][y] == want) s += (s.empty() ? "" : " ") + vertex(x, y);
+        return ok(s);
+    }
+    // One line per string, its stones in scan order.
     for (int g = 1; g < grupMax; g++) {
         if (!grupValid[g] || Grup[g].G_iro == 0) continue;
         const GrupRec& r = Grup[g];
-        if (statusOf(r.G_isiX[1], r.G_isiY[1]) != want) continue;
+        if (judged.stone[r.G_isiX[1]][r.G_isiY[1]] != want) continue;
         std::string line;
         for (int i = 1; i <= r.G_kazu; i++) {
             if (i > 1) line += ' ';
@@ -542,6 +600,26 @@ Answer statusList(int want) {
         s += line;
     }
     return ok(s);
+}
+
+// igo_mark_dead [VERTEX...]: the strings on these points are dead, all others
+// alive, for final_score and final_status_list on this position.
+Answer cmdIgoMarkDead(const Args& a) {
+    Marking m{};
+    for (const std::string& v : a) {
+        int x, y;
+        if (!parseVertex(v, &x, &y) || x == 0) return fail(kSyntax);
+        if (Ban[x][y].iro != 1 && Ban[x][y].iro != 2) return fail("no stone on " + v);
+        const GrupRec& g = Grup[Ban[x][y].grupNo];
+        for (int i = 1; i <= g.G_kazu; i++) m.sini[g.G_isiX[i]][g.G_isiY[i]] = 1;
+    }
+    m.set = true;
+    m.banSize = banSize;
+    m.tesuu = tesuu;
+    for (int x = 0; x < BAN_DIM; x++)
+        for (int y = 0; y < BAN_DIM; y++) m.iro[x][y] = Ban[x][y].iro;
+    marking = m;
+    return ok();
 }
 
 Answer cmdTimeSettings(const Args& a) {
@@ -958,6 +1036,7 @@ const Command kCommands[] = {
     {"showboard", cmdShowboard},
     {"final_score", cmdFinalScore},
     {"final_status_list", cmdFinalStatusList},
+    {"igo_mark_dead", cmdIgoMarkDead},
     {"time_settings", cmdTimeSettings},
     {"time_left", cmdTimeLeft},
     {"is_legal", cmdIsLegal},
