@@ -1,6 +1,5 @@
 // Move numbers on the stones.
 #include "display/display.h"
-#include "game/game.h"
 #include <cstdio>
 
 i32 tejun_F;

@@ -39,6 +39,9 @@ int taikyoku_kaisi(int keizoku) {
     }
     jougen_F = 0;
     ban_zenkousin();
+    // The position the game starts from; a continued record keeps the
+    // value it had.
+    if (!keisei_aru(tesuu)) keisei_kiroku();
     textout(teban);
     if (kuroSel == 0 && siroSel == 0) gameMode = 1;
     if (kuroSel == 0 && siroSel != 0) gameMode = 2;

@@ -53,6 +53,7 @@ void com_utu() {
     }
     if (te_kime()) {
         te_utu(teX, teY, teban);
+        keisei_kiroku();
         jougen_check();
     } else {
         pass_syori();
@@ -73,6 +74,7 @@ void pass_syori() {
     if ((gameMode == 2 && teban == 2) || (gameMode == 3 && teban == 1))
         pf_message_box(hWndMain, "パスします", "碁天丸", PMB_INFORMATION);
     te_utu(0, 0, teban);
+    keisei_kiroku();
     teisi_F = 0;
     jougen_check();
 }
@@ -115,6 +117,7 @@ void ban_click(long position) {
         jougen_syuukyoku();
     } else if (hito_utu(position) == 1) {
         te_utu(teX, teY, teban);
+        keisei_kiroku();
         jougen_check();
     }
     pf_release_dc(hWndMain, hdcMain);

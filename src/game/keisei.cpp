@@ -1,0 +1,216 @@
+// The lead over the moves: the evaluation after every move of the record,
+// kept as the game goes, and computed for a loaded record by replaying it
+// with the analysis.
+#include "analysis/connections.h"
+#include "analysis/eyes.h"
+#include "analysis/mure.h"
+#include "play/move.h"
+#include "engine/random.h"
+#include "game/game.h"
+#include "tactics/ladder.h"
+#include <cstring>
+
+namespace {
+
+// The values and the record they belong to: its start position, komi and
+// moves.  A value holds while the record up to its move is still the same.
+struct KeiseiKiroku {
+    i32 banSize;
+    i32 komi;
+    i8 banmen[BAN_DIM][BAN_DIM];
+    i32 kazu; // moves stored below
+    i32 x[KIFU_MAX], y[KIFU_MAX], iro[KIFU_MAX];
+    i32 hyouka[KIFU_MAX];
+    i8 aru[KIFU_MAX];
+};
+KeiseiKiroku kk;
+
+bool kaisi_onaji() {
+    if (kk.banSize != banSize || kk.komi != komi) return false;
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++)
+            if (kk.banmen[x][y] != Ban[x][y].iro_banmen) return false;
+    return true;
+}
+
+bool te_onaji(int t) {
+    return kk.x[t] == kifu[t].x && kk.y[t] == kifu[t].y && kk.iro[t] == kifu[t].iro;
+}
+
+// The moves of the record, from move 1, that the stored ones still match;
+// -1 when the start differs.
+int itti() {
+    if (!kaisi_onaji()) return -1;
+    const int n = kk.kazu < kifuLen ? kk.kazu : kifuLen;
+    int t = 0;
+    while (t < n && te_onaji(t + 1)) t++;
+    return t;
+}
+
+// Takes the record up to move t as the one the values belong to: values of
+// another start or another line are forgotten.
+void kiroku_awase(int t) {
+    const int l = itti();
+    if (l < 0) {
+        kk.banSize = banSize;
+        kk.komi = komi;
+        for (int x = 0; x < BAN_DIM; x++)
+            for (int y = 0; y < BAN_DIM; y++) kk.banmen[x][y] = Ban[x][y].iro_banmen;
+        std::memset(kk.aru, 0, sizeof kk.aru);
+        kk.kazu = 0;
+    }
+    const int from = l < 0 ? 1 : l + 1;
+    if (from > t) return;
+    for (int s = from; s < KIFU_MAX; s++) kk.aru[s] = 0;
+    for (int s = from; s <= t; s++) {
+        kk.x[s] = kifu[s].x;
+        kk.y[s] = kifu[s].y;
+        kk.iro[s] = kifu[s].iro;
+    }
+    kk.kazu = t;
+}
+
+void kiroku(int t, i32 v) {
+    if (t < 0 || t > TESUU_MAX) return;
+    kiroku_awase(t);
+    kk.hyouka[t] = v;
+    kk.aru[t] = 1;
+}
+
+// Everything a replay from the start changes and the game goes on from:
+// the board and its analysis, the record's position, the counters, the
+// flags of the session and the judgement, the random state and the ladder
+// reader's memory.
+struct Hozon {
+    BanRec ban[BAN_DIM][BAN_DIM];
+    GrupRec grup[GRUP_MAX];
+    i8 grupValid[GRUP_MAX];
+    i32 grupMax;
+    IromeRec irome[GRUP_MAX];
+    i32 meninaruTen[GRUP_MAX];
+    MureRec mure[MURE_MAX];
+    i32 mureMax;
+    i8 mureValid[MURE_MAX];
+    i32 renrakuKazu[GRUP_MAX];
+    i32 renrakuNo[GRUP_MAX][GRUP_MAX];
+    i8 deai[GRUP_MAX];
+    i32 renrakuOver;
+    KifuRec kifu0;
+    int kifuSlot, sakiyomiSlot;
+    i32 tesuu, kifuLen, teban, teX, teY, komi, agehama[3], ziKazu[3], siniKazu[3], hyouka;
+    i32 kou, syuukyoku, jougen, hanteiTesuu, hanteiHyouka, seiti, hosiX[4], hosiY[4];
+    uint32_t random;
+};
+Hozon hozon;
+
+template <typename T> void utusu(T& to, const T& from) {
+    std::memcpy(&to, &from, sizeof to);
+}
+
+void hozon_suru() {
+    Hozon& h = hozon;
+    utusu(h.ban, Ban);
+    utusu(h.grup, Grup);
+    utusu(h.grupValid, grupValid);
+    h.grupMax = grupMax;
+    utusu(h.irome, Irome);
+    utusu(h.meninaruTen, meninaruTen_C);
+    utusu(h.mure, Mure);
+    h.mureMax = mureMax;
+    utusu(h.mureValid, mureValid);
+    utusu(h.renrakuKazu, renrakuGkazu);
+    utusu(h.renrakuNo, renrakuGNo);
+    utusu(h.deai, deaiKazu);
+    h.renrakuOver = renrakuOver_F;
+    utusu(h.kifu0, kifu[0]);
+    h.kifuSlot = kifuSlot(kifuPtr);
+    h.sakiyomiSlot = static_cast<int>(sakiyomiPtr - sakiyomiKifu);
+    h.tesuu = tesuu, h.kifuLen = kifuLen, h.teban = teban, h.teX = teX, h.teY = teY;
+    h.komi = komi, h.hyouka = hyouka;
+    utusu(h.agehama, agehama);
+    utusu(h.ziKazu, ziKazu);
+    utusu(h.siniKazu, siniKazu);
+    h.kou = kou_F, h.syuukyoku = syuukyoku_F, h.jougen = jougen_F;
+    h.hanteiTesuu = hantei_tesuu, h.hanteiHyouka = hantei_hyouka, h.seiti = seiti_F;
+    utusu(h.hosiX, hosiX);
+    utusu(h.hosiY, hosiY);
+    h.random = random_state;
+    sityou_cache_keep();
+}
+
+void modosu() {
+    const Hozon& h = hozon;
+    utusu(Ban, h.ban);
+    utusu(Grup, h.grup);
+    utusu(grupValid, h.grupValid);
+    grupMax = h.grupMax;
+    utusu(Irome, h.irome);
+    utusu(meninaruTen_C, h.meninaruTen);
+    utusu(Mure, h.mure);
+    mureMax = h.mureMax;
+    utusu(mureValid, h.mureValid);
+    utusu(renrakuGkazu, h.renrakuKazu);
+    utusu(renrakuGNo, h.renrakuNo);
+    utusu(deaiKazu, h.deai);
+    renrakuOver_F = h.renrakuOver;
+    utusu(kifu[0], h.kifu0);
+    kifuPtr = &kifu[h.kifuSlot];
+    sakiyomiPtr = &sakiyomiKifu[h.sakiyomiSlot];
+    tesuu = h.tesuu, kifuLen = h.kifuLen, teban = h.teban, teX = h.teX, teY = h.teY;
+    komi = h.komi, hyouka = h.hyouka;
+    utusu(agehama, h.agehama);
+    utusu(ziKazu, h.ziKazu);
+    utusu(siniKazu, h.siniKazu);
+    kou_F = h.kou, syuukyoku_F = h.syuukyoku, jougen_F = h.jougen;
+    hantei_tesuu = h.hanteiTesuu, hantei_hyouka = h.hanteiHyouka, seiti_F = h.seiti;
+    utusu(hosiX, h.hosiX);
+    utusu(hosiY, h.hosiY);
+    random_state = h.random;
+    sityou_cache_back();
+}
+
+} // namespace
+
+int keisei_aru(int t) {
+    if (t < 0 || t > kifuLen || t > TESUU_MAX) return 0;
+    return kk.aru[t] && t <= itti();
+}
+
+i32 keisei_hyouka(int t) {
+    return keisei_aru(t) ? kk.hyouka[t] : 0;
+}
+
+void keisei_kiroku() {
+    kiroku(tesuu, hyouka);
+}
+
+int keisei_kesson() {
+    const int l = itti();
+    int n = 0;
+    for (int t = 0; t <= kifuLen && t <= TESUU_MAX; t++)
+        if (t > l || !kk.aru[t]) n++;
+    return n;
+}
+
+void keisei_saigen() {
+    if (sakiyomi_F != 0 || keisei_kesson() == 0) return;
+    hozon_suru();
+    const i32 kazu = kifuLen;
+    // From the record's start position, as the first move is replayed from.
+    static i8 kaisi[BAN_DIM][BAN_DIM];
+    for (int x = 0; x < BAN_DIM; x++)
+        for (int y = 0; y < BAN_DIM; y++) kaisi[x][y] = Ban[x][y].iro_banmen;
+    ban_reset();
+    for (int x = 0; x <= banSize + 1; x++)
+        for (int y = 0; y <= banSize + 1; y++) Ban[x][y].iro = Ban[x][y].iro_banmen = kaisi[x][y];
+    kifuLen = kazu;
+    ban_zenkousin();
+    // Values kept from the game stand; only the missing ones are filled.
+    const int l = itti();
+    if (l < 0 || !kk.aru[0]) kiroku(0, hyouka);
+    while (tesuu < kazu) {
+        kifuSaisei(1, 0, 1);
+        if (tesuu > itti() || !kk.aru[tesuu]) kiroku(tesuu, hyouka);
+    }
+    modosu();
+}
