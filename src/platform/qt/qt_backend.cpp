@@ -1421,9 +1421,16 @@ void pf_fill_rect(PDC dc, int x, int y, int w, int h, uint32_t rgb) {
     Win* target = d ? win(d->wnd) : nullptr;
     if (!target || w <= 0 || h <= 0) return;
     const QRect r(x, y, w, h);
-    {
-        QPainter p(&imageOf(target));
+    QImage& img = imageOf(target);
+    if (target->scale == kUnit) {
+        QPainter p(&img);
         p.fillRect(r, rgbColor(rgb));
+    } else {
+        // Whole device pixels: the edges stay sharp at any scale.
+        const QRect dev = toDevice(r, target->scale);
+        forgetTexts(target, dev);
+        QPainter p(&img);
+        p.fillRect(dev, rgbColor(rgb));
     }
     if (target->client) target->client->update(toWidget(target, r).adjusted(-1, -1, 1, 1));
 }
