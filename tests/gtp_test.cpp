@@ -315,8 +315,15 @@ TEST(Gtp, FinalScoreLeavesTheGameAsItWas) {
 // asking for them changes neither the next move nor what it carries.
 TEST(Gtp, ReportsAreTheSameBeforeAndAfterRegGenmove) {
     const char* const reports[] = {
-        "igo_counts",       "final_score",     "final_status_list dead", "final_status_list seki",
-        "igo_fields G_rio", "igo_fields dame", "igo_fields zi",          "igo_fields seiryoku",
+        "igo_counts",
+        "estimate_score",
+        "final_score",
+        "final_status_list dead",
+        "final_status_list seki",
+        "igo_fields G_rio",
+        "igo_fields dame",
+        "igo_fields zi",
+        "igo_fields seiryoku",
         "igo_gfx_sikatu",
     };
     auto all = [&] {

@@ -464,7 +464,7 @@ void restoreGame() {
 }
 
 // The commands that report on the position (final_score, final_status_list,
-// igo_counts, igo_fields, the gfx views) answer from an analysis of the
+// estimate_score, igo_counts, igo_fields, the gfx views) answer from an analysis of the
 // position alone, made for them: as after setting the position up, with no
 // stone held dead and no seki mark from an earlier analysis and no ladder
 // answer found in an earlier position.  The analysis the moves keep carries
@@ -699,11 +699,13 @@ std::string scoreText(i32 h) {
 // (white's lead, one number: the evaluation has no spread) after it.
 Answer cmdEstimateScore(const Args& a) {
     if (!a.empty()) return fail(kSyntax);
-    const i32 h = hyouka;
-    char bound[32];
-    std::snprintf(bound, sizeof bound, "%s%d.%d", h < 0 ? "-" : "", std::abs(h) / 10,
-                  std::abs(h) % 10);
-    return ok(scoreText(h) + " (upper bound: " + bound + ", lower: " + bound + ")");
+    return onFreshAnalysis([] {
+        const i32 h = hyouka;
+        char bound[32];
+        std::snprintf(bound, sizeof bound, "%s%d.%d", h < 0 ? "-" : "", std::abs(h) / 10,
+                      std::abs(h) % 10);
+        return ok(scoreText(h) + " (upper bound: " + bound + ", lower: " + bound + ")");
+    });
 }
 
 // The moves so far, the last first; a handicap is no move.
