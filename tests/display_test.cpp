@@ -389,6 +389,22 @@ TEST_F(Display, NamesWithShadowAndHighlight) {
     EXPECT_EQ(lineAt(90, 160), " 黒 4 - 4  ");
 }
 
+// A name kept from an SGF record is drawn whole, smaller when it is long.
+TEST_F(Display, RecordNamesDrawnWhole) {
+    utf8_to_sjis("이세돌", kuro_name, 20);
+    std::strcpy(kuro_name_utf8, "이세돌");
+    std::strcpy(siro_name_utf8, "古力古力古力古力古力古力古力");
+    utf8_to_sjis(siro_name_utf8, siro_name, 20);
+    textout(1);
+    const std::vector<std::string> v = panelText();
+    ASSERT_GE(v.size(), 3u);
+    EXPECT_EQ(v[1], "text 52 83 이세돌");
+    EXPECT_EQ(v[2], "text 52 112 古力古力古力古力古力古力古力");
+    const std::vector<std::string> fonts = headless_log_lines("font ");
+    ASSERT_GE(fonts.size(), 2u);
+    EXPECT_EQ(fonts[1].find(" 19 700 "), std::string::npos) << fonts[1];
+}
+
 TEST_F(Display, TerritoryLineSubtractsPrisonersAndDeadStones) {
     ziKazu[1] = 40, ziKazu[2] = 31;
     agehama[1] = 3, agehama[2] = 12;

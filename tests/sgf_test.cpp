@@ -34,6 +34,7 @@ class Sgf : public ::testing::Test {
         kifuLen = 0;
         komi = 0;
         kuro_name[0] = siro_name[0] = 0;
+        kuro_name_utf8[0] = siro_name_utf8[0] = 0;
         dir = temp_folder();
     }
     void TearDown() override {
@@ -348,6 +349,54 @@ TEST_F(Sgf, RoundTripThroughSgfGivesTheSameRecord) {
     ASSERT_EQ(load(path("e.sgf")), 1) << texts();
     save(path("e2.kf1"));
     EXPECT_EQ(read_bytes(path("e2.kf1")), read_bytes(path("e.kf1")));
+}
+
+// Names as the file has them: kept whole in UTF-8 beside the 20 Shift-JIS
+// bytes, written back to SGF unchanged; a .kf1 save says which name loses
+// what, and a name that fits loses nothing and says nothing.
+TEST_F(Sgf, NamesKeptWholeBesideTheirShiftJis) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char *kuro, *kuroSjis, *siro, *lost;
+    } cases[] = {
+        {"Korean with CA", "(;CA[UTF-8]PB[이세돌]PW[黒])", "이세돌", "", "黒", "이세돌"},
+        {"Korean without CA", "(;PB[박정환]PW[b])", "박정환", "", "b", "박정환"},
+        {"Chinese, longer than 10 kanji and with characters Shift-JIS lacks",
+         "(;CA[UTF-8]PB[古力古力古力古力古力古力]PW[柯洁])", "古力古力古力古力古力古力",
+         "\x8c\xc3\x97\xcd\x8c\xc3\x97\xcd\x8c\xc3\x97\xcd\x8c\xc3\x97\xcd\x8c\xc3\x97\xcd", "柯洁",
+         "古力"},
+        {"Japanese in Shift-JIS, whole", "(;CA[Shift_JIS]PB[\x8d\x95]PW[\x94\x92])", "黒",
+         "\x8d\x95", "白", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string p = path("n.sgf");
+        write_bytes(p, c.text);
+        boxes.clear();
+        ASSERT_EQ(load(p), 1) << texts();
+        EXPECT_STREQ(kuro_name_utf8, c.kuro);
+        EXPECT_STREQ(kuro_name, c.kuroSjis);
+        EXPECT_STREQ(siro_name_utf8, c.siro);
+        save(path("m.sgf"));
+        const std::string out = read_bytes(path("m.sgf"));
+        EXPECT_NE(out.find(std::string("PB[") + c.kuro + "]"), std::string::npos) << out;
+        EXPECT_NE(out.find(std::string("PW[") + c.siro + "]"), std::string::npos) << out;
+        save(path("m.kf1"));
+        if (!c.lost) {
+            EXPECT_TRUE(boxes.empty()) << texts();
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find(std::string("黒の名前「") + c.kuro + "」"), std::string::npos)
+            << boxes[0];
+        EXPECT_NE(boxes[0].find(std::string("失われる文字: ") + c.lost + "）"), std::string::npos)
+            << boxes[0];
+        // The record as .kf1 holds the Shift-JIS names; read back, they are all there is.
+        ASSERT_EQ(load(path("m.kf1")), 1) << texts();
+        EXPECT_STREQ(kuro_name, c.kuroSjis);
+        EXPECT_STREQ(kuro_name_utf8, "");
+    }
 }
 
 } // namespace

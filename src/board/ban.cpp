@@ -1,4 +1,5 @@
 #include "board/ban.h"
+#include "platform/sjis.h"
 
 i32 banSize = 19;
 BanRec Ban[BAN_DIM][BAN_DIM];
@@ -29,5 +30,15 @@ i32 gameMode;
 i32 hosiX[4], hosiY[4];
 char kuro_name[21];
 char siro_name[21];
+char kuro_name_utf8[NAME_UTF8_MAX];
+char siro_name_utf8[NAME_UTF8_MAX];
+
+void name_utf8(int c, char* out, size_t cap) {
+    const char* kept = c == 1 ? kuro_name_utf8 : siro_name_utf8;
+    if (kept[0])
+        utf8_copy(kept, out, cap);
+    else
+        sjis_to_utf8(c == 1 ? kuro_name : siro_name, out, cap);
+}
 i32 hantei_tesuu = -1;
 i32 hantei_hyouka = 0;

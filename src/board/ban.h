@@ -1,6 +1,8 @@
 // The shared board tables: points, regions, eye regions, move records and the
 // global counters.  Everything is statically sized; nothing is allocated.
 #pragma once
+#include "platform/sjis.h"
+#include <cstddef>
 #include <cstdint>
 
 typedef int8_t i8;
@@ -115,6 +117,14 @@ extern i32 gameMode; // 0 none, 1-4 play, 10 editing, 50 record replay
 extern i32 hosiX[4], hosiY[4];
 extern char kuro_name[21]; // Shift-JIS, at most 20 bytes
 extern char siro_name[21];
+// A name as an SGF record had it, in UTF-8, beside its Shift-JIS form (which
+// may have lost characters); empty for a name from anywhere else.  Whoever
+// sets a name sets or clears its UTF-8 form with it.
+extern char kuro_name_utf8[NAME_UTF8_MAX];
+extern char siro_name_utf8[NAME_UTF8_MAX];
+// The name of colour c (1 black, 2 white) in UTF-8: the form the record had,
+// else the Shift-JIS name converted.
+void name_utf8(int c, char* out, size_t cap);
 // The last judgement, for the records: the move number it was made at (-1
 // when none stands: a move, a new record or a reset clears it) and white's
 // lead in tenths.

@@ -46,9 +46,10 @@ void textout(int c) {
     pf_select_font(dc, font);
     pf_set_bk_mode(dc, PBK_TRANSPARENT);
 
-    char kuro[128], siro[128];
-    sjis_to_utf8(kuro_name, kuro, sizeof kuro);
-    sjis_to_utf8(siro_name, siro, sizeof siro);
+    // A name from an SGF record is drawn whole, as the file has it.
+    char kuro[NAME_UTF8_MAX], siro[NAME_UTF8_MAX];
+    name_utf8(1, kuro, sizeof kuro);
+    name_utf8(2, siro, sizeof siro);
     const PFont kuroFont = nameFont(dc, font, 50, kuro), siroFont = nameFont(dc, font, 50, siro);
     pf_set_text_color(dc, BLACK);
     nameOut(dc, kuroFont, 52, 83, kuro);

@@ -140,6 +140,7 @@ const char* colourName(int c) {
 // names read from a record belong to that record only.
 void newGame() {
     kuro_name[0] = siro_name[0] = '\0';
+    kuro_name_utf8[0] = siro_name_utf8[0] = '\0';
     teisi_F = 1; // no tick may start a computer turn
     playerKind[1] = playerKind[2] = 0;
     nyuuryoku_F = 1;
@@ -883,20 +884,16 @@ Answer cmdIgoSave(const Args& a) {
     const std::string ext = extension(a[0]);
     if (ext != ".kf1" && ext != ".ban" && ext != ".sgf")
         return fail("the file name must end in .kf1, .sgf or .ban");
-    const i32 mode = gameMode, input = nyuuryoku_F;
-    const i8 replay = saisei_F;
+    if (a[0].size() >= sizeof fileName) return fail("the file name is too long");
+    // Saving ends the game in the window; here play goes on, so the file is
+    // written without the menu command.  What the save says (a name that
+    // loses characters) comes with the answer.
     scriptDialogs(a[0]);
-    if (ext == ".ban")
-        banHozon(hWndMain);
-    else
-        kifuHozon(hWndMain);
+    std::snprintf(fileName, sizeof fileName, "%s", a[0].c_str());
+    const bool saved = fileSave(hWndMain, ext == ".ban" ? 1 : 2) != 0;
     endDialogs();
-    // Saving ends the game in the window; here play goes on.
-    gameMode = mode;
-    nyuuryoku_F = input;
-    saisei_F = replay;
-    if (!boxes.empty()) return fail(boxes);
-    return ok();
+    if (!saved) return fail(boxes);
+    return ok(boxes);
 }
 
 // loadsgf FILE [MOVE]: the file is SGF whatever its name; with MOVE the

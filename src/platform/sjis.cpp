@@ -78,3 +78,56 @@ long text_to_utf8(const char* charset, const char* in, char* out, size_t cap) {
     if (!charset_known(charset)) return -1;
     return static_cast<long>(convert(charset, "UTF-8", in, out, cap));
 }
+
+namespace {
+
+// Bytes of the UTF-8 character that starts with c (1 for a stray byte).
+size_t utf8_len(unsigned char c) {
+    return c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc0 ? 2 : 1;
+}
+
+} // namespace
+
+size_t utf8_copy(const char* in, char* out, size_t cap) {
+    if (cap == 0) return 0;
+    size_t i = 0;
+    while (in[i]) {
+        size_t n = utf8_len(static_cast<unsigned char>(in[i]));
+        for (size_t k = 1; k < n; k++)
+            if (!in[i + k]) n = k;
+        if (i + n > cap - 1) break;
+        i += n;
+    }
+    std::memcpy(out, in, i);
+    out[i] = 0;
+    return i;
+}
+
+int sjis_lost(const char* in, size_t maxBytes, char* lost, size_t cap) {
+    size_t used = 0, out = 0;
+    int count = 0;
+    bool full = false; // the cut: nothing after it is kept
+    if (cap > 0) lost[0] = 0;
+    for (size_t i = 0; in[i];) {
+        size_t n = utf8_len(static_cast<unsigned char>(in[i]));
+        for (size_t k = 1; k < n; k++)
+            if (!in[i + k]) n = k;
+        char ch[8], sj[8];
+        std::memcpy(ch, in + i, n);
+        ch[n] = 0;
+        const size_t m = utf8_to_sjis(ch, sj, sizeof sj - 1);
+        if (m > 0 && used + m > maxBytes) full = true;
+        if (m > 0 && !full) {
+            used += m;
+        } else {
+            count++;
+            if (out + n < cap) {
+                std::memcpy(lost + out, ch, n);
+                out += n;
+                lost[out] = 0;
+            }
+        }
+        i += n;
+    }
+    return count;
+}

@@ -16,3 +16,12 @@ size_t sjis_fit(const char* s, size_t maxBytes);
 // sjis_to_utf8 does; -1 when the charset is unknown.
 long text_to_utf8(const char* charset, const char* in, char* out, size_t cap);
 bool charset_known(const char* charset);
+
+// Room for a name kept in UTF-8 as a file had it, terminator included.
+constexpr size_t NAME_UTF8_MAX = 256;
+// Copies a UTF-8 text, cut on a character boundary to fit cap - 1 bytes.
+size_t utf8_copy(const char* in, char* out, size_t cap);
+// The characters utf8_to_sjis(in, out, maxBytes) leaves out (no Shift-JIS
+// form, or past maxBytes), in UTF-8 in lost (always terminated); returns
+// how many.
+int sjis_lost(const char* in, size_t maxBytes, char* lost, size_t cap);

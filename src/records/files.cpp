@@ -3,6 +3,7 @@
 #include "records/records.h"
 #include "records/sgf.h"
 #include "records/yomi.h"
+#include "platform/sjis.h"
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -178,10 +179,33 @@ void file_apply(int kind) {
     if (kind != 2) return;
     std::memcpy(kuro_name, b.kuro_name, sizeof kuro_name);
     std::memcpy(siro_name, b.siro_name, sizeof siro_name);
+    std::memcpy(kuro_name_utf8, b.kuro_utf8, sizeof kuro_name_utf8);
+    std::memcpy(siro_name_utf8, b.siro_utf8, sizeof siro_name_utf8);
     kifuLen = b.kifuLen;
     if (b.layout == LAYOUT_KF1 || b.layout == LAYOUT_SGF) komi = b.komi;
     for (int n = 1; n <= kifuLen; n++) kifu[n] = b.kifu[n];
     kifuPtr = &kifu[1];
+}
+
+// A .kf1 record holds the names in 20 bytes of Shift-JIS: a name kept whole
+// from an SGF record may lose characters there, and the save says which.
+static void name_loss_message(PWnd hWnd) {
+    char text[1400];
+    int n = std::snprintf(text, sizeof text, "棋譜ファイル (.kf1) に書けない文字があります。");
+    int lostNames = 0;
+    for (int c = 1; c <= 2; c++) {
+        const char* full = c == 1 ? kuro_name_utf8 : siro_name_utf8;
+        char lost[NAME_UTF8_MAX];
+        if (!full[0] || sjis_lost(full, 20, lost, sizeof lost) == 0) continue;
+        lostNames++;
+        char kept[64];
+        sjis_to_utf8(c == 1 ? kuro_name : siro_name, kept, sizeof kept);
+        n += std::snprintf(text + n, sizeof text - n,
+                           "\n%sの名前「%s」は「%s」として保存します（失われる文字: %s）。",
+                           c == 1 ? "黒" : "白", full, kept, lost);
+        if (n >= static_cast<int>(sizeof text)) n = sizeof text - 1;
+    }
+    if (lostNames) message(hWnd, text);
 }
 
 int fileKind(const char* path) {
@@ -263,6 +287,8 @@ static FILE* open_for_save(char* target, char* tmpName, size_t cap, bool& viaTem
 int fileSave(PWnd hWnd, int kind) {
     if (kind != 1 && kind != 2) return 0;
     static char target[sizeof fileName + 32], tmpName[sizeof fileName + 32];
+    // Said before the file is opened: the box waits for the user.
+    if (kind == 2 && kifu_layout(fileName) != LAYOUT_SGF) name_loss_message(hWnd);
     bool viaTemp = false;
     int err = 0;
     FILE* f = open_for_save(target, tmpName, sizeof tmpName, viaTemp, err);

@@ -307,6 +307,7 @@ void record_clear(int layout) {
     b.kifuLen = 0;
     b.komi = 0;
     b.kuro_name[0] = b.siro_name[0] = 0;
+    b.kuro_utf8[0] = b.siro_utf8[0] = 0;
     b.stopLine = 0;
     b.zeroMoves = 0;
     b.teban = 0;

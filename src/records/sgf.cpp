@@ -282,9 +282,10 @@ const char* charset_of(const char* ca, bool& sjis) {
 }
 
 // A name value as the program keeps names: Shift-JIS, one line, at most 20
-// bytes, never half a character.
-void name_of(const Prop* pr, const char* charset, char* name) {
+// bytes, never half a character; and whole in UTF-8 beside it.
+void name_of(const Prop* pr, const char* charset, char* name, char* full) {
     name[0] = 0;
+    full[0] = 0;
     if (!pr) return;
     static char line[1024], utf8[4096];
     int n = 0;
@@ -297,6 +298,7 @@ void name_of(const Prop* pr, const char* charset, char* name) {
     line[n] = 0;
     if (text_to_utf8(charset, line, utf8, sizeof utf8) < 0) return;
     utf8_to_sjis(utf8, name, 20);
+    utf8_copy(utf8, full, NAME_UTF8_MAX);
 }
 
 // ---- the game --------------------------------------------------------------
@@ -488,8 +490,8 @@ bool game(bool sjisRead, bool* reread) {
     if (!size_of(root_prop("SZ"), b.banSize)) return false;
     const Prop* km = root_prop("KM");
     if (km && !komi_of(*km, b.komi)) return false;
-    name_of(root_prop("PB"), charset, b.kuro_name);
-    name_of(root_prop("PW"), charset, b.siro_name);
+    name_of(root_prop("PB"), charset, b.kuro_name, b.kuro_utf8);
+    name_of(root_prop("PW"), charset, b.siro_name, b.siro_utf8);
 
     for (int x = 1; x <= b.banSize; x++)
         for (int y = 1; y <= b.banSize; y++) b.iro[x][y] = 0;
@@ -562,7 +564,7 @@ void put(const char* s) {
 }
 
 void put_text(const char* id, const char* utf8) {
-    static char buf[256];
+    static char buf[2 * NAME_UTF8_MAX + 8];
     int n = std::snprintf(buf, sizeof buf, "%s[", id);
     for (const char* p = utf8; *p && n < static_cast<int>(sizeof buf) - 4; p++) {
         if (*p == ']' || *p == '\\') buf[n++] = '\\';
@@ -653,9 +655,11 @@ const char* sgf_text() {
         std::snprintf(buf, sizeof buf, "HA[%d]", black);
         put(buf);
     }
-    static char utf8[256];
-    if (kuro_name[0]) sjis_to_utf8(kuro_name, utf8, sizeof utf8), put_text("PB", utf8);
-    if (siro_name[0]) sjis_to_utf8(siro_name, utf8, sizeof utf8), put_text("PW", utf8);
+    static char utf8[NAME_UTF8_MAX];
+    name_utf8(1, utf8, sizeof utf8);
+    if (utf8[0]) put_text("PB", utf8);
+    name_utf8(2, utf8, sizeof utf8);
+    if (utf8[0]) put_text("PW", utf8);
     if (hantei_tesuu >= 0 && hantei_tesuu == tesuu) {
         if (hantei_hyouka == 0)
             put("RE[0]");

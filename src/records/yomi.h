@@ -3,6 +3,7 @@
 // game (files.cpp does that).
 #pragma once
 #include "board/ban.h"
+#include "platform/sjis.h"
 #include <cstdio>
 
 // Layouts a reader knows.
@@ -13,12 +14,14 @@ constexpr int TORI_KAZU_MAX = TORI_MAX - 2;
 
 // What the reader took from a file, before anything of the game is replaced.
 struct RecordBuf {
-    int layout;               // one of the LAYOUT_ values
-    i32 banSize;              // 9, 13 or 19
-    i32 kifuLen;              // moves in kifu
-    i32 komi;                 // .kf1 and .sgf only
-    char kuro_name[21];       // Shift-JIS, terminated
-    char siro_name[21];       // the same
+    int layout;                    // one of the LAYOUT_ values
+    i32 banSize;                   // 9, 13 or 19
+    i32 kifuLen;                   // moves in kifu
+    i32 komi;                      // .kf1 and .sgf only
+    char kuro_name[21];            // Shift-JIS, terminated
+    char siro_name[21];            // the same
+    char kuro_utf8[NAME_UTF8_MAX]; // SGF: the names as the file has them, UTF-8
+    char siro_utf8[NAME_UTF8_MAX];
     i8 iro[BAN_DIM][BAN_DIM]; // the board section; cells not read stay empty
     int stopLine;             // line of a -1 that ended the board section, else 0
     int zeroMoves;            // moves of colour 0 (reported once the file is good)

@@ -40,12 +40,15 @@ void name_take(PWnd dlg, int id, char* name) {
     buf[0] = 0;
     if (PWnd e = pf_dlg_item(dlg, id)) pf_get_text(e, buf, sizeof buf);
     utf8_to_sjis(buf, name, 20);
+    // A typed name replaces the record's.
+    (name == kuro_name ? kuro_name_utf8 : siro_name_utf8)[0] = 0;
 }
 
 // Opening a dialog puts the labels of the stored players back as the names.
 void names_from_choices() {
     utf8_to_sjis(player(kuroSel), kuro_name, 20);
     utf8_to_sjis(player(siroSel), siro_name, 20);
+    kuro_name_utf8[0] = siro_name_utf8[0] = 0;
 }
 
 int command_id(PParam wParam) {

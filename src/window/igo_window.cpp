@@ -237,6 +237,7 @@ PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam) {
         ban_reset();
         kuro_name[0] = 0;
         siro_name[0] = 0;
+        kuro_name_utf8[0] = siro_name_utf8[0] = 0;
         if (!pf_set_timer(hWndMain, 1, 150))
             pf_message_box(hWndMain, "タイマー失敗！", "失敗", PMB_WARNING);
         // A record or position dropped onto the window opens as its menu

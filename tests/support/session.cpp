@@ -21,6 +21,7 @@ void reset_session() {
     kuroSel = siroSel = 0;
     banSel = 2;
     teaiSel = 0;
+    kuro_name_utf8[0] = siro_name_utf8[0] = 0;
     kuroSente_F = 1;
     siroSente_F = 0;
     banSize = 19;
