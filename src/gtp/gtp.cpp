@@ -884,13 +884,13 @@ Answer cmdIgoSave(const Args& a) {
     const std::string ext = extension(a[0]);
     if (ext != ".kf1" && ext != ".ban" && ext != ".sgf")
         return fail("the file name must end in .kf1, .sgf or .ban");
-    if (a[0].size() >= sizeof fileName) return fail("the file name is too long");
     // Saving ends the game in the window; here play goes on, so the file is
     // written without the menu command.  What the save says (a name that
     // loses characters) comes with the answer.
     scriptDialogs(a[0]);
-    std::snprintf(fileName, sizeof fileName, "%s", a[0].c_str());
-    const bool saved = fileSave(hWndMain, ext == ".ban" ? 1 : 2) != 0;
+    const int kind = ext == ".ban" ? 1 : 2;
+    const bool saved = (kind == 1 ? banFileDlg(hWndMain, 1) : kifuFileDlg(hWndMain, 1)) &&
+                       fileSave(hWndMain, kind) != 0;
     endDialogs();
     if (!saved) return fail(boxes);
     return ok(boxes);
