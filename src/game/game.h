@@ -38,6 +38,12 @@ void tick(); // one timer tick of the main window
 // editing, hands it to hensyu_click.
 void ban_click(long position);
 void com_teisi(); // "ストップ": the computer players stop, replay stops
+// 1 when the side to move takes its moves from the user's clicks and the
+// pass button: not while an engine is to move (its answer would be played
+// over the user's move).
+int hito_ban();
+// Colour c resigns: the game ends with the message and the result.
+void touryou(int c);
 // Ends the game because the record is full, with the message.
 void jougen_syuukyoku();
 

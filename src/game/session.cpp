@@ -4,6 +4,8 @@
 #include "analysis/mure.h"
 #include "play/move.h"
 #include "display/display.h"
+#include "game/engine_list.h"
+#include "game/gtp_player.h"
 #include "platform/platform.h"
 
 i32 sente;
@@ -51,6 +53,7 @@ int taikyoku_kaisi(int keizoku) {
         gameMode = 4;
         nyuuryoku_F = 0;
     }
+    engine_taikyoku_kaisi();
     // A continued game whose record is full cannot go on.
     if (tesuu >= TESUU_MAX) jougen_syuukyoku();
     return 1;
@@ -64,13 +67,15 @@ void taikyoku_flag_reset() {
 }
 
 void taikyoku_settei(int keizoku) {
+    // A choice of an engine that has left the list meanwhile is the user.
+    engine_sel_check();
     if (kuroSel != 0) {
         playerLevel[1] = kuroSel;
-        playerKind[1] = 1;
+        playerKind[1] = kuroSel >= ENGINE_SEL0 ? 2 : 1;
     }
     if (siroSel != 0) {
         playerLevel[2] = siroSel;
-        playerKind[2] = 1;
+        playerKind[2] = siroSel >= ENGINE_SEL0 ? 2 : 1;
     }
     sente = 1;
     komi = 0;

@@ -6,12 +6,15 @@
 #include "display/display.h"
 #include "engine/engine.h"
 #include "game/game.h"
+#include "game/gtp_player.h"
 #include "platform/platform.h"
 #include "records/records.h"
+#include <string>
 
 void tick() {
     if (mureError_F) return;
     if (playerKind[teban] == 1 && teisi_F == 0) com_utu();
+    engine_tick();
     if (saisei_F == 1) {
         if (gameMode == 50) {
             if (tesuu > 0 || tesuu < kifuLen)
@@ -34,6 +37,12 @@ static void syuukyoku(const char* riyuu) {
     pf_message_box(hWndMain, riyuu, "碁天丸", PMB_INFORMATION);
     textout(teban);
     nyuuryoku_F = 0;
+}
+
+void touryou(int c) {
+    const std::string text = std::string(c == 1 ? "黒" : "白") + "が投了しました。" +
+                             (c == 1 ? "白" : "黒") + "の中押し勝ちです。";
+    syuukyoku(text.c_str());
 }
 
 void jougen_syuukyoku() {
@@ -102,6 +111,10 @@ int hito_utu(long position) {
     return 0;
 }
 
+int hito_ban() {
+    return engine_player(teban) && gameMode >= 1 && gameMode <= 4 ? 0 : 1;
+}
+
 void ban_click(long position) {
     if (seiti_F == 1 && gameMode == 0) {
         hdcMain = pf_get_dc(hWndMain);
@@ -110,6 +123,7 @@ void ban_click(long position) {
         return;
     }
     if (nyuuryoku_F != 1 || syuukyoku_F != 0) return;
+    if (gameMode != 10 && !hito_ban()) return;
     hdcMain = pf_get_dc(hWndMain);
     if (gameMode == 10) {
         hensyu_click(position);

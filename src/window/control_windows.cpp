@@ -73,6 +73,7 @@ PParam Child3Proc(PWnd w, int msg, PParam wParam, PParam lParam) {
     case PM_COMMAND:
         switch (wParam & 0xffff) {
         case IDB_PASS:
+            if (!hito_ban()) break;
             hdcMain = pf_get_dc(hWndMain);
             pass_syori();
             pf_release_dc(hWndMain, hdcMain);
