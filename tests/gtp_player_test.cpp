@@ -11,6 +11,8 @@
 #include "game/gtp_player.h"
 #include "platform/headless/headless.h"
 #include "platform/process.h"
+#include "platform/settings.h"
+#include "records/sgf.h"
 #include "support/session.h"
 #include "support/snapshot.h"
 #include <cstdio>
@@ -126,12 +128,13 @@ TEST_F(Engines, SetUpThenEveryMoveAndTheEnginesMoveOnItsTurn) {
     ASSERT_TRUE(movesUntil(4));
     EXPECT_EQ(Ban[7][3].iro, 2); // G7
     const std::vector<std::string> expected = {
-        "protocol_version", "boardsize 9",     "clear_board",   "komi 5.5",
-        "play black E5",    "genmove white",   "play black D6", "genmove white",
+        "protocol_version", "boardsize 9",   "clear_board",   "komi 5.5",
+        "play black E5",    "genmove white", "play black D6", "genmove white",
     };
     EXPECT_EQ(commands(), expected);
     // Every line went with an id.
-    for (const std::string& l : logged()) EXPECT_NE(l.find_first_of("0123456789"), std::string::npos);
+    for (const std::string& l : logged())
+        EXPECT_NE(l.find_first_of("0123456789"), std::string::npos);
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(ban_check(), 1);
 }
@@ -167,7 +170,8 @@ TEST_F(Engines, HandicapStonesAndARecordAlreadyPlayed) {
     kuroSel = 0;
     engineList = {{"Fake", fake("--log " + log)}};
     ASSERT_EQ(taikyoku_kaisi(1), 1);
-    ASSERT_TRUE(ticksUntil([this] { return count("play black A1") + count("play white G7") == 2; }));
+    ASSERT_TRUE(
+        ticksUntil([this] { return count("play black A1") + count("play white G7") == 2; }));
     std::vector<std::string> cmds = commands();
     ASSERT_GE(cmds.size(), 7u);
     EXPECT_EQ(cmds[4], "set_free_handicap K10 D4 D10");
@@ -207,7 +211,8 @@ TEST_F(Engines, EveryFailureLeavesTheGameToTheUser) {
         const char* message;
     } cases[] = {
         {"cannot start", "/nonexistent/gtp-engine --level 3", 0,
-         "起動できません: No such file or directory\nコマンドライン: /nonexistent/gtp-engine --level 3"},
+         "起動できません: No such file or directory\nコマンドライン: /nonexistent/gtp-engine "
+         "--level 3"},
         {"unclosed quote", "gnugo \"--mode gtp", 0, "\" が閉じていません"},
         {"dies after its third move", fake("--die-after 3"), 7, "fake: giving up after move 3"},
         {"occupied point", fake("--occupied 2"), 3, "そこには石があります"},
@@ -234,7 +239,8 @@ TEST_F(Engines, EveryFailureLeavesTheGameToTheUser) {
         }
         if (c.movesBefore == 0) before.take();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_NE(boxes[0].find("対局相手「Fake0」（白）とは対局を続けられません。"), std::string::npos)
+        EXPECT_NE(boxes[0].find("対局相手「Fake0」（白）とは対局を続けられません。"),
+                  std::string::npos)
             << boxes[0];
         EXPECT_NE(boxes[0].find(c.message), std::string::npos) << boxes[0];
         EXPECT_NE(boxes[0].find("白は貴方が打ちます。"), std::string::npos);
@@ -315,6 +321,7 @@ TEST_F(Engines, ResignAndPassesEndTheGame) {
     EXPECT_EQ(syuukyoku_F, 1);
     EXPECT_EQ(tesuu, 3);
     EXPECT_EQ(engine_player(2), 0);
+    EXPECT_NE(std::string(sgf_text()).find("RE[B+R]"), std::string::npos) << sgf_text();
 
     // Two engines that pass: the game ends by two passes, both are let go.
     boxes.clear();
@@ -360,6 +367,127 @@ TEST_F(Engines, ACharacterBesideAnEngineIsUntouched) {
         EXPECT_EQ(random_state, withEngine[n - 1].random);
     }
     EXPECT_TRUE(boxes.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(EngineList, ReadFromTheSettingsWithDefaultsAndLimits) {
+    const std::vector<EngineEntry> defaults = engine_list_defaults();
+    if (access("/usr/games/gnugo", X_OK) == 0) {
+        ASSERT_EQ(defaults.size(), 3u);
+        EXPECT_EQ(defaults[0].name, "GNU Go レベル1");
+        EXPECT_NE(defaults[2].command.find("gnugo --mode gtp --level 10"), std::string::npos);
+    }
+    struct Case {
+        const char* text;
+        std::vector<std::string> names;
+        long long timeoutMs;
+    } cases[] = {
+        {"", {}, 60000}, // no entry: the defaults
+        {"[engines]\nsize=1\n1\\name=GNU Go\n1\\command=gnugo --mode gtp --level 10\n",
+         {"GNU Go"},
+         60000},
+        {"[engines]\nsize=0\n", {"-"}, 60000}, // a list emptied by the user stays empty
+        // An entry without a command is left out; one without a name shows
+        // its command.
+        {"[engines]\nsize=3\n1\\name=A\n2\\name=B\n2\\command=b\n3\\command=c --x\n"
+         "[General]\nengineTimeout=2\n",
+         {"B", "c --x"},
+         2000},
+        {"[General]\nengineTimeout=soon\n", {}, 60000},
+        {"[General]\nengineTimeout=-5\n", {}, 60000},
+        {"\x01\x02 not a settings file\n[engines\nsize=\xff\n", {}, 60000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        pf_settings_open(nullptr);
+        pf_settings_load_text(c.text);
+        kuroSel = ENGINE_SEL0 + 5;
+        siroSel = 2;
+        engine_list_load();
+        std::vector<std::string> names;
+        for (const EngineEntry& e : engineList) names.push_back(e.name);
+        if (c.names.empty()) {
+            EXPECT_EQ(names.size(), defaults.size());
+        } else if (c.names[0] == "-") {
+            EXPECT_TRUE(names.empty());
+        } else {
+            EXPECT_EQ(names, c.names);
+        }
+        EXPECT_EQ(engineTimeoutMs, c.timeoutMs);
+        // A choice past the list is the user again; the characters stay.
+        EXPECT_EQ(kuroSel, 0);
+        EXPECT_EQ(siroSel, 2);
+    }
+    // Written and read back.
+    pf_settings_open(nullptr);
+    engineList = {{"甲", "a \"b c\""}, {"乙", "d"}};
+    engine_list_save();
+    engineList.clear();
+    engine_list_load();
+    ASSERT_EQ(engineList.size(), 2u);
+    EXPECT_EQ(engineList[0].name, "甲");
+    EXPECT_EQ(engineList[0].command, "a \"b c\"");
+    // Removing an entry: a choice of it is the user, later ones move up.
+    kuroSel = ENGINE_SEL0;
+    siroSel = ENGINE_SEL0 + 1;
+    engineList.erase(engineList.begin());
+    engine_sel_removed(ENGINE_SEL0);
+    EXPECT_EQ(kuroSel, 0);
+    EXPECT_EQ(siroSel, ENGINE_SEL0);
+    pf_settings_open(nullptr);
+    engineList.clear();
+    kuroSel = siroSel = 0;
+}
+
+TEST(EngineCommandLine, SplitAsADesktopEntryExecLine) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> words; // empty: refused
+    } cases[] = {
+        {"gnugo --mode gtp --level 10", {"gnugo", "--mode", "gtp", "--level", "10"}},
+        {"  a\t b  ", {"a", "b"}},
+        {"\"/opt/my engine/run\" --x", {"/opt/my engine/run", "--x"}},
+        {"e \"say \\\"hi\\\" \\$HOME \\\\ \\`x\\`\"", {"e", "say \"hi\" $HOME \\ `x`"}},
+        {"e a\"b c\"d", {"e", "ab cd"}},
+        {"e \"\"", {"e", ""}},
+        {"e 100%% $HOME 'q r' ;rm", {"e", "100%", "$HOME", "'q", "r'", ";rm"}},
+        {"e \"open", {}},
+        {"   ", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::string> words;
+        std::string why;
+        const int ok = pf_split_command(c.line, words, why);
+        EXPECT_EQ(ok, c.words.empty() ? 0 : 1);
+        EXPECT_EQ(words, c.words);
+        if (!ok) {
+            EXPECT_FALSE(why.empty());
+        }
+    }
+}
+
+// The client alone: a question and its answer, an unknown command, and an
+// engine that cannot be started.
+TEST(GtpClientTest, AsksAndAnswers) {
+    GtpClient g;
+    ASSERT_EQ(gtp_start(g, fake("").c_str()), 1);
+    std::string answer;
+    EXPECT_EQ(gtp_ask(g, "name", answer, 10000), 1);
+    EXPECT_EQ(answer, "Fake");
+    EXPECT_EQ(gtp_ask(g, "frobnicate", answer, 10000), 0);
+    EXPECT_EQ(answer, "unknown command");
+    gtp_quit(g);
+    pf_process_reap(2000);
+    EXPECT_EQ(pf_process_abandoned_count(), 0);
+
+    EXPECT_EQ(gtp_start(g, "igo-no-such-engine --gtp"), 0);
+    EXPECT_NE(g.failure.find("コマンドライン: igo-no-such-engine --gtp"), std::string::npos);
+    EXPECT_EQ(gtp_ask(g, "name", answer, 100), -1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // by a script that drives the real dialog procedures.
 #include "board/ban.h"
 #include "display/display.h"
+#include "game/engine_list.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "platform/sjis.h"
@@ -169,6 +170,7 @@ TEST_F(Window, MenuTableHoldsEveryCommand) {
     const std::vector<std::string> expect = {
         "メニュー(&M)>新規対局(&N)=32771",
         "メニュー(&M)>継続対局(&R)=32772",
+        "メニュー(&M)>対局相手の登録(&E)...=32833",
         "メニュー(&M)>-",
         "メニュー(&M)>終局判定(&X)=32773",
         "メニュー(&M)>-",
@@ -202,9 +204,11 @@ TEST_F(Window, FirstNewGameDialogOpensWithTheDefaults) {
     onDialog([&](PWnd d, int id) {
         ran = true;
         EXPECT_EQ(id, IDD_SINKI);
-        EXPECT_EQ(headless_list_items(pf_dlg_item(d, IDC_KURO)),
-                  (std::vector<std::string>{"貴方", "碁天丸長男", "碁天丸次男", "碁天丸三男"}));
-        EXPECT_EQ(headless_list_items(pf_dlg_item(d, IDC_SIRO)).size(), 4u);
+        // The user and the characters, then the engines of the list.
+        std::vector<std::string> players = {"貴方", "碁天丸長男", "碁天丸次男", "碁天丸三男"};
+        for (const EngineEntry& e : engineList) players.push_back(e.name);
+        EXPECT_EQ(headless_list_items(pf_dlg_item(d, IDC_KURO)), players);
+        EXPECT_EQ(headless_list_items(pf_dlg_item(d, IDC_SIRO)), players);
         EXPECT_EQ(headless_list_items(pf_dlg_item(d, IDC_BAN)),
                   (std::vector<std::string>{"９路盤", "１３路盤", "１９路盤"}));
         const auto teai = headless_list_items(pf_dlg_item(d, IDC_TEAI));

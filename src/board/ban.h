@@ -130,6 +130,11 @@ void name_utf8(int c, char* out, size_t cap);
 // lead in tenths.
 extern i32 hantei_tesuu;
 extern i32 hantei_hyouka;
+// A resignation, for the records ("B+R", "W+R"): the colour that resigned
+// (0 none) and the move number it came at.  It stands while the record is at
+// that move; a new record or a continued game clears it.
+extern i32 touryou_iro;
+extern i32 touryou_tesuu;
 
 // Directions: 0-3 orthogonal (right, up, left, down), 4-7 diagonal, 8 repeats 4.
 // Defined here, so that a walk over fixed directions sees its steps as constants.

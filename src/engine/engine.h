@@ -2,9 +2,10 @@
 #pragma once
 #include "board/ban.h"
 
-// The two players, [1] black and [2] white: kind 0 a person, 1 the computer;
+// The two players, [1] black and [2] white: kind 0 a person, 1 the computer
+// (2 a GTP engine, game/gtp_player.h);
 // the computer's level 1-3 (the game's dialogs write them).
-extern i32 playerKind[3]; // 0 the user, 1 a character, 2 a GTP engine (game/gtp_player.h)
+extern i32 playerKind[3];
 extern i32 playerLevel[3];
 
 // Chooses a move for teban; returns 1 and leaves it in teX, teY, or 0 when

@@ -28,12 +28,12 @@ struct Te {
 
 // What a command sent is for: how its answer is taken.
 enum Kind {
-    K_PROTOCOL,  // protocol_version: "2"
-    K_NEEDED,    // boardsize, clear_board, komi, a move of the record: "=" needed
-    K_SETUP,     // a stone of the start position by play: "=" needed
-    K_HANDICAP,  // set_free_handicap: "?" is answered by play for each stone
-    K_UNDO,      // "?" is answered by clear_board and the whole game again
-    K_GENMOVE,   // the engine's move
+    K_PROTOCOL, // protocol_version: "2"
+    K_NEEDED,   // boardsize, clear_board, komi, a move of the record: "=" needed
+    K_SETUP,    // a stone of the start position by play: "=" needed
+    K_HANDICAP, // set_free_handicap: "?" is answered by play for each stone
+    K_UNDO,     // "?" is answered by clear_board and the whole game again
+    K_GENMOVE,  // the engine's move
 };
 
 struct Sent {
@@ -85,14 +85,15 @@ std::vector<Te> start_stones() {
 // The stones of a handicap of n stones, in the order a new game places them.
 std::vector<Te> handicap_points(int n) {
     std::vector<Te> h;
-    const int f = banSize - 3, m = banSize / 2 + 1;
+    const int e = banSize <= 9 ? 3 : 4;
+    const int f = banSize + 1 - e, m = banSize / 2 + 1;
     auto put = [&](int x, int y) { h.push_back({x, y, 1}); };
-    if (n >= 2) put(f, 4), put(4, f);
-    if (n >= 3) put(4, 4);
+    if (n >= 2) put(f, e), put(e, f);
+    if (n >= 3) put(e, e);
     if (n >= 4) put(f, f);
     if (n == 5 || n == 7 || n == 9) put(m, m);
-    if (n >= 6) put(4, m), put(f, m);
-    if (n >= 8) put(m, 4), put(m, f);
+    if (n >= 6) put(e, m), put(f, m);
+    if (n >= 8) put(m, e), put(m, f);
     return h;
 }
 
@@ -100,7 +101,7 @@ std::vector<Te> handicap_points(int n) {
 // else an empty list.
 std::vector<Te> as_handicap(const std::vector<Te>& start) {
     const int n = static_cast<int>(start.size());
-    if (banSize <= 9 || n < 2 || n > 9) return {};
+    if (n < 2 || n > 9) return {};
     const std::vector<Te> h = handicap_points(n);
     for (const Te& t : h) {
         bool on = false;
@@ -156,8 +157,8 @@ void title_update() {
     const size_t mark = t.find(THINKING_MARK);
     if (mark != std::string::npos) t.erase(mark);
     if (engineThinking != 0)
-        t += std::string(THINKING_MARK) + iro_name(engineThinking) + " " + side[engineThinking].name +
-             " が考えています］";
+        t += std::string(THINKING_MARK) + iro_name(engineThinking) + " " +
+             side[engineThinking].name + " が考えています］";
     pf_set_text(hWndMain, t.c_str());
 }
 
@@ -199,8 +200,9 @@ void failure(int c, std::string why) {
     if (inPlay) game_mode_from_choices();
     const i32 teisi = teisi_F;
     teisi_F = 1;
-    const std::string text = "対局相手「" + name + "」（" + iro_name(c) + "）とは対局を続けられません。\n" +
-                             why + "\n\n" + iro_name(c) + "は貴方が打ちます。";
+    const std::string text = "対局相手「" + name + "」（" + iro_name(c) +
+                             "）とは対局を続けられません。\n" + why + "\n\n" + iro_name(c) +
+                             "は貴方が打ちます。";
     pf_message_box(hWndMain, text.c_str(), "碁天丸", PMB_EXCLAMATION);
     teisi_F = teisi;
     if (inPlay && syuukyoku_F == 0) nyuuryoku_F = gameMode == 4 ? 0 : 1;
@@ -303,7 +305,8 @@ int take_answers(int c) {
         case K_GENMOVE: {
             thinking_set(0);
             if (!a.ok) {
-                failure(c, "「" + cmd.command + "」に「? " + a.text.substr(0, 200) + "」と答えました。");
+                failure(c, "「" + cmd.command + "」に「? " + a.text.substr(0, 200) +
+                               "」と答えました。");
                 return 0;
             }
             int x = 0, y = 0;

@@ -37,6 +37,7 @@ int taikyoku_kaisi(int keizoku) {
         // go back first, or the record would hold stones the board lacks.
         hantei_modosu();
         hantei_tesuu = -1;
+        touryou_iro = 0;
         syuukyoku_F = 0;
     }
     jougen_F = 0;
@@ -195,4 +196,5 @@ void kifu_reset() {
     kifu[0].x = 0;
     kifu[0].y = 0;
     hantei_tesuu = -1;
+    touryou_iro = 0;
 }

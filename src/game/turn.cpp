@@ -39,7 +39,12 @@ static void syuukyoku(const char* riyuu) {
     nyuuryoku_F = 0;
 }
 
+i32 touryou_iro;
+i32 touryou_tesuu;
+
 void touryou(int c) {
+    touryou_iro = c;
+    touryou_tesuu = tesuu;
     const std::string text = std::string(c == 1 ? "黒" : "白") + "が投了しました。" +
                              (c == 1 ? "白" : "黒") + "の中押し勝ちです。";
     syuukyoku(text.c_str());

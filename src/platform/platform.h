@@ -137,6 +137,7 @@ int pf_dialog_box(const PDlgTemplate* t, PWnd owner, PWndProc proc);
 void pf_end_dialog(PWnd dlg, int code);
 PWnd pf_dlg_item(PWnd dlg, int id); // 0 when the dialog has no such control
 void pf_list_insert(PWnd list, int pos, const char* text);
+void pf_list_clear(PWnd list); // removes every item (no notification)
 void pf_list_set_sel(PWnd list, int index);
 int pf_list_get_sel(PWnd list); // -1 when nothing is selected
 void pf_set_text(PWnd w, const char* text);

@@ -660,7 +660,9 @@ const char* sgf_text() {
     if (utf8[0]) put_text("PB", utf8);
     name_utf8(2, utf8, sizeof utf8);
     if (utf8[0]) put_text("PW", utf8);
-    if (hantei_tesuu >= 0 && hantei_tesuu == tesuu) {
+    if (touryou_iro != 0 && touryou_tesuu == tesuu) {
+        put(touryou_iro == 1 ? "RE[W+R]" : "RE[B+R]");
+    } else if (hantei_tesuu >= 0 && hantei_tesuu == tesuu) {
         if (hantei_hyouka == 0)
             put("RE[0]");
         else {

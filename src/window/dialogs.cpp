@@ -1,6 +1,9 @@
-// The new-game, continue and About dialogs.
+// The new-game, continue and About dialogs, and the engine list.
 #include "display/display.h"
+#include "game/engine_list.h"
 #include "game/game.h"
+#include "game/gtp_client.h"
+#include "game/gtp_player.h"
 #include "platform/sjis.h"
 #include "window/window.h"
 
@@ -10,8 +13,16 @@ const char* label(const char* const* table, int count, int index) {
     return index >= 0 && index < count ? table[index] : "";
 }
 
+// The user, the three characters, then the engines by their names.
 const char* player(int sel) {
-    return label(playerLabel, 4, sel);
+    return sel >= ENGINE_SEL0 ? engine_sel_name(sel) : label(playerLabel, 4, sel);
+}
+
+void player_list_fill(PWnd dlg, int id, int sel) {
+    const PWnd list = pf_dlg_item(dlg, id);
+    if (!list) return;
+    for (int i = 0; i < player_sel_count(); i++) pf_list_insert(list, i, player(i));
+    pf_list_set_sel(list, sel);
 }
 
 void list_fill(PWnd dlg, int id, const char* const* labels, int count, int sel) {
@@ -58,8 +69,9 @@ int command_id(PParam wParam) {
 } // namespace
 
 void DlgListSet(PWnd dlg) {
-    list_fill(dlg, IDC_KURO, playerLabel, 4, kuroSel);
-    list_fill(dlg, IDC_SIRO, playerLabel, 4, siroSel);
+    engine_sel_check();
+    player_list_fill(dlg, IDC_KURO, kuroSel);
+    player_list_fill(dlg, IDC_SIRO, siroSel);
     list_fill(dlg, IDC_BAN, banLabel, 3, banSel);
     list_fill(dlg, IDC_TEAI, teaiLabel, 10, teaiSel);
     edit_set(dlg, IDC_KURO_NAME, player(kuroSel));
@@ -67,8 +79,8 @@ void DlgListSet(PWnd dlg) {
 }
 
 void DlgListGet(PWnd dlg) {
-    list_take(dlg, IDC_KURO, kuroSel, 4);
-    list_take(dlg, IDC_SIRO, siroSel, 4);
+    list_take(dlg, IDC_KURO, kuroSel, player_sel_count());
+    list_take(dlg, IDC_SIRO, siroSel, player_sel_count());
     list_take(dlg, IDC_BAN, banSel, 3);
     list_take(dlg, IDC_TEAI, teaiSel, 10);
     // Any change of a list replaces both names typed so far.
@@ -164,6 +176,141 @@ PParam ABOUTDlgProc(PWnd dlg, int msg, PParam wParam, PParam) {
             return 1;
         }
         return 0;
+    default:
+        return 0;
+    }
+}
+
+namespace {
+
+std::string edit_text(PWnd dlg, int id) {
+    char buf[4096];
+    buf[0] = 0;
+    if (PWnd e = pf_dlg_item(dlg, id)) pf_get_text(e, buf, sizeof buf);
+    return buf;
+}
+
+void aite_list_fill(PWnd dlg, int sel) {
+    const PWnd list = pf_dlg_item(dlg, IDC_AITE_LIST);
+    if (!list) return;
+    pf_list_clear(list);
+    for (size_t i = 0; i < engineList.size(); i++)
+        pf_list_insert(list, static_cast<int>(i), engineList[i].name.c_str());
+    pf_list_set_sel(list, sel);
+}
+
+int aite_sel(PWnd dlg) {
+    const int sel = pf_list_get_sel(pf_dlg_item(dlg, IDC_AITE_LIST));
+    return sel >= 0 && sel < static_cast<int>(engineList.size()) ? sel : -1;
+}
+
+void aite_message(PWnd dlg, const char* text) {
+    pf_message_box(dlg, text, "対局相手の登録", PMB_INFORMATION);
+}
+
+// The entry the edits hold, or a message and false.
+bool aite_entry(PWnd dlg, EngineEntry& e) {
+    e.name = edit_text(dlg, IDC_AITE_NAME);
+    e.command = edit_text(dlg, IDC_AITE_COMMAND);
+    std::vector<std::string> words;
+    std::string why;
+    if (e.name.find_first_not_of(' ') == std::string::npos) {
+        aite_message(dlg, "名前を入力して下さい。");
+        return false;
+    }
+    if (!pf_split_command(e.command.c_str(), words, why)) {
+        aite_message(dlg, why.c_str());
+        return false;
+    }
+    return true;
+}
+
+void aite_save(PWnd dlg, int sel) {
+    aite_list_fill(dlg, sel);
+    if (!engine_list_save())
+        aite_message(
+            dlg,
+            "設定ファイルに書き込めませんでした。\n変更はこのプログラムを終了するまで有効です。");
+}
+
+} // namespace
+
+std::string aite_tamesu(const char* commandLine) {
+    GtpClient g;
+    if (!gtp_start(g, commandLine)) return g.failure;
+    std::string name, version, text;
+    const int limit = static_cast<int>(engineTimeoutMs < 10000 ? engineTimeoutMs : 10000);
+    const int n = gtp_ask(g, "name", name, limit);
+    const int v = n == 1 ? gtp_ask(g, "version", version, limit) : n;
+    if (n == 1 && v >= 0) {
+        text = "名前: " + name + "\n版: " + (v == 1 ? version : "（答えなし）");
+        gtp_quit(g);
+    } else {
+        text = n == 0 ? "「name」に「? " + name + "」と答えました。" : g.failure;
+        gtp_kill(g);
+    }
+    return text;
+}
+
+PParam AITEDlgProc(PWnd dlg, int msg, PParam wParam, PParam) {
+    switch (msg) {
+    case PM_INITDIALOG:
+        CenterWindow(dlg);
+        aite_list_fill(dlg, engineList.empty() ? -1 : 0);
+        if (!engineList.empty()) {
+            edit_set(dlg, IDC_AITE_NAME, engineList[0].name.c_str());
+            edit_set(dlg, IDC_AITE_COMMAND, engineList[0].command.c_str());
+        }
+        return 1;
+    case PM_COMMAND: {
+        const int sel = aite_sel(dlg);
+        EngineEntry e;
+        switch (command_id(wParam)) {
+        case 1:
+        case 2:
+            pf_end_dialog(dlg, 1);
+            break;
+        case IDC_AITE_LIST:
+            if (sel >= 0) {
+                edit_set(dlg, IDC_AITE_NAME, engineList[static_cast<size_t>(sel)].name.c_str());
+                edit_set(dlg, IDC_AITE_COMMAND,
+                         engineList[static_cast<size_t>(sel)].command.c_str());
+            }
+            break;
+        case IDC_AITE_ADD:
+            if (!aite_entry(dlg, e)) break;
+            engineList.push_back(e);
+            aite_save(dlg, static_cast<int>(engineList.size()) - 1);
+            break;
+        case IDC_AITE_CHANGE:
+            if (sel < 0) {
+                aite_message(dlg, "変更する対局相手を一覧から選んで下さい。");
+                break;
+            }
+            if (!aite_entry(dlg, e)) break;
+            engineList[static_cast<size_t>(sel)] = e;
+            aite_save(dlg, sel);
+            break;
+        case IDC_AITE_DELETE:
+            if (sel < 0) {
+                aite_message(dlg, "削除する対局相手を一覧から選んで下さい。");
+                break;
+            }
+            engineList.erase(engineList.begin() + sel);
+            engine_sel_removed(ENGINE_SEL0 + sel);
+            aite_save(dlg, sel < static_cast<int>(engineList.size()) ? sel : sel - 1);
+            break;
+        case IDC_AITE_TRY: {
+            const std::string command = edit_text(dlg, IDC_AITE_COMMAND);
+            const std::string text = aite_tamesu(command.c_str());
+            aite_message(dlg, text.c_str());
+            break;
+        }
+        default:
+            break;
+        }
+        return 1;
+    }
     default:
         return 0;
     }

@@ -1,7 +1,9 @@
 // Entry point, window class, the main window and its procedure.
 #include "play/move.h"
 #include "display/display.h"
+#include "game/engine_list.h"
 #include "game/game.h"
+#include "game/gtp_player.h"
 #include "records/records.h"
 #include "window/window.h"
 #include <cstdio>
@@ -190,6 +192,10 @@ void command(int id) {
         tejun_F = 0;
         pf_invalidate(hWndMain, 1);
         break;
+    case IDM_TAIKYOKU_AITE:
+        if (pf_dialog_box(&aiteDialog, hWndMain, AITEDlgProc) == -1)
+            pf_message_box(hWndMain, "対局相手の登録を開けません。", "メッセージ", PMB_WARNING);
+        break;
     case IDM_ABOUT:
         if (pf_dialog_box(&aboutDialog, hWndMain, ABOUTDlgProc) == -1)
             pf_message_box(hWndMain, "ABOUT DialogBox Error", "メッセージ", PMB_WARNING);
@@ -238,6 +244,7 @@ PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam) {
         kuro_name[0] = 0;
         siro_name[0] = 0;
         kuro_name_utf8[0] = siro_name_utf8[0] = 0;
+        engine_list_load();
         if (!pf_set_timer(hWndMain, 1, 150))
             pf_message_box(hWndMain, "タイマー失敗！", "失敗", PMB_WARNING);
         // A record or position dropped onto the window opens as its menu
@@ -245,6 +252,8 @@ PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam) {
         pf_accept_files(hWndMain, 1);
         return 0;
     case PM_DESTROY:
+        // Engines still running are told to quit and waited for a moment.
+        engine_syuuryou(1000);
         pf_release_dc(hWndMain, hdcMain);
         pf_kill_timer(hWndMain, 1);
         pf_post_quit(0);
@@ -264,10 +273,15 @@ PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam) {
         textout(teban);
         pf_end_paint(w, hdcMain);
         return 0;
-    case PM_TIMER:
+    case PM_TIMER: {
+        // An engine that failed hands its colour to the user: the stop
+        // control of two computers gives way to pass and take-back.
+        const int mode = gameMode;
         tick();
         review_kousin();
+        if (mode == 4 && gameMode >= 1 && gameMode <= 3) control_windows_show();
         return 0;
+    }
     case PM_LBUTTONDOWN:
         ban_click(static_cast<long>(lParam));
         review_kousin();

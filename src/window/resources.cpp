@@ -14,6 +14,7 @@ const PMenuItem igoMenu[] = {
     {PMENU_POPUP, "メニュー(&M)", 0},
     {PMENU_ITEM, "新規対局(&N)", IDM_SINKI},
     {PMENU_ITEM, "継続対局(&R)", IDM_KEIZOKU},
+    {PMENU_ITEM, "対局相手の登録(&E)...", IDM_TAIKYOKU_AITE},
     {PMENU_SEPARATOR, nullptr, 0},
     {PMENU_ITEM, "終局判定(&X)", IDM_HANTEI},
     {PMENU_SEPARATOR, nullptr, 0},
@@ -95,6 +96,20 @@ const PDlgItem keizokuItems[] = {
     {-1, PCTL_STATIC, 0, 105, 50, 8, 8, "白"},
 };
 
+const PDlgItem aiteItems[] = {
+    {-1, PCTL_STATIC, 0, 7, 6, 120, 9, "登録してある対局相手 (GTP)"},
+    {IDC_AITE_LIST, PCTL_LISTBOX, LIST_STYLE, 7, 17, 226, 58, nullptr},
+    {-1, PCTL_STATIC, 0, 7, 83, 36, 9, "名前"},
+    {IDC_AITE_NAME, PCTL_EDIT, EDIT_STYLE, 52, 80, 181, 14, nullptr},
+    {-1, PCTL_STATIC, 0, 7, 101, 44, 9, "コマンド"},
+    {IDC_AITE_COMMAND, PCTL_EDIT, EDIT_STYLE, 52, 98, 181, 14, nullptr},
+    {IDC_AITE_ADD, PCTL_PUSHBUTTON, 0, 7, 120, 50, 14, "追加(&A)"},
+    {IDC_AITE_CHANGE, PCTL_PUSHBUTTON, 0, 65, 120, 50, 14, "変更(&M)"},
+    {IDC_AITE_DELETE, PCTL_PUSHBUTTON, 0, 123, 120, 50, 14, "削除(&D)"},
+    {IDC_AITE_TRY, PCTL_PUSHBUTTON, 0, 183, 120, 50, 14, "試す(&T)"},
+    {1, PCTL_DEFPUSHBUTTON, 0, 183, 142, 50, 14, "閉じる"},
+};
+
 const PDlgItem aboutItems[] = {
     {-1, PCTL_ICON, 0, 14, 12, 21, 20, nullptr},
     {-1, PCTL_STATIC, 0, 48, 18, 110, 10, "碁天丸　Ver 2.96"},
@@ -119,6 +134,9 @@ const PDlgTemplate sinkiDialog = {IDD_SINKI, "新規対局設定", "ＭＳ Ｐ�
                                   227,       sinkiItems,     count(sinkiItems)};
 const PDlgTemplate keizokuDialog = {IDD_KEIZOKU, "継続対局設定", "ＭＳ Ｐゴシック",  9, 207,
                                     141,         keizokuItems,   count(keizokuItems)};
+const PDlgTemplate aiteDialog = {
+    IDD_TAIKYOKU_AITE, "対局相手の登録", "ＭＳ Ｐゴシック", 9, 240, 163,
+    aiteItems,         count(aiteItems)};
 const PDlgTemplate aboutDialog = {IDD_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報", "ＭＳ Ｐゴシック", 9, 174,
                                   66,        aboutItems,    count(aboutItems)};
 

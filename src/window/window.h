@@ -2,6 +2,7 @@
 // the three control windows and the dialog procedures.
 #pragma once
 #include "platform/platform.h"
+#include <string>
 
 // Resource identifiers.
 enum {
@@ -11,6 +12,7 @@ enum {
     IDD_SINKI = 129, // new game
     IDD_KEIZOKU = 130,
     IDD_ABOUT = 103,
+    IDD_TAIKYOKU_AITE = 131, // the engine list
 };
 
 // Menu commands.
@@ -40,6 +42,7 @@ enum {
     IDM_TEJUN_OFF = 32902,
     IDM_KEISEI = 32903,
     IDM_JUMP = 32904,
+    IDM_TAIKYOKU_AITE = 32833, // "対局相手の登録(&E)..."
 };
 
 // Buttons of the control windows.
@@ -63,6 +66,14 @@ enum {
     IDC_SIRO_NAME = 1005,
     IDC_KURO_SENTE = 1011,
     IDC_SIRO_SENTE = 1012,
+    // The engine list.
+    IDC_AITE_LIST = 1020,
+    IDC_AITE_NAME = 1021,
+    IDC_AITE_COMMAND = 1022,
+    IDC_AITE_ADD = 1023,
+    IDC_AITE_CHANGE = 1024,
+    IDC_AITE_DELETE = 1025,
+    IDC_AITE_TRY = 1026,
 };
 
 extern int hInst;
@@ -70,7 +81,7 @@ extern PWnd hWndChild, hWndChild2, hWndChild3;
 
 // Resources.
 extern const PMenuItem igoMenu[];
-extern const PDlgTemplate sinkiDialog, keizokuDialog, aboutDialog;
+extern const PDlgTemplate sinkiDialog, keizokuDialog, aboutDialog, aiteDialog;
 extern const char* const playerLabel[4];
 extern const char* const banLabel[3];
 extern const char* const teaiLabel[10];
@@ -106,5 +117,11 @@ PParam Child3Proc(PWnd w, int msg, PParam wParam, PParam lParam);
 PParam SINKIDlgProc(PWnd dlg, int msg, PParam wParam, PParam lParam);
 PParam KEIZOKUDlgProc(PWnd dlg, int msg, PParam wParam, PParam lParam);
 PParam ABOUTDlgProc(PWnd dlg, int msg, PParam wParam, PParam lParam);
+// The engine list: shows, adds, changes, removes and tries engines; every
+// change is written to the settings at once.
+PParam AITEDlgProc(PWnd dlg, int msg, PParam wParam, PParam lParam);
+// Starts the engine of the command line, asks its name and version and
+// returns the text to show: the answer or why it failed.
+std::string aite_tamesu(const char* commandLine);
 void DlgListSet(PWnd dlg);
 void DlgListGet(PWnd dlg);

@@ -214,12 +214,14 @@ struct User {
             d->close();
     }
 
+    // The engine list has "閉じる" where the other dialogs have OK.
     static void click(QWidget* d, const char* text) {
-        for (auto* b : d->findChildren<QPushButton*>())
-            if (b->text() == qs(text)) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                return;
-            }
+        for (const char* t : {text, std::strcmp(text, "OK") == 0 ? "閉じる" : text})
+            for (auto* b : d->findChildren<QPushButton*>())
+                if (b->text() == qs(t)) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return;
+                }
     }
 };
 

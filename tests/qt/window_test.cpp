@@ -138,8 +138,9 @@ TEST_F(QtWindow, OpensWithTitleMenuAndHiddenControls) {
     QStringList first;
     for (QAction* a : bar->actions()[0]->menu()->actions())
         first << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(first, QStringList({qs("新規対局(&N)"), qs("継続対局(&R)"), "-", qs("終局判定(&X)"),
-                                  "-", qs("終了(&Q)")}));
+    EXPECT_EQ(first,
+              QStringList({qs("新規対局(&N)"), qs("継続対局(&R)"), qs("対局相手の登録(&E)..."), "-",
+                           qs("終局判定(&X)"), "-", qs("終了(&Q)")}));
     QMenu* file = bar->actions()[1]->menu();
     ASSERT_EQ(file->actions().size(), 2);
     EXPECT_EQ(file->actions()[0]->text(), qs("保存(&S)"));

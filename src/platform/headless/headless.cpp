@@ -373,6 +373,13 @@ void pf_list_insert(PWnd list, int pos, const char* text) {
     c->items.insert(c->items.begin() + pos, text ? text : "");
 }
 
+void pf_list_clear(PWnd list) {
+    if (Control* c = ctrl(list)) {
+        c->items.clear();
+        c->sel = -1;
+    }
+}
+
 void pf_list_set_sel(PWnd list, int index) {
     if (Control* c = ctrl(list))
         c->sel = (index >= 0 && index < static_cast<int>(c->items.size())) ? index : -1;

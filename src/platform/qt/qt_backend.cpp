@@ -1190,6 +1190,14 @@ void pf_list_insert(PWnd list, int pos, const char* text) {
     l->insertItem(pos, QString::fromUtf8(text ? text : ""));
 }
 
+void pf_list_clear(PWnd list) {
+    Win* c = control(list);
+    auto* l = c ? qobject_cast<QListWidget*>(c->widget.data()) : nullptr;
+    if (!l) return;
+    const QSignalBlocker block(l);
+    l->clear();
+}
+
 void pf_list_set_sel(PWnd list, int index) {
     Win* c = control(list);
     auto* l = c ? qobject_cast<QListWidget*>(c->widget.data()) : nullptr;
