@@ -3,7 +3,7 @@
 // and against GNU Go.
 #include "board/ban.h"
 #include "board/ban_check.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "engine/random.h"
 #include "game/engine_list.h"
 #include "game/game.h"

@@ -2,7 +2,7 @@
 // move asked for on its turn and played when the answer comes.
 #include "game/gtp_player.h"
 #include "board/legality.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "game/engine_list.h"
 #include "game/game.h"
