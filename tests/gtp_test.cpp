@@ -272,8 +272,14 @@ TEST(Gtp, RandomCommandsKeepTheTablesConsistent) {
 TEST(Gtp, KomiIsStoredInTenthsRoundedAndCountsAtOnce) {
     gtp_init();
     EXPECT_EQ(komi, 55);
-    for (auto [arg, tenths] : std::vector<std::pair<const char*, int>>{
-             {"6.5", 65}, {"0", 0}, {"-2.5", -25}, {"7.24", 72}, {"7.26", 73}, {"100", 1000}}) {
+    for (auto [arg, tenths] : std::vector<std::pair<const char*, int>>{{"6.5", 65},
+                                                                       {"0", 0},
+                                                                       {"-2.5", -25},
+                                                                       {"7.24", 72},
+                                                                       {"7.26", 73},
+                                                                       {"100", 1000},
+                                                                       {"-1000.04", -10000},
+                                                                       {"1000", 10000}}) {
         okText(std::string("komi ") + arg);
         EXPECT_EQ(komi, tenths) << arg;
     }
@@ -369,6 +375,7 @@ TEST(Gtp, HostileCommandsAreRefusedAndChangeNothing) {
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     const std::string dir = tmpl;
     const std::string zero = dir + "/zero.kf1", colour0 = dir + "/c0.kf1";
+    const std::string bigKomi = dir + "/komi.kf1";
     ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
     {
         std::string kf = "\r\n\r\n 9   2  0\r\n";
@@ -377,11 +384,16 @@ TEST(Gtp, HostileCommandsAreRefusedAndChangeNothing) {
                 kf += x == 0 || y == 0 || x == 10 || y == 10 ? " 3" : " 0";
             kf += "\r\n";
         }
+        const std::string board = kf.substr(kf.find(" 3"));
         kf += " 1  5, 5   0\r\n 0  6, 6   0\r\n";
-        FILE* f = std::fopen(colour0.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fputs(kf.c_str(), f);
-        std::fclose(f);
+        for (auto [path, text] :
+             {std::pair{colour0, kf},
+              std::pair{bigKomi, "\r\n\r\n 9   1 -2147483648\r\n" + board + " 1  5, 5   0\r\n"}}) {
+            FILE* f = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fputs(text.c_str(), f);
+            std::fclose(f);
+        }
     }
     // Stones each in atari on 19 lines, more clusters than the table used to
     // hold: as a position, and as a record that plays them without a capture.
@@ -451,6 +463,10 @@ TEST(Gtp, HostileCommandsAreRefusedAndChangeNothing) {
         {"a hexadecimal komi", "komi 0x1p3", "? syntax error", nullptr},
         {"an exponent in komi", "komi 1e1", "? syntax error", nullptr},
         {"a sign on komi", "komi +6.5", "? syntax error", nullptr},
+        {"komi past the limit", "komi 1001", "? komi out of range", nullptr},
+        {"komi past the limit once rounded", "komi 1000.05", "? komi out of range", nullptr},
+        {"komi of twenty digits", "komi -99999999999999999999", "? komi out of range", nullptr},
+        {"a record whose komi overflows", "igo_load " + bigKomi, "? *", nullptr},
         {"a point without digits", "komi 6.", "? syntax error", nullptr},
         {"a sign on a time", "time_left b +5 0", "? syntax error", nullptr},
         {"a leading zero on a level", "igo_level b 02", "? syntax error", nullptr},

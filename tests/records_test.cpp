@@ -671,6 +671,31 @@ TEST_F(Records, UnreadableFilesAreRefusedAndChangeNothing) {
         ".........",
         ".........",
     });
+    // White at A9 (1, 1) between two black stones takes nothing.
+    const std::string corner = board_section(9, {
+        ".X.......",
+        "X........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+    });
+    // Black at C8 (3, 2) takes the white stone at B8 (2, 2), which white
+    // would take back at once.
+    const std::string ko = board_section(9, {
+        ".XO......",
+        "XO.O.....",
+        ".XO......",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+        ".........",
+    });
     // clang-format on
     const std::string one = "a\r\nb\r\n 9   1  0\r\n", two = "a\r\nb\r\n 9   2  0\r\n";
     std::string crOnly = "a\rb\r 9   0  0\r" + board;
@@ -709,6 +734,22 @@ TEST_F(Records, UnreadableFilesAreRefusedAndChangeNothing) {
          "15行目: 1手目の位置 (2,1) には石があります", TEXT},
         {"a pass captures", "p.kf1", one + atari + " 1  0, 0   1\r\n  1, 1\r\n",
          "16行目: 1手目は (1,1) の石を取りません", TEXT},
+        {"suicide", "su.kf1", one + corner + " 2  1, 1   0\r\n",
+         "15行目: 1手目 (1,1): 自殺手は打てません", TEXT},
+        {"a ko taken back at once", "ko.kf1",
+         two + ko + " 1  3, 2   1\r\n  2, 2\r\n 2  2, 2   1\r\n  3, 2\r\n",
+         "17行目: 2手目 (2,2): コウはすぐには取り返せません", TEXT},
+        {"a ko taken back at once in the older layout", "ko.kif",
+         "a\nb\n 9 2\n 9 2\n" + ko + " 1  3, 2   1\r\n  2, 2\r\n 2  2, 2   1\r\n  3, 2\r\n",
+         "18行目: 2手目 (2,2): コウはすぐには取り返せません", TEXT},
+        {"komi past the limit", "k1.kf1", "a\r\nb\r\n 9   0 10001\r\n" + board,
+         "3行目: コミ 10001 は", TEXT},
+        {"komi of 9999 points", "k2.kf1", "a\r\nb\r\n 9   0 99990\r\n" + board,
+         "3行目: コミ 99990 は", TEXT},
+        {"the largest komi a number holds", "k3.kf1", "a\r\nb\r\n 9   0 2147483647\r\n" + board,
+         "3行目: コミ 2147483647 は", TEXT},
+        {"the smallest komi a number holds", "k4.kf1", "a\r\nb\r\n 9   0 -2147483648\r\n" + board,
+         "3行目: コミ -2147483648 は", TEXT},
         {"a folder", "dir.kf1", "", "フォルダです", FOLDER},
         {"a folder for a position", "dir.ban", "", "フォルダです", FOLDER},
         {"CR alone ends the lines", "cr.kf1", crOnly, "1行目: 行の終わりが CR だけです", TEXT},

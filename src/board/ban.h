@@ -110,6 +110,13 @@ extern i32 agehama[3];
 extern i32 ziKazu[3];
 extern i32 siniKazu[3];
 extern i32 komi;
+// Komi in tenths lies within -KOMI_MAX .. KOMI_MAX (1000 points either way)
+// wherever it comes from: a record, GTP, a dialog.  The evaluation adds it to
+// ten times a count of points, which then cannot overflow.
+constexpr i32 KOMI_MAX = 10000;
+inline bool komi_ok(long long tenths) {
+    return tenths >= -KOMI_MAX && tenths <= KOMI_MAX;
+}
 extern i32 hyouka;
 extern i32 kou_F;
 

@@ -194,8 +194,10 @@ Answer cmdKomi(const Args& a) {
     if (a.size() != 1) return fail(kSyntax);
     double k;
     if (!parseFloat(a[0], &k)) return fail(kSyntax);
-    if (std::fabs(k) > 10000) return fail("komi out of range");
-    komi = static_cast<i32>(std::lround(k * 10));
+    // The limit holds for the tenths that are kept.
+    const double tenths = std::round(k * 10);
+    if (!(std::fabs(tenths) <= KOMI_MAX)) return fail("komi out of range");
+    komi = static_cast<i32>(tenths);
     // The evaluation counts komi: rebuild it now, as starting a game does.
     ban_zenkousin();
     return ok();

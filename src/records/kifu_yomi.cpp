@@ -239,8 +239,30 @@ void replay_tori(int x, int y) {
     }
 }
 
+// A string on the replay board with a liberty (asked only of a move that
+// takes nothing, so no stone is about to leave the board).
+bool replay_aki(int x, int y) {
+    static i32 stackX[BAN_DIM * BAN_DIM], stackY[BAN_DIM * BAN_DIM];
+    static i8 seen[BAN_DIM][BAN_DIM];
+    std::memset(seen, 0, sizeof seen);
+    const i8 c = replayBan[x][y];
+    int top = 0;
+    stackX[top] = x, stackY[top] = y, top++;
+    seen[x][y] = 1;
+    for (int n = 0; n < top; n++)
+        for (int d = 0; d < 4; d++) {
+            const int qx = stackX[n] + dirX[d], qy = stackY[n] + dirY[d];
+            const i8 q = replayBan[qx][qy];
+            if (q == 0) return true;
+            if (q != c || seen[qx][qy]) continue;
+            seen[qx][qy] = 1;
+            stackX[top] = qx, stackY[top] = qy, top++;
+        }
+    return false;
+}
+
 // Plays move m of colour c at (x, y) on the replay board and finds what it
-// captures; false when the point is taken.
+// captures; false when the point is taken or the move breaks a rule.
 bool replay_te(In& in, int line, int m, int c, int x, int y) {
     std::memset(toreru, 0, sizeof toreru);
     toreruKazu = 0;
@@ -253,6 +275,11 @@ bool replay_te(In& in, int line, int m, int c, int x, int y) {
         const int nx = x + dirX[d], ny = y + dirY[d];
         if (replayBan[nx][ny] == 3 - c && !toreru[nx][ny]) replay_tori(nx, ny);
     }
+    const KifuRec* prev = m > 1 ? &recordBuf.kifu[m - 1] : nullptr;
+    const bool takesPrev = prev && on_board(prev->x, prev->y) && toreru[prev->x][prev->y];
+    const char* ihan =
+        te_ihan(prev, c, x, y, toreruKazu, takesPrev, toreruKazu > 0 || replay_aki(x, y));
+    if (ihan) return fail(in, line, "%d手目 (%d,%d): %s", m, x, y, ihan);
     return true;
 }
 
@@ -300,6 +327,14 @@ bool rd_moves(In& in) {
 
 } // namespace
 
+const char* te_ihan(const KifuRec* prev, int c, int x, int y, int toru, bool takesPrev, bool aki) {
+    if (toru == 0 && !aki) return "自殺手は打てません。";
+    if (prev && prev->iro == 3 - c && prev->toriKazu == 1 && prev->toriX[1] == x &&
+        prev->toriY[1] == y && toru == 1 && takesPrev)
+        return "コウはすぐには取り返せません。";
+    return nullptr;
+}
+
 void record_clear(int layout) {
     RecordBuf& b = recordBuf;
     b.layout = layout;
@@ -338,6 +373,9 @@ int read_record(FILE* f, int layout) {
         if (!rd_banSize(in, size) || !same_line(in, line, "手数") || !rd_kifuLen(in, len) ||
             !same_line(in, line, "コミ") || !rd_int(in, k))
             return 0;
+        if (!komi_ok(k))
+            return fail(in, line, "コミ %d は %d〜%d（10分の1目）の範囲にありません。", k,
+                        -KOMI_MAX, KOMI_MAX);
         rd_char(in);
     } else {
         if (!rd_banSize(in, size)) return 0;

@@ -401,19 +401,12 @@ bool te(const Prop& pr, int m) {
     r.toriKazu = k;
     r.toriX[k + 1] = r.toriY[k + 1] = 0;
     r.x = x, r.y = y;
-    if (k == 0 && !string_aki(x, y)) {
-        ban[x][y] = 0;
-        return fail("%d手目 %s[%s] (%d行目): 自殺手は打てません。", m, pr.id, v, pr.line);
-    }
-    // A ko: the last move took one stone here, and this takes back just that
-    // stone.
-    if (m > 1 && k == 1) {
-        const KifuRec& p = b.kifu[m - 1];
-        if (p.iro == 3 - c && p.toriKazu == 1 && p.toriX[1] == x && p.toriY[1] == y &&
-            r.toriX[1] == p.x && r.toriY[1] == p.y)
-            return fail("%d手目 %s[%s] (%d行目): コウはすぐには取り返せません。", m, pr.id, v,
-                        pr.line);
-    }
+    const KifuRec* prev = m > 1 ? &b.kifu[m - 1] : nullptr;
+    bool takesPrev = false;
+    for (int i = 1; prev && i <= k; i++)
+        takesPrev |= r.toriX[i] == prev->x && r.toriY[i] == prev->y;
+    const char* ihan = te_ihan(prev, c, x, y, k, takesPrev, string_aki(x, y));
+    if (ihan) return fail("%d手目 %s[%s] (%d行目): %s", m, pr.id, v, pr.line, ihan);
     return true;
 }
 
@@ -428,7 +421,8 @@ bool komi_of(const Prop& pr, i32& k) {
     if (*s == '-' || *s == '+') neg = *s++ == '-';
     long whole = 0;
     int digits = 0, tenths = 0, hundredths = 0;
-    while (*s >= '0' && *s <= '9' && whole <= 100000) whole = whole * 10 + (*s++ - '0'), digits++;
+    for (; *s >= '0' && *s <= '9'; s++, digits++)
+        if (whole <= 100000) whole = whole * 10 + (*s - '0'); // more is too much anyway
     if (*s == '.' || *s == ',') {
         s++;
         if (*s >= '0' && *s <= '9') tenths = *s++ - '0', digits++;
@@ -438,8 +432,9 @@ bool komi_of(const Prop& pr, i32& k) {
     while (blank(*s)) s++;
     if (pr.len == 0) return k = 0, true;
     if (*s || digits == 0) return fail("%d行目 KM[%s]: コミが数ではありません。", pr.line, val(pr));
-    if (whole > 1000) return fail("%d行目 KM[%s]: コミが大きすぎます。", pr.line, val(pr));
-    long t = whole * 10 + tenths + (hundredths >= 5 ? 1 : 0);
+    // Checked as kept, in tenths: KM[1000.04] is 10000, KM[1000.05] too much.
+    const long t = whole * 10 + tenths + (hundredths >= 5 ? 1 : 0);
+    if (!komi_ok(t)) return fail("%d行目 KM[%s]: コミが大きすぎます。", pr.line, val(pr));
     k = static_cast<i32>(neg ? -t : t);
     return true;
 }

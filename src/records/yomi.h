@@ -31,6 +31,15 @@ struct RecordBuf {
 };
 extern RecordBuf recordBuf;
 
+// The program's rules for a move, which every reader applies, so that a
+// record holds only moves the program itself lets be played: c at (x, y),
+// after the move prev (nullptr before the first), taking `toru` stones,
+// among them prev's own stone or not, and leaving its own string with a
+// liberty or not.  The rule the move breaks, or nullptr: no suicide, and no
+// ko taken back at once (prev took a single stone here, and this takes back
+// just the stone that took it).
+const char* te_ihan(const KifuRec* prev, int c, int x, int y, int toru, bool takesPrev, bool aki);
+
 // Reads a whole file of the given layout into recordBuf.  1 when it holds
 // nothing the layout does not allow; else 0 and recordBuf.msg says why.
 int read_record(FILE* f, int layout);
