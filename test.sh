@@ -36,6 +36,12 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(pwd)/tests/lsan.supp:print_su
 
 echo "== tests (ordinary build)"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
+# ctest runs each test in a process of its own; the whole unit binary in one
+# process, in shuffled orders, shows a test that leans on what another left.
+echo "== unit tests in one process, shuffled"
+for seed in 1 2 3; do
+  (cd build/tests && ./igo_tests --gtest_shuffle --gtest_random_seed=$seed --gtest_brief=1)
+done
 echo "== Debian package"
 tools/package.sh build
 echo "== tests (clang build)"

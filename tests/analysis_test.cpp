@@ -8,6 +8,7 @@
 #include "tactics/ladder.h"
 #include "game/game.h"
 #include "support/diagram.h"
+#include "support/session.h"
 #include <gtest/gtest.h>
 #include <set>
 #include <utility>
@@ -18,11 +19,8 @@ namespace {
 class Analysis : public ::testing::Test {
   protected:
     void SetUp() override {
-        gameMode = 0;
-        sakiyomi_F = 0;
-        kifuLen = 0;
+        reset_session();
         komi = 55;
-        teX = teY = 0;
     }
 };
 

@@ -4,6 +4,7 @@
 #include "play/move.h"
 #include "game/game.h"
 #include "support/diagram.h"
+#include "support/session.h"
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -29,11 +30,7 @@ std::vector<Pt> liberties(int x, int y) {
 
 class Board : public ::testing::Test {
   protected:
-    void SetUp() override {
-        gameMode = 0;
-        sakiyomi_F = 0;
-        kifuLen = 0;
-    }
+    void SetUp() override { reset_session(); }
 };
 
 TEST_F(Board, EmptyBoardIsOneRegion) {

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "support/diagram.h"
+#include "support/session.h"
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
@@ -40,9 +41,8 @@ std::string loneStones() {
 class Clusters : public ::testing::Test {
   protected:
     void SetUp() override {
-        gameMode = 0;
-        sakiyomi_F = 0;
         headless_reset();
+        reset_session();
     }
 };
 

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "support/diagram.h"
+#include "support/session.h"
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -17,9 +18,8 @@ namespace {
 class ConnectionRules : public ::testing::Test {
   protected:
     void SetUp() override {
-        gameMode = 0;
-        sakiyomi_F = 0;
         headless_reset();
+        reset_session();
     }
 };
 

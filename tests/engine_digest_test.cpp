@@ -66,7 +66,12 @@ void randomPoint(std::mt19937& rng, int c, int& px, int& py) {
 // or names a point it may not play, a random move keeps the game going.
 void playGame(int size, int level, int opening, int moves, unsigned seed) {
     headless_reset();
+    // The point under consideration carries over from the last game, as in
+    // the window program, whose new game leaves it; the digests count it in
+    // every ladder question.
+    const i32 tx = teX, ty = teY;
     reset_session();
+    teX = tx, teY = ty;
     empty_board(size);
     gameMode = 0;
     komi = 55;
@@ -104,6 +109,7 @@ TEST(EngineDigest, SeededComputerGamesGiveTheRecordedResults) {
     };
     sakiyomi_hook = testMoveSeen;
     sityou_hook = ladderSeen;
+    teX = teY = 0; // as at start-up
     for (const Case& k : cases) {
         fold_reset();
         testMoves = questions = 0;

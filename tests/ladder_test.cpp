@@ -4,6 +4,7 @@
 #include "tactics/ladder.h"
 #include "game/game.h"
 #include "support/diagram.h"
+#include "support/session.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -58,11 +59,7 @@ int searched(int x, int y, int c) {
 
 class Ladder : public ::testing::Test {
   protected:
-    void SetUp() override {
-        gameMode = 0;
-        sakiyomi_F = 0;
-        kifuLen = 0;
-    }
+    void SetUp() override { reset_session(); }
 };
 
 TEST_F(Ladder, WorkingLadderIsCaught) {

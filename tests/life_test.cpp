@@ -5,6 +5,7 @@
 #include "play/move.h"
 #include "game/game.h"
 #include "support/diagram.h"
+#include "support/session.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,10 +16,7 @@ const MureRec& mureAt(int x, int y) {
 
 class Life : public ::testing::Test {
   protected:
-    void SetUp() override {
-        gameMode = 0;
-        sakiyomi_F = 0;
-    }
+    void SetUp() override { reset_session(); }
 };
 
 TEST_F(Life, TwoEyesAliveWhateverTheTerritory) {

@@ -8,6 +8,7 @@
 #include "records/records.h"
 #include "support/diagram.h"
 #include "support/game_record.h"
+#include "support/session.h"
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
@@ -31,16 +32,11 @@ class Records : public ::testing::Test {
 
     void SetUp() override {
         headless_reset();
+        reset_session();
         headless_on_message_box([this](const char* t, const char* c, int) {
             boxes.push_back({t, c});
             return 1;
         });
-        gameMode = 0;
-        sakiyomi_F = 0;
-        saisei_F = 0;
-        kifuLen = 0;
-        komi = 0;
-        kuro_name[0] = siro_name[0] = 0;
         dir = temp_folder();
     }
     void TearDown() override {

@@ -7,6 +7,7 @@
 #include "platform/headless/headless.h"
 #include "records/records.h"
 #include "support/diagram.h"
+#include "support/session.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -20,17 +21,11 @@ class Replay : public ::testing::Test {
     std::vector<std::string> boxes;
     void SetUp() override {
         headless_reset();
+        reset_session();
         headless_on_message_box([this](const char* t, const char* c, int) {
             boxes.push_back(std::string("[") + c + "] " + t);
             return 1;
         });
-        sakiyomi_F = 0;
-        hyouzi_F = 1;
-        zihyouziMode = 0;
-        saisei_F = 0;
-        playerKind[1] = playerKind[2] = 0;
-        gameMode = 0;
-        kifuLen = 0;
     }
     void TearDown() override { gameMode = 0; }
     // A record played in mode 0, then shown as a loaded one.

@@ -10,6 +10,7 @@
 #include "records/yomi.h"
 #include "support/diagram.h"
 #include "support/game_record.h"
+#include "support/session.h"
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -24,17 +25,11 @@ class Sgf : public ::testing::Test {
 
     void SetUp() override {
         headless_reset();
+        reset_session();
         headless_on_message_box([this](const char* t, const char*, int) {
             boxes.push_back(t);
             return 1;
         });
-        gameMode = 0;
-        sakiyomi_F = 0;
-        saisei_F = 0;
-        kifuLen = 0;
-        komi = 0;
-        kuro_name[0] = siro_name[0] = 0;
-        kuro_name_utf8[0] = siro_name_utf8[0] = 0;
         dir = temp_folder();
     }
     void TearDown() override {

@@ -9,6 +9,7 @@
 #include "play/move.h"
 #include "game/game.h"
 #include "support/diagram.h"
+#include "support/session.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <limits>
@@ -92,11 +93,7 @@ void sei_aki_set(int kuroMade) {
 
 class Territory : public ::testing::Test {
   protected:
-    void SetUp() override {
-        gameMode = 0;
-        sakiyomi_F = 0;
-        teX = teY = 0;
-    }
+    void SetUp() override { reset_session(); }
     void TearDown() override {
         KifuRec& r = *kifuPtr;
         r.x = r.y = r.iro = r.toriKazu = 0;

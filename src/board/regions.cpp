@@ -209,6 +209,11 @@ void seki_F_reset() {
         for (int y = 1; y <= banSize; y++) Ban[x][y].seki_F = 0;
 }
 
+void regions_reset() {
+    held.held = false;
+    held.current = false;
+}
+
 void grup_set() {
     held.current = false;
     grupNo_set();

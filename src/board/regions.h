@@ -16,6 +16,8 @@ void mawari_kousin(int x, int y, int c, int delta);
 void aki_keisan(int x, int y);
 void seki_F_reset();
 void grup_set();
+// Forgets the regions a test move keeps for its take-back (as at start-up).
+void regions_reset();
 void grupNo_set();
 // After the numbering: every region's colour and point list, and every
 // string's liberties and adjacent empty regions, in one scan.

@@ -23,6 +23,13 @@ void taikyoku_flag_reset();
 void taikyoku_settei(int keizoku);
 void layout_set();
 void ban_reset();
+// Every global as the program has it at start-up: an empty 19-line record,
+// komi 0, the random state 1, no ladder answer kept, levels, names, modes,
+// flags, the last judgement and the kept dialog choices at their first
+// values, the 19-line layout.  The board tables are ban_reset's: a new game
+// or position sets them up; the analysis' work tables are rewritten by every
+// analysis.  The watchers tests hang in (sityou_hook, sakiyomi_hook) stay.
+void startup_reset();
 void kifu_reset();
 void aki_set();
 void okiisi_set();

@@ -1,7 +1,15 @@
 // Game state, setting up a new or continued game, board reset and the record
 // position.
 #include "game/game.h"
+#include "analysis/clusters.h"
+#include "analysis/connections.h"
 #include "analysis/mure.h"
+#include "analysis/territory.h"
+#include "engine/random.h"
+#include "engine/sakiyomi.h"
+#include "records/records.h"
+#include "records/sgf.h"
+#include "tactics/ladder.h"
 #include "play/move.h"
 #include "display/display.h"
 #include "game/engine_list.h"
@@ -168,6 +176,63 @@ void ban_reset() {
     }
     for (int m = 0; m < MURE_MAX; m++) Mure[m].M_iro = 0;
     kifu_reset();
+}
+
+void startup_reset() {
+    // The record and the side to move.
+    banSize = 19;
+    kifuPtr = &kifu[0];
+    kifu[0].x = kifu[0].y = kifu[0].iro = kifu[0].toriKazu = 0;
+    tesuu = kifuLen = 0;
+    sakiyomiPtr = &sakiyomiKifu[0];
+    sakiyomi_F = 0;
+    teban = 0;
+    teX = teY = 0;
+    for (int c = 0; c < 3; c++) agehama[c] = ziKazu[c] = siniKazu[c] = 0;
+    komi = 0;
+    hyouka = 0;
+    kou_F = 0;
+    for (int i = 0; i < 4; i++) hosiX[i] = hosiY[i] = 0;
+    kuro_name[0] = siro_name[0] = '\0';
+    kuro_name_utf8[0] = siro_name_utf8[0] = '\0';
+    hantei_tesuu = -1;
+    hantei_hyouka = 0;
+    hantei = HanteiRec{};
+    touryou_iro = touryou_tesuu = 0;
+    seiti_F = 0;
+    // The caches carried from one position to the next.
+    sityou_cache_F = 1;
+    sityou_cache_clear();
+    sityou_kazu = 0;
+    regions_reset();
+    renrakuOver_F = 0;
+    mureError_F = 0;
+    zi_kesu_F = 0;
+    // The computer player.
+    random_state = 1;
+    yomi_rio = yomi_aki = yomi_zikazu = yomi_Mzikazu = yomi_Maki = yomi_hyouka = 0;
+    yomi_sini[0] = yomi_sini[1] = yomi_sini[2] = 0;
+    for (int c = 0; c < 3; c++) playerKind[c] = playerLevel[c] = 0;
+    // The game's modes and flags, the choices kept between dialogs.
+    gameMode = 0;
+    sente = 0;
+    nyuuryoku_F = syuukyoku_F = teisi_F = 0;
+    saisei_F = saisei_houkou = 0;
+    jougen_F = 0;
+    kuroSel = siroSel = 0;
+    banSel = 2;
+    teaiSel = 0;
+    kuroSente_F = 1;
+    siroSente_F = 0;
+    // Records and the display.
+    fileName[0] = '\0';
+    sgf_moves_wanted = -1;
+    hyouzi_F = 1;
+    zihyouziMode = 0;
+    zahyou_F = 0;
+    hantei_F = 0;
+    tejun_F = 0;
+    layout_set();
 }
 
 void aki_set() {

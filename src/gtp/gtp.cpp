@@ -136,11 +136,20 @@ const char* colourName(int c) {
 }
 
 // A new game between two humans on the current board size: the state the
-// window's new-game command leaves, minus the dialogs.  Komi stays as set;
-// names read from a record belong to that record only.
+// window's new-game command leaves, minus the dialogs.  Everything starts
+// as at start-up but what the controller set for the whole session: the
+// board size, komi, the levels, and the random state, so that the next game
+// does not replay the last one.
 void newGame() {
-    kuro_name[0] = siro_name[0] = '\0';
-    kuro_name_utf8[0] = siro_name_utf8[0] = '\0';
+    const i32 size = banSize, k = komi;
+    const i32 level1 = playerLevel[1], level2 = playerLevel[2];
+    const uint32_t random = random_state;
+    startup_reset();
+    banSize = size;
+    komi = k;
+    playerLevel[1] = level1;
+    playerLevel[2] = level2;
+    random_state = random;
     teisi_F = 1; // no tick may start a computer turn
     playerKind[1] = playerKind[2] = 0;
     nyuuryoku_F = 1;
