@@ -235,21 +235,68 @@ void aite_save(PWnd dlg, int sel) {
 
 } // namespace
 
-std::string aite_tamesu(const char* commandLine) {
+namespace {
+
+// The engine being tried: started by 試す, its answers taken by the ticks.
+struct Tamesi {
     GtpClient g;
-    if (!gtp_start(g, commandLine)) return g.failure;
-    std::string name, version, text;
-    const int limit = static_cast<int>(engineTimeoutMs < 10000 ? engineTimeoutMs : 10000);
-    const int n = gtp_ask(g, "name", name, limit);
-    const int v = n == 1 ? gtp_ask(g, "version", version, limit) : n;
-    if (n == 1 && v >= 0) {
-        text = "名前: " + name + "\n版: " + (v == 1 ? version : "（答えなし）");
-        gtp_quit(g);
-    } else {
-        text = n == 0 ? "「name」に「? " + name + "」と答えました。" : g.failure;
-        gtp_kill(g);
+    bool active = false;
+    int nameId = 0, versionId = 0;
+    GtpAnswer name, version;
+    long long until = 0, limitMs = 0;
+};
+Tamesi tamesi;
+
+constexpr long long TAMESI_MS = 10000;
+
+void tamesi_end(const std::string& text, bool ok) {
+    tamesi.active = false;
+    if (ok)
+        gtp_quit(tamesi.g);
+    else
+        gtp_kill(tamesi.g);
+    pf_message_box(hWndMain, text.c_str(), "対局相手の登録", PMB_INFORMATION);
+}
+
+} // namespace
+
+void aite_tamesu(const char* commandLine) {
+    if (tamesi.active) gtp_kill(tamesi.g);
+    tamesi = Tamesi();
+    if (!gtp_start(tamesi.g, commandLine)) {
+        tamesi_end(tamesi.g.failure, false);
+        return;
     }
-    return text;
+    tamesi.active = true;
+    tamesi.nameId = gtp_send(tamesi.g, "name");
+    tamesi.versionId = gtp_send(tamesi.g, "version");
+    tamesi.limitMs = engineTimeoutMs < TAMESI_MS ? engineTimeoutMs : TAMESI_MS;
+    tamesi.until = pf_now_ms() + tamesi.limitMs;
+}
+
+void aite_tamesu_tick() {
+    if (!tamesi.active) return;
+    gtp_poll(tamesi.g);
+    GtpAnswer a;
+    while (gtp_take(tamesi.g, a)) (a.id == tamesi.nameId ? tamesi.name : tamesi.version) = a;
+    if (tamesi.name.id && !tamesi.name.ok) {
+        tamesi_end("「name」に「? " + tamesi.name.text + "」と答えました。", false);
+    } else if (tamesi.name.id && tamesi.version.id) {
+        tamesi_end("名前: " + tamesi.name.text +
+                       "\n版: " + (tamesi.version.ok ? tamesi.version.text : "（答えなし）"),
+                   true);
+    } else if (!tamesi.g.failure.empty()) {
+        tamesi_end(tamesi.g.failure, false);
+    } else if (pf_now_ms() > tamesi.until) {
+        tamesi_end(std::to_string(tamesi.limitMs / 1000) +
+                       " 秒待っても「name」と「version」に答えがありません。",
+                   false);
+    }
+}
+
+void aite_tamesu_owari() {
+    if (tamesi.active) gtp_kill(tamesi.g);
+    tamesi.active = false;
 }
 
 PParam AITEDlgProc(PWnd dlg, int msg, PParam wParam, PParam) {
@@ -300,12 +347,9 @@ PParam AITEDlgProc(PWnd dlg, int msg, PParam wParam, PParam) {
             engine_sel_removed(ENGINE_SEL0 + sel);
             aite_save(dlg, sel < static_cast<int>(engineList.size()) ? sel : sel - 1);
             break;
-        case IDC_AITE_TRY: {
-            const std::string command = edit_text(dlg, IDC_AITE_COMMAND);
-            const std::string text = aite_tamesu(command.c_str());
-            aite_message(dlg, text.c_str());
+        case IDC_AITE_TRY:
+            aite_tamesu(edit_text(dlg, IDC_AITE_COMMAND).c_str());
             break;
-        }
         default:
             break;
         }

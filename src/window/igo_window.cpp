@@ -253,6 +253,7 @@ PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam) {
         return 0;
     case PM_DESTROY:
         // Engines still running are told to quit and waited for a moment.
+        aite_tamesu_owari();
         engine_syuuryou(1000);
         pf_release_dc(hWndMain, hdcMain);
         pf_kill_timer(hWndMain, 1);
@@ -278,6 +279,7 @@ PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam) {
         // control of two computers gives way to pass and take-back.
         const int mode = gameMode;
         tick();
+        aite_tamesu_tick();
         review_kousin();
         if (mode == 4 && gameMode >= 1 && gameMode <= 3) control_windows_show();
         return 0;

@@ -120,8 +120,11 @@ PParam ABOUTDlgProc(PWnd dlg, int msg, PParam wParam, PParam lParam);
 // The engine list: shows, adds, changes, removes and tries engines; every
 // change is written to the settings at once.
 PParam AITEDlgProc(PWnd dlg, int msg, PParam wParam, PParam lParam);
-// Starts the engine of the command line, asks its name and version and
-// returns the text to show: the answer or why it failed.
-std::string aite_tamesu(const char* commandLine);
+// Starts the engine of the command line and asks its name and version; the
+// main window's ticks take the answers (aite_tamesu_tick) and show them, or
+// why it failed, without the window waiting for the engine.
+void aite_tamesu(const char* commandLine);
+void aite_tamesu_tick();
+void aite_tamesu_owari(); // at exit: an engine still being tried is ended
 void DlgListSet(PWnd dlg);
 void DlgListGet(PWnd dlg);
