@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -385,6 +386,8 @@ TEST_F(QtEngines, TheEngineListDialogEditsTheSettingsFile) {
         QWidget* m = nullptr;
         waitFor([&] { return (m = QApplication::activeModalWidget()) != nullptr; });
         ASSERT_NE(m, nullptr);
+        if (const char* shot = std::getenv("IGO_AITE_SHOT"))
+            m->grab().save(QString::fromLocal8Bit(shot));
         auto* list = m->findChild<QListWidget*>();
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->count(), 1);
