@@ -1,5 +1,7 @@
 // The generated pictures: 8-bit uncompressed bitmaps of the sizes the
 // painters copy from, and cells that join the board sheet without a seam.
+#include "platform/pictures.h"
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -117,6 +119,55 @@ TEST(Pictures, PanelMiddleRowsAreAllAlike) {
         for (int x = 0; x < 190; x++) ASSERT_EQ(back.at(x, y), back.at(x, 125)) << x << "," << y;
     // green where the figures are written
     EXPECT_EQ(back.rgb(60, 130), 0x008000u);
+}
+
+// Drawn at other scales, the pieces still meet as at scale 1: a bare point
+// or a stone drawn on its own, wherever the layout puts it on the device
+// pixels, shows the wood and lines the board row has there.  Scales in
+// 1/256: 1.5, 1.5625 (a window of 1000 pixels), 2, 2.5, 3.
+TEST(Pictures, PartsDrawnAtAnyScaleMeetTheBoardRow) {
+    using namespace pictures;
+    struct Size {
+        int ban, isi, m, left, top;
+    };
+    const Size sizes[] = {
+        {BAN19, ISI19, 21, 220, 21}, {BAN13, ISI13, 30, 220, 25}, {BAN9, ISI9, 40, 230, 30}};
+    for (int scale : {384, 400, 512, 640, 768}) {
+        for (const Size& z : sizes) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << " cell " << z.m);
+            int bw, bh;
+            size(z.ban, &bw, &bh);
+            const int n = bw / z.m, top = z.top + z.m; // the second row of the board
+            int rw, rh;
+            const std::vector<uint32_t> row =
+                drawPart(z.ban, scale, z.left, top - z.m, 0, z.m, bw, z.m, &rw, &rh);
+            const int rx = dev(z.left, scale);
+            for (int col = 1; col < n - 1; col++) {
+                const int x = z.left + col * z.m;
+                int w, h;
+                // a bare inner point, from the board sheet's second cell
+                const std::vector<uint32_t> bare =
+                    drawPart(z.ban, scale, x - z.m, top - z.m, z.m, z.m, z.m, z.m, &w, &h);
+                // a black stone, from the stone sheet's first cell
+                const std::vector<uint32_t> stone =
+                    drawPart(z.isi, scale, x, top, 0, 0, z.m, z.m, &w, &h);
+                ASSERT_EQ(dev(x, scale) - rx + w, dev(x + z.m, scale) - rx);
+                const double s = scale / 256.0, r = (z.m / 2.0 - 0.25) * s + 1.5;
+                const double c = ((z.m / 2) + 0.5) * s;
+                int differ = 0, outside = 0;
+                for (int y = 0; y < h; y++)
+                    for (int i = 0; i < w; i++) {
+                        const uint32_t want = row[size_t(y) * rw + (dev(x, scale) - rx + i)];
+                        if (bare[size_t(y) * w + i] != want) differ++;
+                        if (std::hypot(i + 0.5 - c, y + 0.5 - c) < r) continue;
+                        outside++;
+                        if (stone[size_t(y) * w + i] != want) differ++;
+                    }
+                EXPECT_EQ(differ, 0) << "column " << col;
+                EXPECT_GT(outside, 0);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -11,8 +11,11 @@ fi
 cmake --build "$build" --target igo_qt_tests igo_pictures
 out=$(pwd)/docs/screenshots
 mkdir -p "$out"
-# The tests find the pictures next to themselves.
-(cd "$build/tests" &&
-  QT_QPA_PLATFORM=offscreen IGO_SCREENSHOTS="$out" \
-    ./igo_qt_tests --gtest_filter='QtDisplay.ScreenshotOfEachSize')
+# The tests find the pictures next to themselves.  Once at scale 1, once as a
+# screen of scale 2 shows the window (board19@2x.png ...).
+for factor in 1 2; do
+  (cd "$build/tests" &&
+    QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$factor IGO_SCREENSHOTS="$out" \
+      ./igo_qt_tests --gtest_filter='QtDisplay.ScreenshotOfEachSize')
+done
 ls -l "$out"

@@ -145,7 +145,7 @@ TEST_F(QtDisplay, AnEnlargedWindowDrawsThePictureLargerAndClicksLandOnTheirPoint
 
 // Pictures of the window after a few moves on each board size and after a
 // judgement, for the documentation (tools/screenshots.sh sets IGO_SCREENSHOTS
-// to docs/screenshots).
+// to docs/screenshots, at scale 1 and at scale 2).
 TEST_F(QtDisplay, ScreenshotOfEachSize) {
     const char* env = std::getenv("IGO_SCREENSHOTS");
     const QString dir = QString::fromLocal8Bit(env && *env ? env : "screenshots");
@@ -264,7 +264,12 @@ TEST_F(QtDisplay, ScreenshotOfEachSize) {
         QTest::qWait(20);
         const QImage img = qt_widget(w)->grab().toImage();
         EXPECT_GE(img.width(), 640);
-        EXPECT_TRUE(img.save(dir + "/" + s.file)) << (dir + "/" + s.file).toStdString();
+        // on a screen of another scale, board19@2x.png beside board19.png
+        const double ratio = qt_widget(w)->devicePixelRatioF();
+        QString file = QString::fromLatin1(s.file);
+        if (ratio != 1.0)
+            file.replace(QStringLiteral(".png"), QStringLiteral("@%1x.png").arg(ratio));
+        EXPECT_TRUE(img.save(dir + "/" + file)) << (dir + "/" + file).toStdString();
         menu(IDM_ZI_OFF);
         menu(IDM_ZAHYOU_OFF);
         menu(IDM_TEJUN_OFF);

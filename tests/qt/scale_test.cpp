@@ -10,6 +10,7 @@
 #include "platform/qt/qt_backend.h"
 #include "window/window.h"
 #include "qt/wait.h"
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QMainWindow>
@@ -23,6 +24,16 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+int lightness(QRgb c) {
+    return (qRed(c) * 30 + qGreen(c) * 59 + qBlue(c) * 11) / 100;
+}
+
+// The line colour as the board picture has it.
+QRgb lineColour() {
+    const QImage ban(QStringLiteral("BAN19.BMP"));
+    return ban.pixel(21 * 9 + 10, 21 + 3) | 0xff000000;
+}
 
 struct QtScale : testing::Test {
     PWnd w = 0;
@@ -78,10 +89,106 @@ struct QtScale : testing::Test {
     // The window sizes to try: the layout, and twice and three times it on a
     // screen of scale 1.
     std::vector<int> sizes() const {
-        return qt_client(w)->devicePixelRatioF() == 1.0 ? std::vector<int>{1, 2, 3}
-                                                        : std::vector<int>{1};
+        return qApp->devicePixelRatio() == 1.0 ? std::vector<int>{1, 2, 3} : std::vector<int>{1};
     }
 };
+
+// Across every inner line of an empty board, between the points: only wood
+// and whole pixels of the line colour, as many of them on every line.
+TEST_F(QtScale, GridLinesAreWholeDevicePixelsOfTheLineColour) {
+    const QRgb ink = lineColour();
+    for (int sel : {0, 1, 2}) {
+        start(sel);
+        for (int times : sizes()) {
+            SCOPED_TRACE(testing::Message() << "size " << banSize << " window x" << times);
+            if (times > 1) enlarge(times);
+            const QImage img = qt_client_image(w);
+            int width = -1;
+            for (int i = 2; i < banSize; i++)
+                for (int vertical : {0, 1}) {
+                    // across line i, halfway between two points on it
+                    int runs = 0, n = 0, blended = 0;
+                    bool in = false;
+                    const int c = vertical ? point(i, 1).x() : point(1, i).y();
+                    const int across = vertical ? (point(1, 3).y() + point(1, 4).y()) / 2
+                                                : (point(3, 1).x() + point(4, 1).x()) / 2;
+                    for (int d = dev(c - masuHaba / 3); d <= dev(c + masuHaba / 3); d++) {
+                        const QPoint at =
+                            vertical ? QPoint(d, dev(across)) : QPoint(dev(across), d);
+                        const QRgb px = img.pixel(at) | 0xff000000;
+                        const bool line = px == ink;
+                        if (line) n++;
+                        if (line && !in) runs++;
+                        in = line;
+                        if (!line && lightness(px) < 140) blended++;
+                    }
+                    EXPECT_EQ(runs, 1) << "line " << i << (vertical ? " down" : " across");
+                    EXPECT_EQ(blended, 0) << "line " << i << (vertical ? " down" : " across");
+                    if (width < 0) width = n;
+                    EXPECT_EQ(n, width) << "line " << i << (vertical ? " down" : " across");
+                }
+            EXPECT_GE(width, static_cast<int>(std::floor(scale())));
+        }
+        pf_destroy_window(w);
+        w = 0;
+    }
+}
+
+// Along the edge of a stone, the pixels it covers in part change from one to
+// the next: the edge is smoothed, not a picture's pixels made larger.
+TEST_F(QtScale, StoneRimsAreSmooth) {
+    for (int sel : {0, 2}) {
+        for (int times : sizes()) {
+            start(sel);
+            SCOPED_TRACE(testing::Message() << "size " << banSize << " window x" << times);
+            if (times > 1) enlarge(times);
+            const double s = scale();
+            if (s == 1.0) {
+                pf_destroy_window(w);
+                w = 0;
+                continue; // the picture itself
+            }
+            const QImage empty = qt_client_image(w);
+            clickAt(point(3, 3));
+            clickAt(point(5, 3));
+            ASSERT_TRUE(waitFor([] { return tesuu == 2; }));
+            repainted();
+            const QImage img = qt_client_image(w);
+            // the middle of a line: a run of whole pixels about where its centre falls
+            const int lw = std::max(1, static_cast<int>(std::lround(s)));
+            auto middle = [&](int x) {
+                return std::floor((x + 0.5) * s - lw / 2.0 + 0.5) + lw / 2.0;
+            };
+            for (int x : {3, 5}) {
+                const QPoint c = point(x, 3);
+                const double cx = middle(c.x()), cy = middle(c.y());
+                const double r = (masuHaba / 2.0 - 0.25) * s;
+                // the pixels the circle of the edge runs through, in turn;
+                // those the stone leaves as they were are no part of it
+                std::vector<QRgb> rim;
+                QPoint last(-1, -1);
+                const int steps = static_cast<int>(16 * r);
+                for (int k = 0; k < steps; k++) {
+                    const double a = 6.283185307 * k / steps;
+                    const QPoint p(static_cast<int>(std::floor(cx + r * std::cos(a))),
+                                   static_cast<int>(std::floor(cy + r * std::sin(a))));
+                    if (p == last) continue;
+                    last = p;
+                    if (img.pixel(p) != empty.pixel(p)) rim.push_back(img.pixel(p));
+                }
+                ASSERT_GT(rim.size(), 4 * r);
+                int longest = 1, run = 1;
+                for (size_t k = 1; k < rim.size(); k++) {
+                    run = rim[k] == rim[k - 1] ? run + 1 : 1;
+                    longest = std::max(longest, run);
+                }
+                EXPECT_LE(longest, static_cast<int>(std::ceil(s))) << (x == 3 ? "black" : "white");
+            }
+            pf_destroy_window(w);
+            w = 0;
+        }
+    }
+}
 
 // The move number, white on the panel's green: pixels of exactly the two
 // colours, and above scale 1 smoothed edges between them and nothing else
@@ -159,6 +266,44 @@ TEST_F(QtScale, AtScaleOneTheBoardIsItsPictureCopied) {
     EXPECT_TRUE(img.copy(banLeft, banTop, banHaba, masuHaba) == ban.copy(0, 0, banHaba, masuHaba));
     // the upright bars cover the corners
     EXPECT_TRUE(img.copy(banLeft, banTop - 10, banHaba, 10) == top.copy(10, 0, banHaba, 10));
+}
+
+// A board picture of the user's own, in the current folder, is the one shown
+// at every scale: made larger smoothly, since it is there at scale 1 only.
+TEST_F(QtScale, APictureOfTheUsersOwnIsShownAtEveryScale) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage own(399, 63, QImage::Format_RGB32);
+    own.fill(qRgb(40, 90, 200));
+    ASSERT_TRUE(own.save(dir.filePath(QStringLiteral("BAN19.BMP")), "BMP"));
+    const QString was = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    start(2);
+    const QImage img = qt_client_image(w);
+    QDir::setCurrent(was);
+    // short of the star point at 4-4
+    const QRect inside = qt_device_rect(w, QRect(banLeft + 5, banTop + 5, 50, 50));
+    int mine = 0;
+    for (int y = inside.top(); y <= inside.bottom(); y++)
+        for (int x = inside.left(); x <= inside.right(); x++)
+            if ((img.pixel(x, y) & 0xffffff) == 0x285ac8) mine++;
+    EXPECT_EQ(mine, inside.width() * inside.height());
+}
+
+// A filled rectangle covers the device pixels of its place in the layout,
+// no more and no fewer.
+TEST_F(QtScale, AFilledRectangleCoversItsPlace) {
+    start(2);
+    const PDC dc = pf_get_dc(w);
+    pf_fill_rect(dc, 301, 203, 31, 7, 0x123456);
+    pf_release_dc(w, dc);
+    const QImage img = qt_client_image(w);
+    const QRect dev = qt_device_rect(w, QRect(301, 203, 31, 7));
+    EXPECT_EQ(dev, qt_device_rect(w, QRect(300, 200, 40, 20)) & dev);
+    for (int y = dev.top() - 1; y <= dev.bottom() + 1; y++)
+        for (int x = dev.left() - 1; x <= dev.right() + 1; x++)
+            ASSERT_EQ((img.pixel(x, y) & 0xffffff) == 0x123456, dev.contains(x, y))
+                << x << "," << y;
 }
 
 // Never smaller than the layout; the menu bar and the client area at the

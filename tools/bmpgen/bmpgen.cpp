@@ -1,12 +1,15 @@
-// Draws the program's pictures: the nine 8-bit board, stone, frame and panel
+// Writes the program's pictures: the nine 8-bit board, stone, frame and panel
 // bitmaps and the window icon.  Run at build time; the output depends on
-// nothing but this file, so every build gets the same bytes.
+// nothing but the drawing (src/platform/pictures.cpp) and this file, so every
+// build gets the same bytes.
 //
-//   bmpgen DIR...   writes every picture into each DIR
+//   bmpgen DIR...            writes every picture into each DIR
+//   bmpgen --icons DIR       the icon in the sizes of the desktop's icon theme
+//   bmpgen --digests FILE    a header with the size and digest of each picture
 //
-// Everything is painted in true colour first (shapes anti-aliased by
-// supersampling against the wood under them) and then mapped to one fixed
-// 256-colour palette built from the tones the pictures use.
+// The pictures are drawn in true colour at scale 1 and then mapped to one
+// fixed 256-colour palette built from the tones the pictures use.
+#include "platform/pictures.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -17,369 +20,9 @@
 #include <sys/stat.h>
 #include <vector>
 
+using namespace pictures;
+
 namespace {
-
-struct Col {
-    double r, g, b;
-};
-Col operator+(Col a, Col b) {
-    return {a.r + b.r, a.g + b.g, a.b + b.b};
-}
-Col operator*(Col a, double k) {
-    return {a.r * k, a.g * k, a.b * k};
-}
-Col mix(Col a, Col b, double t) {
-    return a * (1 - t) + b * t;
-}
-double clamp01(double v) {
-    return v < 0 ? 0 : v > 1 ? 1 : v;
-}
-double smooth(double e0, double e1, double x) {
-    const double t = clamp01((x - e0) / (e1 - e0));
-    return t * t * (3 - 2 * t);
-}
-
-struct Image {
-    int w = 0, h = 0;
-    std::vector<Col> px;
-    Image(int w_, int h_, Col fill = {0, 0, 0}) : w(w_), h(h_), px(size_t(w_) * h_, fill) {}
-    Col& at(int x, int y) { return px[size_t(y) * w + x]; }
-};
-
-// ---- tones
-const Col WOOD{226, 181, 116};       // kaya
-const Col LINE{46, 32, 18};          // ink of the lines
-const Col BLACK_BASE{20, 20, 24};    // slate
-const Col WHITE_BASE{241, 238, 229}; // shell
-const Col MARK_RED{232, 36, 30};
-const Col RING_BLUE{30, 150, 255};
-const Col DEAD_RED{205, 38, 30};
-const Col PANEL_GREEN{0, 128, 0};
-const Col CREAM{243, 233, 210};
-const Col FRAME_WOOD{150, 96, 48};
-
-// A small deterministic generator (the pictures must not change between builds).
-struct Rng {
-    uint32_t s;
-    explicit Rng(uint32_t seed) : s(seed * 2654435761u + 12345u) {}
-    double next() {
-        s = s * 1664525u + 1013904223u;
-        return (s >> 8) / double(1 << 24);
-    }
-};
-double hashNoise(int x, int y, int salt) {
-    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + uint32_t(salt) * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    h ^= h >> 16;
-    return (h & 0xffff) / 65535.0 - 0.5;
-}
-
-// Wood brightened or darkened by f, the darker tones a little redder as real
-// grain is.
-Col woodTone(Col base, double f) {
-    return {base.r * std::pow(f, 0.8), base.g * f, base.b * std::pow(f, 1.3)};
-}
-
-// The board's wood as a function of the position inside a cell.  It repeats
-// with the cell size in both directions, because single cells (stones, bare
-// points after a capture) are later copied anywhere onto the board sheet and
-// must match what is around them.  Fine straight grain runs down the board.
-struct Wood {
-    int m;
-    struct Streak {
-        double pos, width, depth, phase;
-    };
-    std::vector<Streak> streaks;
-    explicit Wood(int m_) : m(m_) {
-        Rng r{uint32_t(m_)};
-        const int n = m_ / 4 + 2;
-        for (int i = 0; i < n; i++)
-            streaks.push_back(
-                {r.next() * m_, 0.5 + r.next() * 1.1, 0.025 + r.next() * 0.055, r.next() * 6.2832});
-    }
-    Col at(int u, int v) const {
-        u = ((u % m) + m) % m;
-        v = ((v % m) + m) % m;
-        double f = 1.0;
-        for (const Streak& s : streaks) {
-            double d = std::fabs(u - s.pos);
-            d = std::min(d, m - d);
-            const double along = 0.65 + 0.35 * std::sin(6.2832 * v / m + s.phase);
-            f -= s.depth * along * std::exp(-(d * d) / (s.width * s.width));
-        }
-        f += 0.018 * hashNoise(u, v, m) + 0.01 * hashNoise(u, v / 3, m + 7);
-        return woodTone(WOOD, f);
-    }
-};
-
-// ---- shapes, supersampled
-constexpr int SS = 4;
-
-// Coverage-weighted colour of a shape over one pixel.  shade(x, y) returns
-// false outside the shape.
-template <class F> bool sample(int px, int py, F shade, Col& out, double& cov) {
-    Col acc{0, 0, 0};
-    int n = 0;
-    for (int j = 0; j < SS; j++)
-        for (int i = 0; i < SS; i++) {
-            const double x = px + (i + 0.5) / SS, y = py + (j + 0.5) / SS;
-            Col c;
-            if (shade(x, y, c)) {
-                acc = acc + c;
-                n++;
-            }
-        }
-    if (n == 0) return false;
-    out = acc * (1.0 / n);
-    cov = double(n) / (SS * SS);
-    return true;
-}
-template <class F> void paintShape(Image& img, int x0, int y0, int w, int h, F shade) {
-    for (int y = y0; y < y0 + h; y++)
-        for (int x = x0; x < x0 + w; x++) {
-            Col c;
-            double cov;
-            if (sample(x, y, shade, c, cov)) img.at(x, y) = mix(img.at(x, y), c, cov);
-        }
-}
-
-// The stone's own colour at normalised position (dx, dy) inside its disc.
-Col stoneShade(int colour, double dx, double dy) {
-    const double d2 = dx * dx + dy * dy;
-    const double z = std::sqrt(std::max(0.0, 1 - d2));
-    // light from the upper left, a little in front
-    const double lx = -0.42, ly = -0.52, lz = 0.74;
-    const double diff = std::max(0.0, dx * lx + dy * ly + z * lz);
-    const double hx = lx, hy = ly, hz = lz + 1;
-    const double hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-    const double gloss =
-        std::pow(std::max(0.0, (dx * hx + dy * hy + z * hz) / hl), colour == 1 ? 14 : 30);
-    const double rim = smooth(0.86, 1.0, std::sqrt(d2));
-    if (colour == 1) {
-        // slate: a soft sheen and a blurred highlight up and to the left,
-        // the centre itself stays dark
-        const double hx2 = dx + 0.42, hy2 = dy + 0.46;
-        const double spot = std::exp(-(hx2 * hx2 + hy2 * hy2) / 0.09);
-        Col c = BLACK_BASE + Col{30, 30, 34} * (diff * diff) + Col{96, 96, 102} * spot +
-                Col{40, 40, 44} * gloss * 0.3;
-        return c * (1 - 0.25 * rim);
-    }
-    Col c = WHITE_BASE * (0.72 + 0.28 * diff) + Col{14, 14, 14} * gloss;
-    return c * (1 - 0.14 * rim);
-}
-
-struct Geometry {
-    int n, m, k, off, line; // board lines, cell, mark size and offset, line pixel
-    double radius() const { return m / 2.0 - 0.25; }
-    double centre() const { return line + 0.5; }
-};
-
-// ---- board pieces
-enum { ARM_L = 1, ARM_R = 2, ARM_U = 4, ARM_D = 8 };
-// Lines of one cell: the arms present, and whether the horizontal or the
-// vertical line is the board's edge (drawn two pixels wide, on the inside).
-void drawCellWood(Image& img, const Wood& wood, int ox, int oy, int m) {
-    for (int v = 0; v < m; v++)
-        for (int u = 0; u < m; u++) img.at(ox + u, oy + v) = wood.at(u, v);
-}
-void drawCellLines(Image& img, const Geometry& g, int ox, int oy, int arms, int hEdge, int vEdge) {
-    const int L = g.line, m = g.m;
-    const int x0 = (arms & ARM_L) ? 0 : L, x1 = (arms & ARM_R) ? m - 1 : L;
-    const int y0 = (arms & ARM_U) ? 0 : L, y1 = (arms & ARM_D) ? m - 1 : L;
-    // the edge line grows towards the board's inside
-    const int hy2 = hEdge ? ((arms & ARM_U) ? L - 1 : L + 1) : L;
-    const int vx2 = vEdge ? ((arms & ARM_L) ? L - 1 : L + 1) : L;
-    for (int x = x0; x <= x1; x++)
-        for (int y = std::min(L, hy2); y <= std::max(L, hy2); y++) img.at(ox + x, oy + y) = LINE;
-    for (int y = y0; y <= y1; y++)
-        for (int x = std::min(L, vx2); x <= std::max(L, vx2); x++) img.at(ox + x, oy + y) = LINE;
-}
-void drawStar(Image& img, const Geometry& g, int ox, int oy) {
-    const double c = g.centre(), r = 0.12 * g.m + 0.55;
-    paintShape(img, ox, oy, g.m, g.m, [&](double x, double y, Col& out) {
-        const double dx = x - ox - c, dy = y - oy - c;
-        if (dx * dx + dy * dy > r * r) return false;
-        out = LINE;
-        return true;
-    });
-}
-
-Image boardSheet(const Geometry& g) {
-    const Wood wood(g.m);
-    Image img(g.n * g.m, 3 * g.m);
-    for (int row = 0; row < 3; row++)
-        for (int col = 0; col < g.n; col++) {
-            const int ox = col * g.m, oy = row * g.m;
-            drawCellWood(img, wood, ox, oy, g.m);
-            int arms = ARM_L | ARM_R | ARM_U | ARM_D;
-            if (col == 0) arms &= ~ARM_L;
-            if (col == g.n - 1) arms &= ~ARM_R;
-            if (row == 0) arms &= ~ARM_U;
-            if (row == 2) arms &= ~ARM_D;
-            drawCellLines(img, g, ox, oy, arms, row != 1, col == 0 || col == g.n - 1);
-        }
-    return img;
-}
-
-// ---- stone sheet
-enum StoneStyle { PLAIN, DEAD, RINGED };
-void drawStone(Image& img, const Geometry& g, const Wood& wood, int ox, int oy, int colour,
-               StoneStyle style) {
-    const double c = g.centre(), R = g.radius();
-    paintShape(img, ox, oy, g.m, g.m, [&](double x, double y, Col& out) {
-        const double dx = (x - ox - c) / R, dy = (y - oy - c) / R;
-        const double d = std::sqrt(dx * dx + dy * dy);
-        if (d > 1) return false;
-        out = stoneShade(colour, dx, dy);
-        if (style == DEAD) {
-            // faded into the board, crossed out
-            out = mix(out, wood.at(int(x - ox), int(y - oy)), colour == 1 ? 0.55 : 0.45);
-            const double a = std::fabs(dx - dy) / 1.4142, b = std::fabs(dx + dy) / 1.4142;
-            const double half = 0.10;
-            if (d < 0.62 && (a < half || b < half)) out = DEAD_RED;
-        } else if (style == RINGED) {
-            if (std::fabs(d - 0.52) < 0.11) out = RING_BLUE;
-        }
-        return true;
-    });
-}
-
-// The four small marks, each filling its own square.
-void drawMarks(Image& img, const Geometry& g, const Image& blackCell, const Image& whiteCell,
-               int ox, int oy) {
-    const int k = g.k;
-    auto square = [&](int sx, int sy, Col ring, Col fill) {
-        for (int y = 0; y < k; y++)
-            for (int x = 0; x < k; x++)
-                img.at(sx + x, sy + y) =
-                    (x == 0 || y == 0 || x == k - 1 || y == k - 1) ? ring : fill;
-    };
-    // last-move marks: a red dot on the stone's own centre pixels
-    auto lastMove = [&](int sx, int sy, const Image& stone) {
-        for (int y = 0; y < k; y++)
-            for (int x = 0; x < k; x++)
-                img.at(sx + x, sy + y) = stone.px[size_t(g.off + y) * g.m + g.off + x];
-        const double c = k / 2.0, r = 0.36 * k;
-        paintShape(img, sx, sy, k, k, [&](double x, double y, Col& out) {
-            const double dx = x - sx - c, dy = y - sy - c;
-            if (dx * dx + dy * dy > r * r) return false;
-            out = MARK_RED;
-            return true;
-        });
-    };
-    square(ox, oy, Col{22, 20, 18}, Col{246, 244, 238});     // 23 white mark
-    lastMove(ox + k, oy, whiteCell);                         // 27 on a white stone
-    square(ox, oy + k, Col{238, 232, 220}, Col{16, 16, 18}); // 22 black mark
-    lastMove(ox + k, oy + k, blackCell);                     // 26 on a black stone
-}
-
-Image stoneSheet(const Geometry& g, int height) {
-    const Wood wood(g.m);
-    const int m = g.m;
-    Image img(4 * m, height);
-    for (int y = 0; y < height; y++)
-        for (int x = 0; x < 4 * m; x++) img.at(x, y) = wood.at(x, y);
-    for (int colour = 1; colour <= 2; colour++) {
-        const int oy = (colour - 1) * m;
-        drawCellLines(img, g, 0, oy, ARM_L | ARM_R | ARM_U | ARM_D, 0, 0);
-        drawStone(img, g, wood, 0, oy, colour, PLAIN);
-        drawCellLines(img, g, m, oy, ARM_L | ARM_R | ARM_U | ARM_D, 0, 0);
-        drawStone(img, g, wood, m, oy, colour, DEAD);
-        drawCellLines(img, g, 2 * m, oy, ARM_L | ARM_R | ARM_U | ARM_D, 0, 0);
-        drawStone(img, g, wood, 2 * m, oy, colour, RINGED);
-    }
-    drawCellLines(img, g, 3 * m, 0, ARM_L | ARM_R | ARM_U | ARM_D, 0, 0);
-    drawStar(img, g, 3 * m, 0);
-    Image black(m, m), white(m, m);
-    for (int y = 0; y < m; y++)
-        for (int x = 0; x < m; x++) {
-            black.at(x, y) = img.at(x, y);
-            white.at(x, y) = img.at(x, m + y);
-        }
-    drawMarks(img, g, black, white, 3 * m, m);
-    return img;
-}
-
-// ---- frame bars: a rounded moulding of darker wood, grain along the bar
-Image frameBar(bool vertical) {
-    const int len = 430, th = 10;
-    Image img(vertical ? th : len, vertical ? len : th);
-    static const double profile[th] = {0.50, 0.72, 0.88, 0.98, 1.04, 1.04, 0.98, 0.88, 0.72, 0.50};
-    for (int a = 0; a < len; a++)
-        for (int t = 0; t < th; t++) {
-            const double grain = 0.05 * std::sin(a * 0.045 + t * 0.7 + 2 * std::sin(a * 0.013)) +
-                                 0.03 * std::sin(a * 0.21 + t * 1.9) + 0.015 * hashNoise(a, t, 99);
-            const Col c = woodTone(FRAME_WOOD, profile[t] * (1 + grain));
-            if (vertical)
-                img.at(t, a) = c;
-            else
-                img.at(a, t) = c;
-        }
-    return img;
-}
-
-// ---- status panel background
-// Rows 0-124 sit behind the names (dark and red text without a background of
-// its own): light paper.  Rows 125-189 are the green board of the figures;
-// rows 125-134 are also stretched over the middle, so they do not change
-// from row to row.
-Image panelBack() {
-    Image img(190, 190);
-    const Col border{92, 58, 28}, gold{196, 156, 72}, darkGreen{0, 96, 0};
-    for (int y = 0; y < 190; y++)
-        for (int x = 0; x < 190; x++) {
-            Col c;
-            if (y < 125) {
-                const bool edge = x < 3 || x > 186 || y < 3 || y > 121;
-                const bool inner = x == 4 || x == 185 || y == 4 || y == 120;
-                c = edge ? border : inner ? gold : CREAM * (1 + 0.012 * hashNoise(x, y, 5));
-            } else {
-                const bool edge = x < 3 || x > 186 || y > 186;
-                const bool inner = x == 4 || x == 185 || y == 185;
-                c = edge ? border : inner ? darkGreen : PANEL_GREEN;
-            }
-            img.at(x, y) = c;
-        }
-    // emblem: a corner of a board with a few stones
-    const int bx = 14, by = 10, bw = 162, bh = 44;
-    for (int y = by; y < by + bh; y++)
-        for (int x = bx; x < bx + bw; x++) {
-            const bool rim = x == bx || x == bx + bw - 1 || y == by || y == by + bh - 1;
-            img.at(x, y) = rim ? border
-                               : woodTone(WOOD, 1 + 0.04 * std::sin(x * 0.9) * 0.5 +
-                                                    0.015 * hashNoise(x, y, 3));
-        }
-    for (int i = 0; i < 8; i++) {
-        const int lx = bx + 11 + i * 20;
-        for (int y = by + 11; y < by + bh - 1; y++) img.at(lx, y) = LINE;
-    }
-    for (int j = 0; j < 2; j++) {
-        const int ly = by + 11 + j * 20;
-        for (int x = bx + 11; x <= bx + 11 + 7 * 20; x++) img.at(x, ly) = LINE;
-    }
-    auto stone = [&](double cx, double cy, double R, int colour) {
-        paintShape(img, int(cx - R - 1), int(cy - R - 1), int(2 * R + 3), int(2 * R + 3),
-                   [&](double x, double y, Col& out) {
-                       const double dx = (x - cx) / R, dy = (y - cy) / R;
-                       if (dx * dx + dy * dy > 1) return false;
-                       out = stoneShade(colour, dx, dy);
-                       return true;
-                   });
-    };
-    const double R = 9.5;
-    stone(bx + 51.5, by + 11.5, R, 1);
-    stone(bx + 71.5, by + 31.5, R, 2);
-    stone(bx + 91.5, by + 11.5, R, 1);
-    stone(bx + 111.5, by + 11.5, R, 2);
-    stone(bx + 111.5, by + 31.5, R, 1);
-    // which name is which colour: a stone before each name line
-    stone(27.5, 71.5, 10, 1);
-    stone(27.5, 100.5, 10, 2);
-    // lids behind the prisoner counts (window rows 307-327)
-    stone(39.5, 162.5, 22, 2);
-    stone(139.5, 162.5, 22, 1);
-    return img;
-}
 
 // ---- palette
 std::vector<Col> buildPalette() {
@@ -451,7 +94,7 @@ bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 }
 
 // 8-bit uncompressed Windows bitmap, bottom-up rows padded to 4 bytes.
-std::vector<uint8_t> bmp8(const Image& img, const std::vector<Col>& pal) {
+std::vector<uint8_t> bmp8(const Canvas& img, const std::vector<Col>& pal) {
     const int stride = (img.w + 3) & ~3;
     const uint32_t offset = 14 + 40 + 256 * 4, dataSize = uint32_t(stride) * img.h;
     std::vector<uint8_t> b;
@@ -514,7 +157,7 @@ void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 // desktop's icon theme.
 std::vector<uint8_t> iconPng(int S) {
     const double k = S / 48.0;
-    Image img(S, S, Col{0, 0, 0});
+    Canvas img(0, 0, S, S, 256);
     std::vector<double> alpha(size_t(S) * S, 0);
     // a rounded square of board wood with two lines, a black and a white stone
     const Wood wood(16);
@@ -532,7 +175,7 @@ std::vector<uint8_t> iconPng(int S) {
             if (onLine(x) || onLine(y)) img.at(x, y) = LINE;
         }
     auto stone = [&](double cx, double cy, double R, int colour) {
-        paintShape(img, 0, 0, S, S, [&](double x, double y, Col& out) {
+        paintShape(img, 0, 0, S, S, [&](double x, double y, int, int, Col& out) {
             const double dx = (x - cx) / R, dy = (y - cy) / R;
             if (dx * dx + dy * dy > 1) return false;
             out = stoneShade(colour, dx, dy);
@@ -577,6 +220,39 @@ std::vector<uint8_t> iconPng(int S) {
 
 } // namespace
 
+struct Out {
+    const char* name;
+    std::vector<uint8_t> bytes;
+};
+
+// The window draws its own pictures at the screen's scale where it finds
+// them unchanged; it knows them by size and digest (64-bit FNV-1a).
+int writeDigests(const char* path, const Out* outs, size_t n) {
+    std::string text =
+        "// Written by bmpgen --digests: the picture files as the generator draws them.\n"
+        "#pragma once\n#include <cstdint>\n\n"
+        "struct PictureDigest {\n    const char* name;\n    uint32_t size;\n"
+        "    uint64_t fnv;\n};\n\n"
+        "static const PictureDigest kPictureDigests[] = {\n";
+    for (size_t i = 0; i < n; i++) {
+        uint64_t h = 14695981039346656037ull;
+        for (uint8_t b : outs[i].bytes) h = (h ^ b) * 1099511628211ull;
+        char line[160];
+        std::snprintf(line, sizeof line, "    {\"%s\", %zuu, 0x%016llxull},\n", outs[i].name,
+                      outs[i].bytes.size(), static_cast<unsigned long long>(h));
+        text += line;
+    }
+    text += "};\n";
+    // Unchanged content keeps the file's time: nothing is rebuilt for it.
+    if (FILE* f = std::fopen(path, "rb")) {
+        std::string old;
+        for (int c; (c = std::fgetc(f)) != EOF;) old += char(c);
+        std::fclose(f);
+        if (old == text) return 0;
+    }
+    return writeFile(path, std::vector<uint8_t>(text.begin(), text.end())) ? 0 : 1;
+}
+
 // The icon in every size of the desktop's icon theme, as
 // DIR/NxN/apps/igo.png.
 int writeIcons(const std::string& dir) {
@@ -598,7 +274,9 @@ int writeIcons(const std::string& dir) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bmpgen DIR...\n       bmpgen --icons DIR\n");
+        std::fprintf(
+            stderr,
+            "usage: bmpgen DIR...\n       bmpgen --icons DIR\n       bmpgen --digests FILE\n");
         return 2;
     }
     if (std::string(argv[1]) == "--icons") {
@@ -607,24 +285,11 @@ int main(int argc, char** argv) {
         return writeIcons(argv[2]);
     }
     const std::vector<Col> pal = buildPalette();
-    struct Out {
-        const char* name;
-        std::vector<uint8_t> bytes;
-    };
     std::vector<Out> outs;
-    outs.push_back({"BACK1.BMP", bmp8(panelBack(), pal)});
-    outs.push_back({"WAKUYOKO.BMP", bmp8(frameBar(false), pal)});
-    outs.push_back({"WAKUTATE.BMP", bmp8(frameBar(true), pal)});
-    const Geometry sizes[3] = {{19, 21, 9, 6, 10}, {13, 30, 11, 10, 15}, {9, 40, 15, 13, 20}};
-    const int stoneHeights[3] = {42, 60, 85};
-    for (int i = 0; i < 3; i++) {
-        const std::string n = std::to_string(sizes[i].n);
-        outs.push_back({nullptr, bmp8(boardSheet(sizes[i]), pal)});
-        outs.back().name = i == 0 ? "BAN19.BMP" : i == 1 ? "BAN13.BMP" : "BAN9.BMP";
-        outs.push_back({i == 0   ? "ISI19.BMP"
-                        : i == 1 ? "ISI13.BMP"
-                                 : "ISI9.BMP",
-                        bmp8(stoneSheet(sizes[i], stoneHeights[i]), pal)});
+    for (int id = 0; id < COUNT; id++) outs.push_back({fileName(id), bmp8(drawWhole(id), pal)});
+    if (std::string(argv[1]) == "--digests") {
+        if (argc != 3) return 2;
+        return writeDigests(argv[2], outs.data(), outs.size());
     }
     outs.push_back({"igo.png", iconPng(48)});
     for (int a = 1; a < argc; a++) {

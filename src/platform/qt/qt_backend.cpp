@@ -8,6 +8,8 @@
 // arrive inside the nested loops of dialogs and message boxes, even while
 // the handler of an earlier tick still waits in such a box.
 #include "platform/qt/qt_backend.h"
+#include "picture_digests.h"
+#include "platform/pictures.h"
 #include "platform/window_base.h"
 #include <QApplication>
 #include <QButtonGroup>
@@ -54,6 +56,7 @@
 #include <map>
 #include <string>
 #include <sys/stat.h>
+#include <unordered_map>
 #include <unistd.h>
 #include <vector>
 
@@ -621,7 +624,63 @@ struct CachedImage {
     qint64 mtime = 0;
     qint64 size = 0;
     QImage image;
+    int own = -2; // which of the program's own pictures the file is; -1 none, -2 not known yet
 };
+
+// Which of the program's own pictures a file holds unchanged, or -1 (a
+// picture of the user's own, or damaged).
+int ownPicture(const char* path, qint64 size) {
+    QFile f(QString::fromLocal8Bit(path));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray bytes = f.read(size + 1);
+    uint64_t h = 14695981039346656037ull;
+    for (char b : bytes) h = (h ^ static_cast<uint8_t>(b)) * 1099511628211ull;
+    for (const PictureDigest& d : kPictureDigests) {
+        if (d.size != static_cast<uint64_t>(bytes.size()) || d.fnv != h) continue;
+        for (int id = 0; id < pictures::COUNT; id++)
+            if (std::strcmp(pictures::fileName(id), d.name) == 0) return id;
+    }
+    return -1;
+}
+
+// A part of one of the program's own pictures drawn at a scale, with the
+// picture's corner at layout (ox, oy); its device pixels start at the
+// device pixel of (ox + sx, oy + sy).  Kept: a part drawn where the layout
+// falls on the device pixels alike looks the same, and the few parts of a
+// board are drawn again and again.
+QImage ownPart(int id, int scale, int ox, int oy, const QRect& src) {
+    struct Key {
+        int id, scale, x, y, w, h, px, py;
+        bool operator==(const Key& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            size_t h = 0;
+            for (int v : {k.id, k.scale, k.x, k.y, k.w, k.h, k.px, k.py})
+                h = h * 1000003u ^ static_cast<size_t>(v);
+            return h;
+        }
+    };
+    static std::unordered_map<Key, QImage, KeyHash> parts;
+    static qint64 bytes = 0;
+    auto phase = [scale](int o) {
+        return static_cast<int>(((static_cast<long long>(o) * scale) % kUnit + kUnit) % kUnit);
+    };
+    const Key key{id, scale, src.x(), src.y(), src.width(), src.height(), phase(ox), phase(oy)};
+    auto it = parts.find(key);
+    if (it != parts.end()) return it->second;
+    int w = 0, h = 0;
+    const std::vector<uint32_t> px =
+        pictures::drawPart(id, scale, ox, oy, src.x(), src.y(), src.width(), src.height(), &w, &h);
+    QImage img(qMax(1, w), qMax(1, h), QImage::Format_RGB32);
+    for (int y = 0; y < h; y++)
+        std::memcpy(img.scanLine(y), px.data() + static_cast<size_t>(y) * w,
+                    static_cast<size_t>(w) * 4);
+    if (bytes > (64 << 20)) parts.clear(), bytes = 0;
+    bytes += img.sizeInBytes();
+    parts.emplace(key, img);
+    return img;
+}
 
 // A part of a picture at the size of its place in device pixels, scaled
 // smoothly; kept, since the same few parts are drawn again and again.
@@ -1415,9 +1474,19 @@ int pf_draw_image(PDC dc, const char* path, int sx, int sy, int sw, int sh, int 
     } else {
         const QRect dev = toDevice(QRect(dx, dy, dw, dh), w->scale);
         forgetTexts(w, dev);
+        if (it->own == -2) it->own = ownPicture(path, it->size);
         if (!dev.isEmpty()) {
             QPainter p(&img);
-            p.drawImage(dev.topLeft(), scaledPart(key, *it, QRect(sx, sy, sw, sh), dev.size()));
+            if (it->own >= 0) {
+                // Drawn afresh at this scale: lines on whole device pixels.
+                QImage part = ownPart(it->own, w->scale, dx - sx, dy - sy, QRect(sx, sy, sw, sh));
+                if (part.size() != dev.size())
+                    part = part.scaled(dev.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                p.drawImage(dev.topLeft(), part);
+            } else {
+                // Only at scale 1: made larger smoothly.
+                p.drawImage(dev.topLeft(), scaledPart(key, *it, QRect(sx, sy, sw, sh), dev.size()));
+            }
         }
     }
     if (w->client) w->client->update(toWidget(w, QRect(dx, dy, dw, dh)).adjusted(-1, -1, 1, 1));
