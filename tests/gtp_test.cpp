@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <sstream>
@@ -514,6 +516,47 @@ TEST(Gtp, HostileCommandsAreRefusedAndChangeNothing) {
         EXPECT_EQ(playerLevel[1], level);
         EXPECT_EQ(banSize, 9);
     }
+    EXPECT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
+}
+
+// printsgf FILE writes as the saves do: whole or not at all, never onto a
+// pipe that has no reader.
+TEST(Gtp, PrintsgfReplacesTheFileWholeOrNotAtAll) {
+    char tmpl[] = "/tmp/igo_gtp_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string dir = tmpl, file = dir + "/game.sgf", pipe = dir + "/pipe.sgf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    gtp_init();
+    okText("boardsize 19");
+    okText("printsgf " + file);
+    auto bytes = [](const std::string& p) {
+        std::string s;
+        if (FILE* f = std::fopen(p.c_str(), "rb")) {
+            for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
+            std::fclose(f);
+        }
+        return s;
+    };
+    const std::string old = bytes(file);
+    ASSERT_FALSE(old.empty());
+    for (int m = 0; m < 30; m++) okText(std::string("genmove ") + (m % 2 ? "w" : "b"));
+    // Writing stops a little past the old size: the new record is longer.
+    struct rlimit was;
+    getrlimit(RLIMIT_FSIZE, &was);
+    void (*prev)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = was;
+    small.rlim_cur = old.size() + 10;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const std::string cut = gtp("printsgf " + file);
+    setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, prev);
+    EXPECT_EQ(cut.rfind("? cannot write " + file + ": ", 0), 0u) << cut;
+    EXPECT_EQ(bytes(file), old);
+    EXPECT_EQ(gtp("printsgf " + pipe), "? cannot write " + pipe + ": not a regular file\n\n");
+    okText("printsgf " + file);
+    EXPECT_EQ(bytes(file), okText("printsgf") + "\n");
+    // No temporary file is left: the folder holds the record and the pipe.
+    EXPECT_EQ(std::system(("test $(ls -A '" + dir + "' | wc -l) -eq 2").c_str()), 0);
     EXPECT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
 }
 

@@ -16,6 +16,8 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <ctime>
 #include <unistd.h>
 #include <vector>
 
@@ -696,7 +698,7 @@ TEST_F(Records, UnreadableFilesAreRefusedAndChangeNothing) {
     const std::string one = "a\r\nb\r\n 9   1  0\r\n", two = "a\r\nb\r\n 9   2  0\r\n";
     std::string crOnly = "a\rb\r 9   0  0\r" + board;
     for (size_t i; (i = crOnly.find("\r\n")) != std::string::npos;) crOnly.replace(i, 2, "\r");
-    enum { TEXT, FOLDER, DEV_ZERO };
+    enum { TEXT, FOLDER, DEV_ZERO, LOOP };
     struct Case {
         const char* name;
         std::string file;
@@ -753,6 +755,10 @@ TEST_F(Records, UnreadableFilesAreRefusedAndChangeNothing) {
         {"no move count", "n.kf1", "a\r\nb\r\n 9\r\n" + board, "3行目: 手数がありません", TEXT},
         {"one endless line", "big.kf1", std::string(3 << 20, 'a'), "1024 KB を超える", TEXT},
         {"a link to an endless device", "zero.kf1", "", "1024 KB を超える", DEV_ZERO},
+        {"a link in a loop", "loop.kf1", "",
+         "ファイルを開けません。\nシンボリックリンクが輪になっています", LOOP},
+        {"a position through a link in a loop", "loop.ban", "",
+         "ファイルを開けません。\nシンボリックリンクが輪になっています", LOOP},
         {"a name too long for a folder", std::string(300, 'n') + ".kf1", "",
          "ファイルの場所と名前が長すぎます", TEXT},
         {"a path too long for the system", std::string(5000, '/') + "x.kf1", "",
@@ -768,6 +774,9 @@ TEST_F(Records, UnreadableFilesAreRefusedAndChangeNothing) {
         }
         if (c.kind == DEV_ZERO) {
             ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0);
+        }
+        if (c.kind == LOOP) {
+            ASSERT_EQ(symlink(c.file.c_str(), p.c_str()), 0);
         }
         const std::string record = resaved();
         State before;
@@ -837,6 +846,9 @@ TEST_F(Records, SavesWriteThroughLinksOrSayWhatFailed) {
     ASSERT_EQ(symlink("t/new.kf1", path("dangling.kf1").c_str()), 0);
     ASSERT_EQ(symlink("locked.kf1", path("tolocked.kf1").c_str()), 0);
     ASSERT_EQ(mkdir(path("folder.kf1").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo(path("pipe.kf1").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("pipe.kf1", path("topipe.kf1").c_str()), 0);
+    ASSERT_EQ(symlink("self.kf1", path("self.kf1").c_str()), 0);
     struct Case {
         const char* name;
         std::string chosen;  // the path the dialog gives
@@ -851,8 +863,13 @@ TEST_F(Records, SavesWriteThroughLinksOrSayWhatFailed) {
         {"onto a folder", path("folder.kf1"), "", "ファイルに書き込めません。\n同じ名前のフォルダ"},
         {"into a missing folder", path("no/such/x.kf1"), "",
          "ファイルに書き込めません。\n保存先のフォルダがありません"},
-        {"onto a full disk", "/dev/full", "",
-         "ファイルに書き込めません。\nディスクに空きがありません"},
+        {"onto a device", "/dev/full", "", "ファイルに書き込めません。\nファイルではありません"},
+        {"onto a named pipe without a reader", path("pipe.kf1"), "",
+         "ファイルに書き込めません。\nファイルではありません"},
+        {"through a link to a named pipe", path("topipe.kf1"), "",
+         "ファイルに書き込めません。\nファイルではありません"},
+        {"through a link in a loop", path("self.kf1"), "",
+         "ファイルに書き込めません。\nシンボリックリンクが輪になっています"},
         {"a path longer than 260 bytes", deep + "/game.kf1", deep + "/game.kf1", nullptr},
         {"a name too long for a folder", path((std::string(300, 'n') + ".kf1").c_str()), "",
          "ファイルの場所と名前が長すぎます"},
@@ -882,7 +899,8 @@ TEST_F(Records, SavesWriteThroughLinksOrSayWhatFailed) {
     }
     // The links are still links, the protected file as it was.
     struct stat st;
-    for (const char* link : {"link.kf1", "dangling.kf1", "tolocked.kf1"}) {
+    for (const char* link :
+         {"link.kf1", "dangling.kf1", "tolocked.kf1", "topipe.kf1", "self.kf1"}) {
         ASSERT_EQ(lstat(path(link).c_str(), &st), 0) << link;
         EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
     }
@@ -897,9 +915,76 @@ TEST_F(Records, SavesWriteThroughLinksOrSayWhatFailed) {
         if (out) pclose(out);
         return n;
     };
-    // d..., t, locked, three links, folder.kf1, resaved.kf1
-    EXPECT_EQ(entries(dir), 8);
+    // d..., t, locked, five links, folder.kf1, pipe.kf1, resaved.kf1
+    EXPECT_EQ(entries(dir), 11);
     EXPECT_EQ(entries(path("t")), 2);
+}
+
+} // namespace
+
+namespace {
+
+// What the system refuses to a user who is not root: a file of mode 000
+// cannot be read, a folder without write permission takes no new file.  Run
+// in a child that is such a user (root drops to nobody), each named for what
+// it is rather than "not found" or a file that may not be written.
+using RecordsDeathTest = Records;
+TEST_F(RecordsDeathTest, FilesAndFoldersThatMayNotBeUsedAreNamed) {
+    some_game();
+    save(path("locked.kf1"), 2);
+    chmod(path("locked.kf1").c_str(), 0);
+    ASSERT_EQ(mkdir(path("ro").c_str(), 0755), 0);
+    save(path("ro/game.kf1"), 2);
+    chmod(path("ro/game.kf1").c_str(), 0666);
+    chmod(path("ro").c_str(), 0555);
+    chmod(dir.c_str(), 0755);
+    auto child = [&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::exit(2);
+        State before;
+        int bad = 0;
+        auto expect = [&](bool ok, const char* what) {
+            if (!ok) std::fprintf(stderr, "%s: %s\n", what, texts().c_str()), bad++;
+        };
+        boxes.clear();
+        choose(path("locked.kf1"));
+        expect(kifuYomikomi(hWndMain) == 0 && boxes.size() == 1 &&
+                   boxes[0].text == "ファイルを開けません。\n読み込みが許されていません。",
+               "a file of mode 000");
+        expect(before.diff().empty(), "state after the refused load");
+        boxes.clear();
+        choose(path("ro/game.kf1"));
+        kifuHozon(hWndMain);
+        expect(boxes.size() == 1 && boxes[0].text ==
+                                        "ファイルに書き込めません。\n"
+                                        "保存先のフォルダに書き込みが許されていません。",
+               "a writable file in a read-only folder");
+        expect(before.diff().empty(), "state after the refused save");
+        std::exit(bad);
+    };
+    EXPECT_EXIT(child(), ::testing::ExitedWithCode(0), "");
+    chmod(path("ro").c_str(), 0755);
+}
+
+// A save that was killed half-way leaves its temporary file behind; the next
+// save into that folder removes ours once they are a day old, and nothing else.
+TEST_F(Records, OldTemporaryFilesOfKilledSavesAreRemoved) {
+    some_game();
+    const char* const names[] = {".igo-save-AAAAAA", ".igo-save-BBBBBB", "x.igo-save-CCCCCC",
+                                 ".igo-save-DDDDDDD"};
+    for (const char* n : names) write_bytes(path(n), "half");
+    ASSERT_EQ(mkdir(path(".igo-save-EEEEEE").c_str(), 0755), 0);
+    const time_t twoDays = time(nullptr) - 2 * 24 * 60 * 60;
+    for (const char* n :
+         {".igo-save-AAAAAA", "x.igo-save-CCCCCC", ".igo-save-DDDDDDD", ".igo-save-EEEEEE"}) {
+        const struct timeval old[2] = {{twoDays, 0}, {twoDays, 0}};
+        ASSERT_EQ(utimes(path(n).c_str(), old), 0);
+    }
+    save(path("game.kf1"), 2);
+    EXPECT_NE(access(path(".igo-save-AAAAAA").c_str(), F_OK), 0);  // ours, old: gone
+    EXPECT_EQ(access(path(".igo-save-BBBBBB").c_str(), F_OK), 0);  // a save going on now
+    EXPECT_EQ(access(path("x.igo-save-CCCCCC").c_str(), F_OK), 0); // not our names
+    EXPECT_EQ(access(path(".igo-save-DDDDDDD").c_str(), F_OK), 0);
+    EXPECT_EQ(access(path(".igo-save-EEEEEE").c_str(), F_OK), 0); // a folder
 }
 
 } // namespace

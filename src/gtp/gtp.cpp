@@ -937,11 +937,18 @@ Answer cmdPrintsgf(const Args& a) {
         text.pop_back(); // the answer's own line break ends it
         return ok(text);
     }
-    std::FILE* f = std::fopen(a[0].c_str(), "wb");
-    if (!f) return fail("cannot write " + a[0] + ": " + std::strerror(errno));
-    bool bad = std::fputs(text.c_str(), f) < 0;
-    bad = std::fclose(f) != 0 || bad;
-    if (bad) return fail("cannot write " + a[0]);
+    // Whole or not at all, as the saves write: a write that fails half-way
+    // leaves the file that was there.
+    auto why = [](int err) -> std::string {
+        if (err == HOZON_NOT_FILE) return "not a regular file";
+        if (err == HOZON_FOLDER_LOCKED) return "the folder may not be written";
+        return std::strerror(err);
+    };
+    int err = 0;
+    std::FILE* f = hozon_open(a[0].c_str(), err);
+    if (!f) return fail("cannot write " + a[0] + ": " + why(err));
+    std::fputs(text.c_str(), f);
+    if (!hozon_close(f, err)) return fail("cannot write " + a[0] + ": " + why(err));
     return ok();
 }
 

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -31,6 +33,7 @@ void not_found(PWnd hWnd) {
 const char* const NAME_TOO_LONG = "ファイルの場所と名前が長すぎます。";
 const char* const CANNOT_OPEN = "ファイルを開けません。";
 const char* const CANNOT_WRITE = "ファイルに書き込めません。";
+const char* const LINK_LOOP = "シンボリックリンクが輪になっています。";
 
 // What went wrong with a save, from the system's error number.
 void save_failed(PWnd hWnd, int err) {
@@ -57,6 +60,15 @@ void save_failed(PWnd hWnd, int err) {
         break;
     case EFBIG:
         why = "ファイルの大きさの上限を超えました。";
+        break;
+    case ELOOP:
+        why = LINK_LOOP;
+        break;
+    case HOZON_NOT_FILE:
+        why = "ファイルではありません（名前付きパイプや装置には保存しません）。";
+        break;
+    case HOZON_FOLDER_LOCKED:
+        why = "保存先のフォルダに書き込みが許されていません。";
         break;
     default:
         why = nullptr;
@@ -130,9 +142,15 @@ int load_record(PWnd hWnd, int kind, int sgf) {
     // Not blocking on the open: a named pipe with no writer reads as empty.
     const int fd = open(fileName, O_RDONLY | O_NONBLOCK);
     if (fd < 0) {
+        // Said as it is: a file that is there but may not be read, or a link
+        // that leads round in a circle, is not "not found".
+        const char* why = errno == ENAMETOOLONG               ? NAME_TOO_LONG
+                          : errno == EACCES || errno == EPERM ? "読み込みが許されていません。"
+                          : errno == ELOOP                    ? LINK_LOOP
+                                                              : nullptr;
         char text[200];
-        std::snprintf(text, sizeof text, "%s\n%s", CANNOT_OPEN, NAME_TOO_LONG);
-        if (errno == ENAMETOOLONG)
+        std::snprintf(text, sizeof text, "%s\n%s", CANNOT_OPEN, why ? why : "");
+        if (why)
             message(hWnd, text);
         else
             not_found(hWnd);
@@ -228,40 +246,81 @@ int banFileDlg(PWnd hWnd, int mode) {
     return file_dialog(hWnd, mode, filters, 1, "*.ban", "ban");
 }
 
+namespace {
+
+// The file being written: where it goes in the end, and the temporary file
+// that takes its place once it is whole.
+char hozonTarget[FILE_NAME_MAX + 32], hozonTmp[FILE_NAME_MAX + 32];
+bool hozonViaTemp;
+
+constexpr const char* TMP_PREFIX = ".igo-save-";
+constexpr int TMP_PREFIX_LEN = 10;
+
+// Temporary files of ours that a save killed half-way left in the folder
+// (dirLen bytes of path): gone after a day, when the folder is saved into
+// again.  Only names of our own pattern, regular files of this user.
+void remove_old_temporaries(const char* path, int dirLen) {
+    char folder[FILE_NAME_MAX + 32];
+    std::snprintf(folder, sizeof folder, "%.*s", dirLen, dirLen ? path : "./");
+    DIR* d = opendir(folder);
+    if (!d) return;
+    const time_t dayAgo = time(nullptr) - 24 * 60 * 60;
+    while (const dirent* e = readdir(d)) {
+        if (std::strncmp(e->d_name, TMP_PREFIX, TMP_PREFIX_LEN) != 0 ||
+            std::strlen(e->d_name) != TMP_PREFIX_LEN + 6)
+            continue;
+        struct stat st;
+        if (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(st.st_mode) && st.st_uid == geteuid() && st.st_mtime < dayAgo)
+            unlinkat(dirfd(d), e->d_name, 0);
+    }
+    closedir(d);
+}
+
+} // namespace
+
 // A regular file is written under a temporary name beside it and then put in
 // its place, so a save that fails half-way (a full disk, say) never leaves the
 // user with neither the old file nor the new one.  A symbolic link is followed
-// to the file it names, which is replaced and the link kept.  Anything else (a
-// device, a pipe, a link to nothing yet) is written in place.  Returns the
-// file, or nullptr with the error number in err.
-static FILE* open_for_save(char* target, char* tmpName, size_t cap, bool& viaTemp, int& err) {
+// to the file it names, which is replaced and the link kept; a link to
+// nothing yet creates the file it names.  Anything else (a device, a named
+// pipe, which would wait for a reader for ever) is refused.
+FILE* hozon_open(const char* path, int& err) {
+    char* const target = hozonTarget;
+    const size_t cap = sizeof hozonTarget;
     struct stat st;
-    const bool link = lstat(fileName, &st) == 0 && S_ISLNK(st.st_mode);
-    if (!link || !realpath(fileName, target)) std::snprintf(target, cap, "%s", fileName);
+    const bool link = lstat(path, &st) == 0 && S_ISLNK(st.st_mode);
+    if (!link || !realpath(path, target)) std::snprintf(target, cap, "%s", path);
     const bool exists = stat(target, &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) {
         err = EISDIR;
         return nullptr;
     }
+    if (exists && !S_ISREG(st.st_mode)) {
+        err = HOZON_NOT_FILE;
+        return nullptr;
+    }
     // A file that may not be written is not replaced either (for root, whom
     // the system lets write anything, by its mode bits alone).
-    if (exists && S_ISREG(st.st_mode) && ((st.st_mode & 0222) == 0 || access(target, W_OK) != 0)) {
+    if (exists && ((st.st_mode & 0222) == 0 || access(target, W_OK) != 0)) {
         err = EACCES;
         return nullptr;
     }
-    viaTemp = exists ? S_ISREG(st.st_mode) : !link;
-    if (!viaTemp) {
-        FILE* f = std::fopen(fileName, "wb");
+    hozonViaTemp = exists || !link;
+    if (!hozonViaTemp) {
+        FILE* f = std::fopen(path, "wb");
         err = errno;
         return f;
     }
     // The temporary name is short, whatever the length of the file's own name.
     const char* slash = std::strrchr(target, '/');
     const int dirLen = slash ? static_cast<int>(slash - target) + 1 : 0;
-    std::snprintf(tmpName, cap, "%.*s.igo-save-XXXXXX", dirLen, target);
-    const int fd = mkstemp(tmpName);
+    remove_old_temporaries(target, dirLen);
+    std::snprintf(hozonTmp, sizeof hozonTmp, "%.*s%sXXXXXX", dirLen, target, TMP_PREFIX);
+    const int fd = mkstemp(hozonTmp);
     if (fd < 0) {
-        err = errno;
+        // The file itself may be written: it is the folder that says no.
+        err = errno == EACCES || errno == EPERM ? HOZON_FOLDER_LOCKED : errno;
         return nullptr;
     }
     // mkstemp makes the file private; give it the mode the file had, or the
@@ -279,19 +338,28 @@ static FILE* open_for_save(char* target, char* tmpName, size_t cap, bool& viaTem
     if (!f) {
         err = errno;
         close(fd);
-        unlink(tmpName);
+        unlink(hozonTmp);
     }
     return f;
 }
 
+int hozon_close(FILE* f, int& err) {
+    // The first error is the one to tell.
+    bool bad = std::fflush(f) != 0 || std::ferror(f) != 0;
+    if (bad) err = errno;
+    if (hozonViaTemp && !bad && fsync(fileno(f)) != 0) bad = true, err = errno;
+    if (std::fclose(f) != 0 && !bad) bad = true, err = errno;
+    if (hozonViaTemp && !bad && std::rename(hozonTmp, hozonTarget) != 0) bad = true, err = errno;
+    if (bad && hozonViaTemp) unlink(hozonTmp);
+    return bad ? 0 : 1;
+}
+
 int fileSave(PWnd hWnd, int kind) {
     if (kind != 1 && kind != 2) return 0;
-    static char target[sizeof fileName + 32], tmpName[sizeof fileName + 32];
     // Said before the file is opened: the box waits for the user.
     if (kind == 2 && kifu_layout(fileName) != LAYOUT_SGF) name_loss_message(hWnd);
-    bool viaTemp = false;
     int err = 0;
-    FILE* f = open_for_save(target, tmpName, sizeof tmpName, viaTemp, err);
+    FILE* f = hozon_open(fileName, err);
     if (!f) {
         save_failed(hWnd, err);
         return 0;
@@ -314,14 +382,7 @@ int fileSave(PWnd hWnd, int kind) {
         }
         kifuPtr = &kifu[tesuu];
     }
-    // The first error is the one to tell.
-    bool bad = std::fflush(f) != 0 || std::ferror(f) != 0;
-    if (bad) err = errno;
-    if (viaTemp && !bad && fsync(fileno(f)) != 0) bad = true, err = errno;
-    if (std::fclose(f) != 0 && !bad) bad = true, err = errno;
-    if (viaTemp && !bad && std::rename(tmpName, target) != 0) bad = true, err = errno;
-    if (bad) {
-        if (viaTemp) unlink(tmpName);
+    if (!hozon_close(f, err)) {
         save_failed(hWnd, err);
         return 0;
     }

@@ -3,6 +3,7 @@
 #include "board/ban.h"
 #include "platform/platform.h"
 #include <climits>
+#include <cstdio>
 
 // Path chosen in the last file dialog: room for any path the system opens.
 constexpr int FILE_NAME_MAX = PATH_MAX;
@@ -21,6 +22,18 @@ int banFileDlg(PWnd hWnd, int mode);
 // loaded; on any failure a message is shown and nothing in memory changes.
 int fileSave(PWnd hWnd, int kind);
 int fileLoad(PWnd hWnd, int kind);
+
+// Writing a file whole or not at all (the saves and GTP's printsgf): a
+// regular file, or the one a link names, is written under a temporary name
+// in its folder and renamed into place by hozon_close; a named pipe, a device
+// or a folder is refused.  hozon_open gives the file to write, or nullptr
+// with the reason in err: an errno value or one of the two below.
+// hozon_close is 1 when the file is in place; else 0 with err, and the file
+// that was there is as it was.  One file at a time.
+constexpr int HOZON_NOT_FILE = -1;      // a pipe, a device: nothing to replace
+constexpr int HOZON_FOLDER_LOCKED = -2; // the folder may not be written
+FILE* hozon_open(const char* path, int& err);
+int hozon_close(FILE* f, int& err);
 
 // Reads fileName whole into recordBuf and checks it (kind as fileLoad); on
 // failure says what is wrong and returns 0.  Nothing of the game changes.  A
