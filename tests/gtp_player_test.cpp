@@ -199,6 +199,22 @@ TEST_F(Engines, AnEditedStartIsPlayedStoneByStone) {
     EXPECT_EQ(cmds[5], "play white J1");
     EXPECT_EQ(cmds[6], "play black E5");
     EXPECT_EQ(cmds[7], "genmove white");
+    EXPECT_TRUE(boxes.empty());
+
+    // An engine that refuses a stone of the start: said so, the user plays on.
+    matta();
+    ASSERT_EQ(tesuu, 0);
+    siroSel = WHITE_ENGINE;
+    engineList = {{"Fake", fake("--refuse-play 2")}};
+    ASSERT_EQ(taikyoku_kaisi(1), 1);
+    ASSERT_TRUE(ticksUntil([this] { return !boxes.empty(); }));
+    EXPECT_NE(
+        boxes[0].find("局面の石を受け付けませんでした。\n「play white J1」に「? illegal move」"),
+        std::string::npos)
+        << boxes[0];
+    EXPECT_EQ(Ban[1][1].iro, 1);
+    EXPECT_EQ(Ban[9][9].iro, 2);
+    EXPECT_EQ(gameMode, 1);
 }
 
 // Every way an engine can fail: the message, the colour handed to the user,

@@ -182,7 +182,9 @@ class QtEngines : public ::testing::Test {
     // Plays the game in the window to its end: the referee is told every
     // move and compared with the board after it; where the user is to move,
     // the referee's own move is clicked (or パス pressed).
-    void playToTheEnd(Referee& ref, int userColour) {
+    // With takeBackAt, the user presses まった!! once at that move: the two
+    // moves go off the board, the engine's and the referee's.
+    void playToTheEnd(Referee& ref, int userColour, int takeBackAt = 0) {
         int told = 0; // moves the referee has
         int single = 0;
         longestPause = 0;
@@ -199,6 +201,18 @@ class QtEngines : public ::testing::Test {
                 ASSERT_EQ(ref.differences(), "") << "move " << tesuu;
             }
             if (syuukyoku_F == 1) break;
+            if (userColour != 0 && teban == userColour && tesuu == told &&
+                QApplication::activeModalWidget() == nullptr && takeBackAt && tesuu >= takeBackAt) {
+                QTest::mouseClick(button(qt_widget(hWndChild3), "まった!!"), Qt::LeftButton);
+                ASSERT_EQ(tesuu, told - 2);
+                ref.ask("undo");
+                ref.ask("undo");
+                told -= 2;
+                ASSERT_EQ(ref.differences(), "") << "after the take-back at " << takeBackAt;
+                ASSERT_EQ(teban, userColour);
+                takeBackAt = 0;
+                continue;
+            }
             if (userColour != 0 && teban == userColour && tesuu == told &&
                 QApplication::activeModalWidget() == nullptr) {
                 const std::string v = ref.ask(userColour == 1 ? "genmove black" : "genmove white");
@@ -227,7 +241,7 @@ std::string oneEngine(const std::string& name, const std::string& command, const
     return "[engines]\nsize=1\n1\\name=" + name + "\n1\\command=" + command + "\n" + extra;
 }
 
-TEST_F(QtEngines, TheUserAgainstGnuGoOnNineLinesToTwoPasses) {
+TEST_F(QtEngines, TheUserAgainstGnuGoOnNineLinesWithATakeBackToTwoPasses) {
     openWindow(oneEngine("GNU Go", gnugo() + " --mode gtp --level 1 --seed 1"));
     ASSERT_EQ(engineList.size(), 1u);
     newGame(0, 0, 0, ENGINE_SEL0, "GNU Go");
@@ -237,7 +251,7 @@ TEST_F(QtEngines, TheUserAgainstGnuGoOnNineLinesToTwoPasses) {
     pf_set_timer(hWndMain, 1, 20);
     Referee ref;
     ref.start(9, "5.5");
-    playToTheEnd(ref, 1);
+    playToTheEnd(ref, 1, 12);
     if (HasFatalFailure()) return;
     EXPECT_EQ(boxes.back(), "お互いにパスしたので対局を終了します。");
     for (const std::string& b : boxes) EXPECT_EQ(b.find("対局相手"), std::string::npos) << b;
