@@ -16,6 +16,6 @@ mkdir -p "$out"
 for factor in 1 2; do
   (cd "$build/tests" &&
     QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$factor IGO_SCREENSHOTS="$out" \
-      ./igo_qt_tests --gtest_filter='QtDisplay.ScreenshotOfEachSize')
+      ./igo_qt_tests --gtest_filter='QtDisplay.ScreenshotOfEachSize:QtReview.ScreenshotOf*')
 done
 ls -l "$out"

@@ -105,6 +105,10 @@ void kifuSaisei(int direction, int paint, int analyse);
 void kifuItte(int direction); // one step, in replay mode only
 void kifuSaigo();             // to the last move, then rebuild and repaint
 void kifuSyote();             // back to the first move
+// Steps the record to move te (0 to kifuLen) as that many presses of the
+// step buttons would, each step with its analysis; the window shows the
+// move as a step shows it.
+void kifuJump(int te);
 
 // The file menu commands, each from its dialog to its repaint.  A cancelled
 // dialog or a file that cannot be read or written changes nothing.

@@ -100,3 +100,17 @@ void kifuSyote() {
     kifuItte(1);
     pf_invalidate(hWndMain, 1);
 }
+
+void kifuJump(int te) {
+    if (te < 0 || te > kifuLen || te == tesuu) return;
+    const int dir = te > tesuu ? 1 : 0;
+    const int last = dir ? te - 1 : te + 1;
+    // The steps the buttons would make, each with its analysis; only the
+    // last one paints, after the window is drawn once for the others.
+    if (tesuu != last) {
+        while (tesuu != last) kifuSaisei(dir, 0, 1);
+        pf_invalidate(hWndMain, 0);
+        pf_update_window(hWndMain);
+    }
+    kifuSaisei(dir, 1, 1);
+}

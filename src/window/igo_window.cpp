@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/gtp_player.h"
 #include "records/records.h"
+#include "platform/settings.h"
 #include "window/window.h"
 #include <cstdio>
 #include <cstring>
@@ -44,6 +45,8 @@ int CreateMainWindow(int instance, const char* className) {
     CenterWindow(hWndMain);
     pf_show_window(hWndMain, 1);
     pf_update_window(hWndMain);
+    // The lead graph opens again if it was open when the program last ended.
+    if (pf_settings_get_int("review/graph", 0) == 1) keisei_graph_hyouzi(1);
     return 1;
 }
 
@@ -196,6 +199,12 @@ void command(int id) {
         if (pf_dialog_box(&aiteDialog, hWndMain, AITEDlgProc) == -1)
             pf_message_box(hWndMain, "対局相手の登録を開けません。", "メッセージ", PMB_WARNING);
         break;
+    case IDM_KEISEI:
+        keisei_graph_hyouzi(hWndKeisei && pf_is_visible(hWndKeisei) ? 0 : 1);
+        break;
+    case IDM_JUMP:
+        kifuJumpDlg();
+        break;
     case IDM_ABOUT:
         if (pf_dialog_box(&aboutDialog, hWndMain, ABOUTDlgProc) == -1)
             pf_message_box(hWndMain, "ABOUT DialogBox Error", "メッセージ", PMB_WARNING);
@@ -255,6 +264,7 @@ PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam) {
         // Engines still running are told to quit and waited for a moment.
         aite_tamesu_owari();
         engine_syuuryou(1000);
+        if (hWndKeisei) pf_destroy_window(hWndKeisei);
         pf_release_dc(hWndMain, hdcMain);
         pf_kill_timer(hWndMain, 1);
         pf_post_quit(0);

@@ -13,6 +13,7 @@ enum {
     IDD_KEIZOKU = 130,
     IDD_ABOUT = 103,
     IDD_TAIKYOKU_AITE = 131, // the engine list
+    IDD_JUMP = 190, // the move to jump to
 };
 
 // Menu commands.
@@ -74,6 +75,8 @@ enum {
     IDC_AITE_CHANGE = 1024,
     IDC_AITE_DELETE = 1025,
     IDC_AITE_TRY = 1026,
+    IDC_JUMP_TESUU = 1040,
+    IDC_JUMP_SETUMEI = 1041,
 };
 
 extern int hInst;
@@ -109,6 +112,38 @@ PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam);
 // numbers and the lead graph are drawn again when they are shown and what
 // they show has changed.
 void review_kousin();
+
+// "手数を指定してジャンプ": asks the move number, in replay mode, and steps
+// the record there; a number outside the record gets a message and the
+// dialog stays.
+extern const PDlgTemplate jumpDialog;
+PParam JUMPDlgProc(PWnd dlg, int msg, PParam wParam, PParam lParam);
+void kifuJumpDlg();
+
+// The lead graph "形勢グラフ": a window of its own beside the main window.
+extern PWnd hWndKeisei;
+// Opens (1) or closes (0) the graph; the open state is kept in the settings.
+void keisei_graph_hyouzi(int show);
+PParam KeiseiProc(PWnd w, int msg, PParam wParam, PParam lParam);
+// The record or the move shown changed: the graph, when open, is drawn again.
+void keisei_graph_kousin();
+// Its client area and the plot inside it; the axis runs through the middle
+// of the plot, white's lead above it, black's below.
+constexpr int KEISEI_W = 480, KEISEI_H = 200;
+constexpr int KEISEI_LEFT = 40, KEISEI_TOP = 24, KEISEI_RIGHT = 470, KEISEI_BOTTOM = 176;
+constexpr int KEISEI_JIKU = (KEISEI_TOP + KEISEI_BOTTOM) / 2;
+constexpr uint32_t KEISEI_KURO = 0x000000; // black's lead
+constexpr uint32_t KEISEI_SIRO = 0xffffff; // white's lead
+constexpr uint32_t KEISEI_IMA = 0xe00000;  // the move on the board
+// At least this many moves fill the plot's width.
+constexpr int KEISEI_TE_MIN = 20;
+// The height of the plot's half in points: the largest lead of the record
+// in whole points rounded up to ten, at least ten.
+int keisei_haba();
+// The left edge of move t's column; a column reaches to the next one's edge.
+int keisei_retu(int t);
+// The move whose column holds x, -1 outside the moves of the record.
+int keisei_te_at(int x);
 
 PParam ChildProc(PWnd w, int msg, PParam wParam, PParam lParam);
 PParam Child2Proc(PWnd w, int msg, PParam wParam, PParam lParam);

@@ -5,11 +5,26 @@
 #include "game/game.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/settings.h"
+#include "records/records.h"
+#include "support/snapshot.h"
 #include "window/window.h"
 #include "qt/wait.h"
+#include <QApplication>
+#include <QDir>
+#include <QDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 #include <gtest/gtest.h>
@@ -20,6 +35,7 @@ struct QtReview : testing::Test {
     PWnd w = 0;
     void TearDown() override {
         tejun_F = 0;
+        keisei_graph_hyouzi(0);
         if (w) pf_destroy_window(w);
         hWndMain = 0;
         gameMode = 0;
@@ -106,6 +122,241 @@ TEST_F(QtReview, MoveNumbersOnTheStonesOfEverySizeHiddenBySwitch) {
         pf_destroy_window(w);
         w = 0;
     }
+}
+
+// A short game on 9 lines with the lead after every move as the analysis
+// gave it, saved as a record in dir.
+std::vector<i32> shortGame(QtReview& r, const QString& file) {
+    std::vector<i32> lead = {hyouka};
+    const int moves[][2] = {{3, 3}, {7, 7}, {3, 7}, {5, 5}, {7, 3}, {6, 4},
+                            {4, 6}, {2, 5}, {5, 2}, {8, 5}, {5, 8}, {6, 6}};
+    for (const auto& m : moves) {
+        r.click(m[0], m[1]);
+        lead.push_back(hyouka);
+    }
+    std::snprintf(fileName, sizeof fileName, "%s", file.toLocal8Bit().constData());
+    EXPECT_EQ(fileSave(hWndMain, 2), 1);
+    return lead;
+}
+
+QImage graphImage() {
+    const int before = qt_paint_count(hWndKeisei);
+    pf_invalidate(hWndKeisei, 0);
+    EXPECT_TRUE(waitFor([&] { return qt_paint_count(hWndKeisei) > before; }));
+    return qt_client_image(hWndKeisei);
+}
+
+TEST_F(QtReview, LeadGraphBarsAtTheHeightsOfTheEvaluations) {
+    start(0);
+    QTemporaryDir dir;
+    const std::vector<i32> lead = shortGame(*this, dir.filePath("g.kf1"));
+    menu(IDM_KEISEI);
+    ASSERT_NE(hWndKeisei, 0);
+    EXPECT_TRUE(pf_is_visible(hWndKeisei));
+    EXPECT_STREQ(pf_window_title(hWndKeisei), "形勢グラフ");
+    const QImage img = graphImage();
+    ASSERT_EQ(img.size(), QSize(KEISEI_W, KEISEI_H));
+
+    // The scale: the largest lead in whole points, up to the next ten.
+    int most = 0;
+    for (i32 v : lead) most = std::max(most, std::abs(static_cast<int>(v)));
+    const int haba = std::max(10, ((most + 9) / 10 + 9) / 10 * 10);
+    EXPECT_EQ(keisei_haba(), haba);
+    const int half = KEISEI_JIKU - KEISEI_TOP;
+    int up = 0, down = 0;
+    for (int t = 0; t < static_cast<int>(lead.size()); t++) {
+        SCOPED_TRACE(t);
+        const i32 v = lead[t];
+        const int h = (std::abs(static_cast<int>(v)) * half + haba * 5) / (haba * 10);
+        const int x = keisei_retu(t) + 1;
+        auto at = [&](int y) { return img.pixel(x, y) & 0xffffff; };
+        if (v > 0) {
+            up++;
+            EXPECT_EQ(at(KEISEI_JIKU - h), KEISEI_SIRO);
+            EXPECT_EQ(at(KEISEI_JIKU - 1), KEISEI_SIRO);
+            EXPECT_NE(at(KEISEI_JIKU - h - 1), KEISEI_SIRO);
+            EXPECT_NE(at(KEISEI_JIKU + 1), KEISEI_KURO);
+        } else {
+            down += h > 0;
+            if (h > 0) {
+                EXPECT_EQ(at(KEISEI_JIKU + h), KEISEI_KURO);
+            }
+            EXPECT_NE(at(KEISEI_JIKU + h + 1), KEISEI_KURO);
+            EXPECT_NE(at(KEISEI_JIKU - 1), KEISEI_SIRO);
+        }
+    }
+    EXPECT_GT(up + down, 6);
+    // The move on the board is marked; no bar past the last move.
+    const int mid = (keisei_retu(tesuu) + keisei_retu(tesuu + 1) - 1) / 2;
+    EXPECT_EQ(img.pixel(mid, KEISEI_TOP + 1) & 0xffffff, KEISEI_IMA);
+    const int after = keisei_retu(tesuu + 1) + 1;
+    for (int y = KEISEI_TOP; y < KEISEI_BOTTOM; y++) {
+        EXPECT_NE(img.pixel(after, y) & 0xffffff, KEISEI_SIRO) << y;
+        EXPECT_NE(img.pixel(after, y) & 0xffffff, KEISEI_KURO) << y;
+    }
+
+    // It grows with the game; a click in play only shows a value.
+    const int painted = qt_paint_count(hWndKeisei);
+    click(1, 1);
+    EXPECT_TRUE(waitFor([&] { return qt_paint_count(hWndKeisei) > painted; }));
+    EXPECT_TRUE(keisei_aru(tesuu));
+    QTest::mouseClick(qt_client(hWndKeisei), Qt::LeftButton, {},
+                      QPoint(keisei_retu(2) + 2, KEISEI_JIKU));
+    EXPECT_EQ(tesuu, static_cast<int>(lead.size()));
+
+    // Closed by its close box; the menu opens it again; the state is kept.
+    qt_widget(hWndKeisei)->close();
+    EXPECT_FALSE(pf_is_visible(hWndKeisei));
+    EXPECT_EQ(pf_settings_get_int("review/graph", -1), 0);
+    menu(IDM_KEISEI);
+    EXPECT_TRUE(pf_is_visible(hWndKeisei));
+    EXPECT_EQ(pf_settings_get_int("review/graph", -1), 1);
+}
+
+TEST_F(QtReview, AClickOnTheGraphStepsALoadedRecordToThatMove) {
+    start(0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("g.kf1");
+    const std::vector<i32> lead = shortGame(*this, file);
+    const int len = static_cast<int>(lead.size()) - 1;
+    ASSERT_EQ(openNamedFile(file.toLocal8Bit().constData()), 1);
+    ASSERT_EQ(gameMode, 50);
+    ASSERT_EQ(tesuu, len);
+    menu(IDM_KEISEI);
+    graphImage();
+    // The values come from replaying the record.
+    EXPECT_EQ(keisei_kesson(), 0);
+
+    const int k = 5;
+    QTest::mouseClick(qt_client(hWndKeisei), Qt::LeftButton, {},
+                      QPoint(keisei_retu(k) + 2, KEISEI_TOP + 10));
+    EXPECT_EQ(tesuu, k);
+    Snapshot byGraph;
+    byGraph.take();
+    const QImage img = graphImage();
+    const int mid = (keisei_retu(k) + keisei_retu(k + 1) - 1) / 2;
+    EXPECT_EQ(img.pixel(mid, KEISEI_TOP + 1) & 0xffffff, KEISEI_IMA);
+
+    // The same as the step buttons from the end.
+    ASSERT_EQ(openNamedFile(file.toLocal8Bit().constData()), 1);
+    for (int i = 0; i < len - k; i++) kifuItte(0);
+    Snapshot byButtons;
+    byButtons.take();
+    EXPECT_EQ(byGraph.diff(byButtons), "");
+
+    // Outside the moves of the record nothing happens.
+    QTest::mouseClick(qt_client(hWndKeisei), Qt::LeftButton, {},
+                      QPoint(keisei_retu(len + 2) + 2, KEISEI_TOP + 10));
+    EXPECT_EQ(tesuu, k);
+}
+
+// Answers the modal windows one after the other: each step runs on the next
+// modal window that is not the one the step before it answered.
+struct ModalScript {
+    std::vector<std::function<void(QWidget*)>> steps;
+    size_t next = 0;
+    QWidget* last = nullptr;
+    QTimer timer;
+    explicit ModalScript(std::vector<std::function<void(QWidget*)>> s) : steps(std::move(s)) {
+        QObject::connect(&timer, &QTimer::timeout, [this]() {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || next >= steps.size()) return;
+            // A message box over the dialog, or the dialog again after it.
+            if (m == last) return;
+            last = m;
+            // Outside the timer's own call, which a nested loop would not
+            // leave for the next tick.
+            const size_t i = next++;
+            QTimer::singleShot(0, &timer, [this, i, m]() { steps[i](m); });
+        });
+        timer.start(30);
+    }
+};
+
+QPushButton* button(QWidget* w, const char* text) {
+    for (auto* b : w->findChildren<QPushButton*>())
+        if (b->text() == QString::fromUtf8(text)) return b;
+    return nullptr;
+}
+
+TEST_F(QtReview, JumpDialogRefusesANumberOutsideTheRecord) {
+    start(0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("g.kf1");
+    const int len = static_cast<int>(shortGame(*this, file).size()) - 1;
+
+    // Outside replay only a message.
+    QString message, title;
+    {
+        ModalScript s({[&](QWidget* m) {
+            message = static_cast<QMessageBox*>(m)->text();
+            static_cast<QMessageBox*>(m)->button(QMessageBox::Ok)->click();
+        }});
+        menu(IDM_JUMP);
+    }
+    EXPECT_EQ(message, QString::fromUtf8("先に棋譜ファイルを読み込んで下さい。"));
+
+    ASSERT_EQ(openNamedFile(file.toLocal8Bit().constData()), 1);
+    QString shown;
+    {
+        ModalScript s({[&](QWidget* m) {
+                           title = m->windowTitle();
+                           auto* edit = m->findChild<QLineEdit*>();
+                           ASSERT_NE(edit, nullptr);
+                           shown = edit->text();
+                           edit->setText("99");
+                           button(m, "OK")->click();
+                       },
+                       [&](QWidget* m) {
+                           auto* box = qobject_cast<QMessageBox*>(m);
+                           ASSERT_NE(box, nullptr);
+                           message = box->text();
+                           box->button(QMessageBox::Ok)->click();
+                       },
+                       [&](QWidget* m) {
+                           auto* edit = m->findChild<QLineEdit*>();
+                           ASSERT_NE(edit, nullptr);
+                           edit->setText(QString::fromUtf8("３"));
+                           button(m, "OK")->click();
+                       }});
+        menu(IDM_JUMP);
+    }
+    EXPECT_EQ(title, QString::fromUtf8("手数を指定"));
+    EXPECT_EQ(shown, QString::number(len));
+    EXPECT_EQ(message, QString::fromUtf8("手数は 0 から %1 までの数で指定して下さい。").arg(len));
+    EXPECT_EQ(tesuu, 3);
+    EXPECT_EQ(gameMode, 50);
+}
+
+// Pictures of the graph and of a record under review with its move numbers
+// for the documentation (tools/screenshots.sh sets IGO_SCREENSHOTS).
+TEST_F(QtReview, ScreenshotOfTheGraphAndTheNumberedStones) {
+    const char* env = std::getenv("IGO_SCREENSHOTS");
+    const QString out = QString::fromLocal8Bit(env && *env ? env : "screenshots");
+    ASSERT_TRUE(QDir().mkpath(out));
+    start(1);
+    // The computer against itself on 13 lines, then the record reviewed.
+    playerKind[1] = playerKind[2] = 1;
+    playerLevel[1] = 3, playerLevel[2] = 2;
+    gameMode = 4;
+    teisi_F = 0;
+    while (tesuu < 110 && syuukyoku_F == 0) com_utu();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("review.kf1");
+    std::snprintf(fileName, sizeof fileName, "%s", file.toLocal8Bit().constData());
+    ASSERT_EQ(fileSave(hWndMain, 2), 1);
+    playerKind[1] = playerKind[2] = 0;
+    ASSERT_EQ(openNamedFile(file.toLocal8Bit().constData()), 1);
+    menu(IDM_KEISEI);
+    menu(IDM_TEJUN_ON);
+    kifuJump(kifuLen * 2 / 3);
+    graphImage();
+    painted();
+    // on a screen of another scale, graph13@2x.png beside graph13.png
+    const double ratio = qt_widget(w)->devicePixelRatioF();
+    const QString at = ratio != 1.0 ? QStringLiteral("@%1x").arg(ratio) : QString();
+    EXPECT_TRUE(qt_widget(hWndKeisei)->grab().toImage().save(out + "/graph13" + at + ".png"));
+    EXPECT_TRUE(qt_widget(w)->grab().toImage().save(out + "/review13" + at + ".png"));
 }
 
 } // namespace
