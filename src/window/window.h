@@ -13,7 +13,7 @@ enum {
     IDD_KEIZOKU = 130,
     IDD_ABOUT = 103,
     IDD_TAIKYOKU_AITE = 131, // the engine list
-    IDD_JUMP = 190, // the move to jump to
+    IDD_JUMP = 190,          // the move to jump to
 };
 
 // Menu commands.
