@@ -350,6 +350,15 @@ TEST_F(Engines, ResignAndPassesEndTheGame) {
     EXPECT_EQ(engine_player(1) + engine_player(2), 0);
 }
 
+// The program's own GTP engine is an engine like any other.
+TEST_F(Engines, IgoGtpPlaysAsAnEngine) {
+    newGame(0, 0, 1, WHITE_ENGINE, {"\"" IGO_GTP_PROGRAM "\""});
+    ASSERT_TRUE(movesUntil(12));
+    EXPECT_TRUE(boxes.empty());
+    for (int n = 2; n <= 12; n += 2) EXPECT_EQ(kifu[n].iro, 2);
+    EXPECT_EQ(ban_check(), 1);
+}
+
 // The characters play as they always do beside an engine: the same moves and
 // the same random state as when the engine's moves are clicks of the user.
 TEST_F(Engines, ACharacterBesideAnEngineIsUntouched) {
