@@ -350,6 +350,103 @@ TEST_F(Sgf, RoundTripThroughSgfGivesTheSameRecord) {
     EXPECT_EQ(read_bytes(path("e2.kf1")), read_bytes(path("e.kf1")));
 }
 
+// The game information, the result and the comments of a record come back
+// with it: every root property kept, KM exactly as written while the komi
+// stands, each comment with its move; a move played in a comment's place
+// does not take the comment, and a move played clears the result.
+TEST_F(Sgf, GameInformationAndCommentsRoundTrip) {
+    const std::string text =
+        "(;GM[1]FF[4]CA[UTF-8]SZ[9]KM[6.50]HA[0]PB[이세돌]PW[柯洁]DT[2016-03-09]"
+        "RE[W+R]RU[Japanese]EV[Match]PC[Seoul]GN[Game 1]BR[9p]WR[9p]GC[two\nlines]"
+        "SO[src]US[me]C[at the start]\n;B[ee]C[first \\]move];W[ce];B[cc]C[main]"
+        ";W[dd]C[second]C[third])";
+    write_bytes(path("i.sgf"), text);
+    ASSERT_EQ(load(path("i.sgf")), 1) << texts();
+    EXPECT_TRUE(boxes.empty()) << texts();
+    EXPECT_STREQ(jouhou("DT"), "2016-03-09");
+    EXPECT_STREQ(jouhou("GC"), "two\nlines");
+    EXPECT_STREQ(kifuKekka, "W+R");
+    EXPECT_STREQ(komento(0), "at the start");
+    EXPECT_STREQ(komento(1), "first ]move");
+    EXPECT_STREQ(komento(2), "");
+    EXPECT_STREQ(komento(4), "second\nthird");
+    save(path("j.sgf"));
+    const std::string out = read_bytes(path("j.sgf"));
+    for (const char* p : {"KM[6.50]", "HA[0]", "PB[이세돌]", "PW[柯洁]", "DT[2016-03-09]",
+                          "RE[W+R]", "RU[Japanese]", "EV[Match]", "PC[Seoul]", "GN[Game 1]",
+                          "BR[9p]", "WR[9p]", "GC[two\nlines]", "SO[src]", "US[me]",
+                          "C[at the start]", ";B[ee]C[first \\]move]", ";W[dd]C[second\nthird]"})
+        EXPECT_NE(out.find(p), std::string::npos) << p << "\n" << out;
+    // Read again, the same.
+    ASSERT_EQ(load(path("j.sgf")), 1) << texts();
+    save(path("k.sgf"));
+    EXPECT_EQ(read_bytes(path("k.sgf")), out);
+
+    // Another komi is written as the program writes komi.
+    komi = 55;
+    save(path("l.sgf"));
+    EXPECT_NE(read_bytes(path("l.sgf")).find("KM[5.5]"), std::string::npos);
+
+    // Back two moves and on with other moves: the comment of move 4 stays
+    // with the move it was written for, and the result goes.
+    ASSERT_EQ(load(path("j.sgf")), 1);
+    kifuSaisei(0, 0, 0);
+    kifuSaisei(0, 0, 0);
+    ban_zenkousin();
+    te_utu(1, 1, 1);
+    te_utu(9, 9, 2);
+    EXPECT_STREQ(komento(4), "");
+    EXPECT_STREQ(kifuKekka, "");
+    save(path("m.sgf"));
+    const std::string cut = read_bytes(path("m.sgf"));
+    EXPECT_EQ(cut.find("RE["), std::string::npos) << cut;
+    EXPECT_EQ(cut.find("second"), std::string::npos) << cut;
+    EXPECT_NE(cut.find("C[first \\]move]"), std::string::npos) << cut;
+}
+
+// Variations and markup are not shown: the load says so once, and a save
+// over the file it came from asks first; いいえ leaves the file as it was.
+TEST_F(Sgf, WhatIsNotShownIsSaidAndNotOverwrittenSilently) {
+    const std::string text = "(;SZ[9];B[ee]LB[aa:x](;W[cc])(;W[gg]))";
+    write_bytes(path("v.sgf"), text);
+    ASSERT_EQ(load(path("v.sgf")), 1);
+    ASSERT_EQ(boxes.size(), 1u) << texts();
+    EXPECT_NE(boxes[0].find("変化図"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("記号"), std::string::npos) << boxes[0];
+    kifuSaigo();
+    EXPECT_EQ(boxes.size(), 1u) << texts();
+
+    boxes.clear();
+    headless_on_message_box([this](const char* t, const char*, int icon) {
+        boxes.push_back(t);
+        return (icon & PMB_YESNO) ? 0 : 1;
+    });
+    std::snprintf(fileName, sizeof fileName, "%s", path("v.sgf").c_str());
+    EXPECT_EQ(fileSave(hWndMain, 2), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("上書きしますか"), std::string::npos) << boxes[0];
+    EXPECT_EQ(read_bytes(path("v.sgf")), text);
+    // Another file: no question.
+    boxes.clear();
+    save(path("w.sgf"));
+    EXPECT_TRUE(boxes.empty()) << texts();
+    // はい: written.
+    headless_on_message_box([this](const char* t, const char*, int) {
+        boxes.push_back(t);
+        return 1;
+    });
+    save(path("v.sgf"));
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_NE(read_bytes(path("v.sgf")), text);
+
+    // A record without either says nothing.
+    boxes.clear();
+    write_bytes(path("p.sgf"), "(;SZ[9];B[ee]C[x];W[cc])");
+    ASSERT_EQ(load(path("p.sgf")), 1);
+    save(path("p.sgf"));
+    EXPECT_TRUE(boxes.empty()) << texts();
+}
+
 // Names as the file has them: kept whole in UTF-8 beside the 20 Shift-JIS
 // bytes, written back to SGF unchanged; a .kf1 save says which name loses
 // what, and a name that fits loses nothing and says nothing.

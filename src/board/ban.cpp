@@ -42,3 +42,5 @@ void name_utf8(int c, char* out, size_t cap) {
 }
 i32 hantei_tesuu = -1;
 i32 hantei_hyouka = 0;
+char kifuKekka[KEKKA_BYTES];
+i32 kifuKekka_tesuu = -1;

@@ -142,6 +142,14 @@ extern i32 hantei_hyouka;
 // that move; a new record or a continued game clears it.
 extern i32 touryou_iro;
 extern i32 touryou_tesuu;
+// The game's result as SGF writes it ("B+3.5", "W+R", "0", "Void"), UTF-8;
+// empty when none is known.  It holds for the record up to move
+// kifuKekka_tesuu: the SGF reader fills it from RE for the record's last move, a
+// judgement from its count, the game information dialog by hand; a move
+// played in the game clears it, and the SGF writer writes it as RE.
+constexpr int KEKKA_BYTES = 128;
+extern char kifuKekka[KEKKA_BYTES];
+extern i32 kifuKekka_tesuu;
 
 // Directions: 0-3 orthogonal (right, up, left, down), 4-7 diagonal, 8 repeats 4.
 // Defined here, so that a walk over fixed directions sees its steps as constants.

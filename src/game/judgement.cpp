@@ -8,6 +8,7 @@
 #include "analysis/territory.h"
 #include "display/display.h"
 #include "game/game.h"
+#include <cstdio>
 #include <cstring>
 
 HanteiRec hantei;
@@ -107,6 +108,14 @@ void hantei_keisan() {
 
     hyouka = (ziKazu[2] - agehama[1]) * 10 - ((ziKazu[1] - agehama[2]) * 10 - komi);
     hantei_hyouka = hyouka;
+    // The result of the game, as the record writes it.
+    const i32 m = hyouka < 0 ? -hyouka : hyouka;
+    if (hyouka == 0)
+        std::snprintf(kifuKekka, sizeof kifuKekka, "0");
+    else
+        std::snprintf(kifuKekka, sizeof kifuKekka, "%c+%d.%d", hyouka > 0 ? 'W' : 'B', m / 10,
+                      m % 10);
+    kifuKekka_tesuu = tesuu;
     hantei_F = 1;
     textout(teban);
     hantei_F = 0;
@@ -176,6 +185,7 @@ int hantei_modosu() {
     agehama[1] = hantei.agehama[1];
     agehama[2] = hantei.agehama[2];
     hantei_tesuu = -1;
+    kifuKekka[0] = 0;
     seiti_F = 0;
     return 1;
 }

@@ -100,6 +100,8 @@ struct Hozon {
     i32 tesuu, kifuLen, teban, teX, teY, komi, agehama[3], ziKazu[3], siniKazu[3], hyouka;
     i32 kou, syuukyoku, jougen, hanteiTesuu, hanteiHyouka, seiti, hosiX[4], hosiY[4];
     uint32_t random;
+    char kekka[KEKKA_BYTES];
+    i32 kekkaTesuu;
 };
 Hozon hozon;
 
@@ -135,6 +137,8 @@ void hozon_suru() {
     utusu(h.hosiX, hosiX);
     utusu(h.hosiY, hosiY);
     h.random = random_state;
+    utusu(h.kekka, kifuKekka);
+    h.kekkaTesuu = kifuKekka_tesuu;
     sityou_cache_keep();
 }
 
@@ -166,6 +170,8 @@ void modosu() {
     utusu(hosiX, h.hosiX);
     utusu(hosiY, h.hosiY);
     random_state = h.random;
+    utusu(kifuKekka, h.kekka);
+    kifuKekka_tesuu = h.kekkaTesuu;
     sityou_cache_back();
 }
 

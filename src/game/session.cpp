@@ -15,6 +15,7 @@
 #include "game/engine_list.h"
 #include "game/gtp_player.h"
 #include "platform/platform.h"
+#include "records/jouhou.h"
 
 i32 sente;
 i32 nyuuryoku_F;
@@ -37,6 +38,9 @@ int taikyoku_kaisi(int keizoku) {
         // A new game starts an empty record: the moves of the last game must
         // not be saved with it or replayed onto its board.
         kifuLen = 0;
+        // Nor its game information, comments or result.
+        jouhou_clear(kifuJouhou);
+        kifuKekka[0] = 0;
         okiisi_set();
         pf_invalidate(hWndMain, 1);
     } else {
@@ -46,6 +50,7 @@ int taikyoku_kaisi(int keizoku) {
         hantei_modosu();
         hantei_tesuu = -1;
         touryou_iro = 0;
+        kifuKekka[0] = 0; // the game goes on: its result is not known yet
         syuukyoku_F = 0;
     }
     jougen_F = 0;
@@ -195,6 +200,9 @@ void startup_reset() {
     for (int i = 0; i < 4; i++) hosiX[i] = hosiY[i] = 0;
     kuro_name[0] = siro_name[0] = '\0';
     kuro_name_utf8[0] = siro_name_utf8[0] = '\0';
+    jouhou_clear(kifuJouhou);
+    kifuKekka[0] = 0;
+    kifuKekka_tesuu = -1;
     hantei_tesuu = -1;
     hantei_hyouka = 0;
     hantei = HanteiRec{};

@@ -9,6 +9,7 @@
 #include "game/gtp_player.h"
 #include "platform/platform.h"
 #include "records/records.h"
+#include <cstdio>
 #include <string>
 
 void tick() {
@@ -45,6 +46,8 @@ i32 touryou_tesuu;
 void touryou(int c) {
     touryou_iro = c;
     touryou_tesuu = tesuu;
+    std::snprintf(kifuKekka, sizeof kifuKekka, "%s", c == 1 ? "W+R" : "B+R");
+    kifuKekka_tesuu = tesuu;
     const std::string text = std::string(c == 1 ? "黒" : "白") + "が投了しました。" +
                              (c == 1 ? "白" : "黒") + "の中押し勝ちです。";
     syuukyoku(text.c_str());

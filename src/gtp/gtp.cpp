@@ -14,6 +14,7 @@
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "records/records.h"
+#include "records/jouhou.h"
 #include "records/sgf.h"
 #include "tactics/ladder.h"
 #include "records/yomi.h"
@@ -408,6 +409,8 @@ struct Saved {
     i8 saisei_F;
     HanteiRec hantei;
     i32 hantei_tesuu, hantei_hyouka, seiti_F;
+    char kekka[KEKKA_BYTES];
+    i32 kekkaTesuu;
 };
 Saved saved; // large: static, never on the stack
 
@@ -440,6 +443,8 @@ void saveGame() {
     std::memcpy(&saved.hantei, &hantei, sizeof hantei);
     saved.hantei_tesuu = hantei_tesuu;
     saved.hantei_hyouka = hantei_hyouka;
+    std::memcpy(saved.kekka, kifuKekka, sizeof kifuKekka);
+    saved.kekkaTesuu = kifuKekka_tesuu;
     saved.seiti_F = seiti_F;
 }
 
@@ -471,6 +476,8 @@ void restoreGame() {
     std::memcpy(&hantei, &saved.hantei, sizeof hantei);
     hantei_tesuu = saved.hantei_tesuu;
     hantei_hyouka = saved.hantei_hyouka;
+    std::memcpy(kifuKekka, saved.kekka, sizeof kifuKekka);
+    kifuKekka_tesuu = saved.kekkaTesuu;
     seiti_F = saved.seiti_F;
     sityou_cache_back();
 }
@@ -935,6 +942,10 @@ Answer cmdPrintsgf(const Args& a) {
     std::string text = sgf_text();
     if (a.empty()) {
         text.pop_back(); // the answer's own line break ends it
+        // An empty line would end the answer: a blank line in a comment
+        // holds a space here.
+        for (size_t i = text.find("\n\n"); i != std::string::npos; i = text.find("\n\n", i))
+            text.insert(i + 1, " ");
         return ok(text);
     }
     // Whole or not at all, as the saves write: a write that fails half-way

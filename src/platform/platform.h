@@ -91,6 +91,9 @@ void pf_kill_timer(PWnd w, int id);
 
 // ---- message boxes
 enum { PMB_INFORMATION = 0, PMB_WARNING = 1, PMB_EXCLAMATION = 2, PMB_NONE = 3 };
+// Added to the icon: a question with the buttons はい and いいえ; the box then
+// returns 1 for はい, 0 for いいえ (or the box closed).
+enum { PMB_YESNO = 1 << 4 };
 int pf_message_box(PWnd owner, const char* text, const char* caption, int icon);
 // The main window (0 until it is created): the owner of the program's boxes.
 extern PWnd hWndMain;

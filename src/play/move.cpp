@@ -20,6 +20,7 @@ void te_utu(int x, int y, int c) {
     kifuPtr = &kifu[tesuu];
     kifuLen = tesuu;
     hantei_tesuu = -1; // a judgement holds for the position it was made in
+    kifuKekka[0] = 0;  // and a result for the game that ended there
     KifuRec* rec = kifuPtr;
     const bool pass = (x == 0 || y == 0);
     // The analysis of the new position runs before this returns and its ko

@@ -115,6 +115,20 @@ int kifu_layout(const char* path) {
     return -1;
 }
 
+// The record file last loaded, by its identity on the disk.
+struct {
+    bool set;
+    dev_t dev;
+    ino_t ino;
+} yomiFile;
+
+// What of a record the program does not show, in words.
+const char* missing_text(const KifuJouhou& j) {
+    if (j.henka_F && j.kigou_F) return "変化図（本譜以外の手順）と記号 (LB, TR, SQ など)";
+    if (j.henka_F) return "変化図（本譜以外の手順）";
+    return "記号 (LB, TR, SQ など)";
+}
+
 void put_board(FILE* f, bool start) {
     for (int x = 0; x <= banSize + 1; x++) {
         for (int y = 0; y <= banSize + 1; y++)
@@ -186,6 +200,22 @@ int load_record(PWnd hWnd, int kind, int sgf) {
     }
     for (int i = 0; i < recordBuf.zeroMoves; i++)
         pf_message_box(hWnd, "0", MSG_CAPTION, PMB_EXCLAMATION);
+    if (kind == 2) {
+        // What the program cannot show is said once, at the load; the file
+        // is remembered so that a save over it asks first.
+        struct stat loaded;
+        yomiFile.set = stat(fileName, &loaded) == 0;
+        yomiFile.dev = loaded.st_dev;
+        yomiFile.ino = loaded.st_ino;
+        const KifuJouhou& j = recordBuf.jouhou;
+        if (j.henka_F || j.kigou_F) {
+            char msg[300];
+            std::snprintf(msg, sizeof msg,
+                          "この棋譜には表示できない%sがあります。\n本譜だけを読み込みました。",
+                          missing_text(j));
+            pf_message_box(hWnd, msg, MSG_CAPTION, PMB_INFORMATION);
+        }
+    }
     return 1;
 }
 
@@ -199,6 +229,9 @@ void file_apply(int kind) {
     std::memcpy(siro_name, b.siro_name, sizeof siro_name);
     std::memcpy(kuro_name_utf8, b.kuro_utf8, sizeof kuro_name_utf8);
     std::memcpy(siro_name_utf8, b.siro_utf8, sizeof siro_name_utf8);
+    std::memcpy(&kifuJouhou, &b.jouhou, sizeof kifuJouhou);
+    std::memcpy(kifuKekka, b.kekka, sizeof kifuKekka);
+    kifuKekka_tesuu = b.kifuLen;
     kifuLen = b.kifuLen;
     if (b.layout == LAYOUT_KF1 || b.layout == LAYOUT_SGF) komi = b.komi;
     for (int n = 1; n <= kifuLen; n++) kifu[n] = b.kifu[n];
@@ -358,6 +391,18 @@ int fileSave(PWnd hWnd, int kind) {
     if (kind != 1 && kind != 2) return 0;
     // Said before the file is opened: the box waits for the user.
     if (kind == 2 && kifu_layout(fileName) != LAYOUT_SGF) name_loss_message(hWnd);
+    // Saving over the file the record came from loses what was not shown.
+    struct stat st;
+    const KifuJouhou& j = kifuJouhou;
+    if (kind == 2 && (j.henka_F || j.kigou_F) && yomiFile.set && stat(fileName, &st) == 0 &&
+        st.st_dev == yomiFile.dev && st.st_ino == yomiFile.ino) {
+        char msg[400];
+        std::snprintf(msg, sizeof msg,
+                      "この棋譜には読み込んだときに表示できなかった%sがあります。\n"
+                      "元のファイルに上書きすると、それらは失われます。\n上書きしますか？",
+                      missing_text(j));
+        if (pf_message_box(hWnd, msg, MSG_CAPTION, PMB_EXCLAMATION | PMB_YESNO) != 1) return 0;
+    }
     int err = 0;
     FILE* f = hozon_open(fileName, err);
     if (!f) {

@@ -343,6 +343,8 @@ void record_clear(int layout) {
     b.komi = 0;
     b.kuro_name[0] = b.siro_name[0] = 0;
     b.kuro_utf8[0] = b.siro_utf8[0] = 0;
+    jouhou_clear(b.jouhou);
+    b.kekka[0] = 0;
     b.stopLine = 0;
     b.zeroMoves = 0;
     b.teban = 0;

@@ -5,6 +5,7 @@
 // can replay under its rules reaches recordBuf.
 #include "records/sgf.h"
 #include "platform/sjis.h"
+#include "records/jouhou.h"
 #include "records/yomi.h"
 #include <cstdarg>
 #include <cstring>
@@ -80,12 +81,22 @@ bool sjis_lead(int c) {
 
 // The properties this program reads; everything else is passed over.
 bool wanted(const char* id) {
-    static const char* const ids[] = {"B",  "W",  "AB", "AW", "AE", "SZ",
-                                      "KM", "PB", "PW", "CA", "GM", "PL"};
+    static const char* const ids[] = {"B",  "W",  "AB", "AW", "AE", "SZ", "KM",
+                                      "PB", "PW", "CA", "GM", "PL", "RE", "C"};
+    for (const char* w : ids)
+        if (std::strcmp(id, w) == 0) return true;
+    return jouhou_index(id) >= 0;
+}
+
+// Markup the program does not show.
+bool kigou(const char* id) {
+    static const char* const ids[] = {"LB", "TR", "SQ", "CR", "MA", "AR", "LN", "SL", "DD"};
     for (const char* w : ids)
         if (std::strcmp(id, w) == 0) return true;
     return false;
 }
+
+bool henkaSeen, kigouSeen; // passed over in the last parse
 
 // One value after its "[": escapes resolved (a backslash before a line
 // break removes both), kept in the arena when keep.
@@ -147,6 +158,7 @@ bool node(Parser& ps, bool keep) {
         skip_ws(ps);
         if (peek(ps) != '[') return syntax(ps, "プロパティの値「[」がありません");
         const bool k = keep && n <= 2 && wanted(id);
+        if (keep && kigou(id)) kigouSeen = true;
         while (skip_ws(ps), peek(ps) == '[') {
             next(ps);
             int off, len;
@@ -190,6 +202,7 @@ bool parse(bool sjis) {
               reinterpret_cast<const unsigned char*>(fileText) + std::strlen(fileText), 1, sjis, 0};
     propKazu = 0;
     nodeKazu = 0;
+    henkaSeen = kigouSeen = false;
     if (ps.end - ps.p >= 3 && std::memcmp(ps.p, "\xEF\xBB\xBF", 3) == 0) ps.p += 3;
     skip_ws(ps);
     if (peek(ps) != '(') return fail("SGF ファイルではありません（「(;」で始まっていません）。");
@@ -219,6 +232,7 @@ bool parse(bool sjis) {
         if (c == ')') {
             depth--;
         } else if (c == '(') {
+            henkaSeen = true;
             if (!skip_tree(ps)) return false;
         } else {
             return syntax(ps, c < 0 ? "「)」が足りません" : "「)」がありません");
@@ -299,6 +313,26 @@ void name_of(const Prop* pr, const char* charset, char* name, char* full) {
     if (text_to_utf8(charset, line, utf8, sizeof utf8) < 0) return;
     utf8_to_sjis(utf8, name, 20);
     utf8_copy(utf8, full, NAME_UTF8_MAX);
+}
+
+// A text value in UTF-8, line breaks kept (a name or a one-line value has
+// its line breaks as blanks).
+void text_of(const Prop& pr, const char* charset, bool oneLine, char* out, size_t cap) {
+    static char raw[SGF_BYTES_MAX + 1];
+    int n = 0;
+    for (int i = 0; i < pr.len; i++) {
+        char c = arena[pr.val + i];
+        if (c == 0) continue;
+        if (c == '\r') {
+            // CR LF or a lone CR is one line break.
+            if (i + 1 < pr.len && arena[pr.val + i + 1] == '\n') continue;
+            c = '\n';
+        }
+        if (oneLine && (c == '\n' || c == '\t' || c == '\v' || c == '\f')) c = ' ';
+        raw[n++] = c;
+    }
+    raw[n] = 0;
+    if (text_to_utf8(charset, raw, out, cap) < 0) out[0] = 0;
 }
 
 // ---- the game --------------------------------------------------------------
@@ -414,8 +448,8 @@ bool blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-bool komi_of(const Prop& pr, i32& k) {
-    const char* s = val(pr);
+// A komi in tenths: 0 when it is a number, 1 when none, 2 when too large.
+int komi_parse(const char* s, i32& k) {
     while (blank(*s)) s++;
     bool neg = false;
     if (*s == '-' || *s == '+') neg = *s++ == '-';
@@ -430,12 +464,19 @@ bool komi_of(const Prop& pr, i32& k) {
         while (*s >= '0' && *s <= '9') s++;
     }
     while (blank(*s)) s++;
-    if (pr.len == 0) return k = 0, true;
-    if (*s || digits == 0) return fail("%d行目 KM[%s]: コミが数ではありません。", pr.line, val(pr));
+    if (*s || digits == 0) return 1;
     // Checked as kept, in tenths: KM[1000.04] is 10000, KM[1000.05] too much.
     const long t = whole * 10 + tenths + (hundredths >= 5 ? 1 : 0);
-    if (!komi_ok(t)) return fail("%d行目 KM[%s]: コミが大きすぎます。", pr.line, val(pr));
+    if (!komi_ok(t)) return 2;
     k = static_cast<i32>(neg ? -t : t);
+    return 0;
+}
+
+bool komi_of(const Prop& pr, i32& k) {
+    if (pr.len == 0) return k = 0, true;
+    const int r = komi_parse(val(pr), k);
+    if (r == 1) return fail("%d行目 KM[%s]: コミが数ではありません。", pr.line, val(pr));
+    if (r == 2) return fail("%d行目 KM[%s]: コミが大きすぎます。", pr.line, val(pr));
     return true;
 }
 
@@ -487,15 +528,41 @@ bool game(bool sjisRead, bool* reread) {
     if (km && !komi_of(*km, b.komi)) return false;
     name_of(root_prop("PB"), charset, b.kuro_name, b.kuro_utf8);
     name_of(root_prop("PW"), charset, b.siro_name, b.siro_utf8);
+    // The game information, kept as the file has it.
+    jouhou_clear(b.jouhou);
+    for (int i = 0; i < JOUHOU_KAZU; i++)
+        if (const Prop* pr = root_prop(jouhouId[i]))
+            text_of(*pr, charset, std::strcmp(jouhouId[i], "GC") != 0, b.jouhou.info[i],
+                    JOUHOU_BYTES);
+    if (const Prop* re = root_prop("RE")) text_of(*re, charset, true, b.kekka, sizeof b.kekka);
+    b.jouhou.henka_F = henkaSeen;
+    b.jouhou.kigou_F = kigouSeen;
 
     for (int x = 1; x <= b.banSize; x++)
         for (int y = 1; y <= b.banSize; y++) b.iro[x][y] = 0;
     int m = 0, moveNode = -1;
     i32 last = 0;
+    // The comments, each with its move: added once the moves are read.
+    static int komentoProp[PROP_MAX], komentoTe[PROP_MAX];
+    int komentoKazu = 0;
     b.teban = 0;
     for (int i = 0; i < propKazu; i++) {
         const Prop& pr = props[i];
         const bool move = std::strcmp(pr.id, "B") == 0 || std::strcmp(pr.id, "W") == 0;
+        if (std::strcmp(pr.id, "C") == 0) {
+            // A comment goes with the move of its node, or with the last
+            // move before it (the start position before the first).
+            int n = m;
+            for (int j = i + 1; j < propKazu && props[j].node == pr.node; j++)
+                if (std::strcmp(props[j].id, "B") == 0 || std::strcmp(props[j].id, "W") == 0) {
+                    n = m + 1;
+                    break;
+                }
+            if (sgf_moves_wanted >= 0 && n > sgf_moves_wanted) continue;
+            komentoProp[komentoKazu] = i;
+            komentoTe[komentoKazu++] = n;
+            continue;
+        }
         if (std::strcmp(pr.id, "PL") == 0) {
             // The side to move in the start position.
             const char* v = val(pr);
@@ -505,9 +572,11 @@ bool game(bool sjisRead, bool* reread) {
             continue;
         }
         if (move && sgf_moves_wanted >= 0 && m >= sgf_moves_wanted && pr.node != moveNode) {
-            // The first move not taken is the side to move.
+            // The first move not taken is the side to move; the result is
+            // that of the whole game.
             b.teban = pr.id[0] == 'B' ? 1 : 2;
             last = 0;
+            b.kekka[0] = 0;
             break;
         }
         if (pr.id[0] == 'A' && pr.id[1] && std::strchr("BWE", pr.id[1])) {
@@ -526,12 +595,22 @@ bool game(bool sjisRead, bool* reread) {
     }
     if (last) b.teban = 3 - last;
     b.kifuLen = m;
+    b.kifu[0].x = b.kifu[0].y = b.kifu[0].iro = 0;
+    for (int k = 0; k < komentoKazu; k++) {
+        static char text[SGF_BYTES_MAX + 1];
+        const Prop& pr = props[komentoProp[k]];
+        const int n = komentoTe[k] <= m ? komentoTe[k] : m;
+        text_of(pr, charset, false, text, sizeof text);
+        if (!komento_add(b.jouhou, n, text, b.kifu[n]))
+            return fail("%d行目: コメントが %d KB を超えています。", pr.line, KOMENTO_BYTES / 1024);
+    }
     return true;
 }
 
 // ---- the writer ------------------------------------------------------------
 
-char outText[1 << 16];
+// Room for every move, the game information and the comments, escaped.
+char outText[1 << 21];
 size_t outLen;
 int outCol;
 
@@ -558,8 +637,10 @@ void put(const char* s) {
     outCol += static_cast<int>(n);
 }
 
+// A text value, its "]" and backslashes escaped.  A line break inside it
+// starts the output's next line.
 void put_text(const char* id, const char* utf8) {
-    static char buf[2 * NAME_UTF8_MAX + 8];
+    static char buf[2 * KOMENTO_BYTES + 8];
     int n = std::snprintf(buf, sizeof buf, "%s[", id);
     for (const char* p = utf8; *p && n < static_cast<int>(sizeof buf) - 4; p++) {
         if (*p == ']' || *p == '\\') buf[n++] = '\\';
@@ -568,6 +649,8 @@ void put_text(const char* id, const char* utf8) {
     buf[n++] = ']';
     buf[n] = 0;
     put(buf);
+    if (const char* last = std::strrchr(buf, '\n'))
+        outCol = static_cast<int>(std::strlen(last + 1));
 }
 
 void put_point(const char* prefix, int x, int y) {
@@ -636,17 +719,27 @@ const char* sgf_text() {
     nl();
     std::snprintf(buf, sizeof buf, "SZ[%d]", banSize);
     put(buf);
-    put_tenths(buf, sizeof buf, "KM[", komi);
-    std::strcat(buf, "]");
-    put(buf);
+    // KM as the record wrote it, while the komi is still that value.
+    i32 keptKomi = 0;
+    const char* km = jouhou("KM");
+    if (km[0] && komi_parse(km, keptKomi) == 0 && keptKomi == komi) {
+        put_text("KM", km);
+    } else {
+        put_tenths(buf, sizeof buf, "KM[", komi);
+        std::strcat(buf, "]");
+        put(buf);
+    }
     int black = 0, white = 0;
     for (int y = 1; y <= banSize; y++)
         for (int x = 1; x <= banSize; x++) {
             black += Ban[x][y].iro_banmen == 1;
             white += Ban[x][y].iro_banmen == 2;
         }
-    // Black stones alone at the start are a handicap.
-    if (white == 0 && black >= 2 && black <= 9) {
+    // Black stones alone at the start are a handicap, unless the record
+    // said what its handicap was.
+    if (jouhou("HA")[0]) {
+        put_text("HA", jouhou("HA"));
+    } else if (white == 0 && black >= 2 && black <= 9) {
         std::snprintf(buf, sizeof buf, "HA[%d]", black);
         put(buf);
     }
@@ -655,18 +748,13 @@ const char* sgf_text() {
     if (utf8[0]) put_text("PB", utf8);
     name_utf8(2, utf8, sizeof utf8);
     if (utf8[0]) put_text("PW", utf8);
-    if (touryou_iro != 0 && touryou_tesuu == tesuu) {
-        put(touryou_iro == 1 ? "RE[W+R]" : "RE[B+R]");
-    } else if (hantei_tesuu >= 0 && hantei_tesuu == tesuu) {
-        if (hantei_hyouka == 0)
-            put("RE[0]");
-        else {
-            put_tenths(buf, sizeof buf, hantei_hyouka > 0 ? "RE[W+" : "RE[B+",
-                       hantei_hyouka < 0 ? -hantei_hyouka : hantei_hyouka);
-            std::strcat(buf, "]");
-            put(buf);
-        }
+    for (int i = 0; i < JOUHOU_KAZU; i++) {
+        const char* id = jouhouId[i];
+        if (std::strcmp(id, "KM") == 0 || std::strcmp(id, "HA") == 0) continue;
+        if (kifuJouhou.info[i][0]) put_text(id, kifuJouhou.info[i]);
     }
+    if (kifuKekka[0] && kifuKekka_tesuu == tesuu) put_text("RE", kifuKekka);
+    if (komento(0)[0]) put_text("C", komento(0));
     for (int c = 1; c <= 2; c++) {
         bool first = true;
         for (int y = 1; y <= banSize; y++)
@@ -683,6 +771,7 @@ const char* sgf_text() {
         // A move of colour 0 puts no stone down and has no SGF form.
         if (r.iro != 1 && r.iro != 2) continue;
         put_point(r.iro == 1 ? ";B" : ";W", r.x, r.y);
+        if (komento(n)[0]) put_text("C", komento(n));
     }
     put(")");
     nl();

@@ -3,6 +3,7 @@
 // game (files.cpp does that).
 #pragma once
 #include "board/ban.h"
+#include "records/jouhou.h"
 #include "platform/sjis.h"
 #include <cstdio>
 
@@ -27,6 +28,8 @@ struct RecordBuf {
     int zeroMoves;            // moves of colour 0 (reported once the file is good)
     i32 teban;                // SGF: the side to move after the moves read, 0 unknown
     KifuRec kifu[KIFU_MAX];   // moves 1..kifuLen
+    KifuJouhou jouhou;        // SGF: the game information and the comments
+    char kekka[KEKKA_BYTES];  // SGF: the result (RE)
     char msg[256];            // what is wrong and where, when the reading failed
 };
 extern RecordBuf recordBuf;

@@ -1038,14 +1038,22 @@ int pf_message_box(PWnd owner, const char* text, const char* caption, int icon) 
         std::fflush(stderr);
         return 1;
     }
+    const bool ask = (icon & PMB_YESNO) != 0;
+    icon &= ~PMB_YESNO;
     QMessageBox::Icon qi = QMessageBox::NoIcon;
-    if (icon == PMB_INFORMATION) qi = QMessageBox::Information;
+    if (icon == PMB_INFORMATION) qi = ask ? QMessageBox::Question : QMessageBox::Information;
     if (icon == PMB_WARNING || icon == PMB_EXCLAMATION) qi = QMessageBox::Warning;
     QMessageBox box(qi, QString::fromUtf8(caption ? caption : ""),
-                    QString::fromUtf8(text ? text : ""), QMessageBox::Ok, qt_widget(owner));
+                    QString::fromUtf8(text ? text : ""),
+                    ask ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, qt_widget(owner));
     box.setTextFormat(Qt::PlainText);
-    box.exec();
-    return 1;
+    if (ask) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
+        box.setDefaultButton(QMessageBox::No);
+    }
+    const int r = box.exec();
+    return ask ? (r == QMessageBox::Yes ? 1 : 0) : 1;
 }
 
 // ---- modal dialogs
