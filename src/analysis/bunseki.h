@@ -1,6 +1,7 @@
 // The analysis pipeline, run after every board change.
 #pragma once
 
+// The whole analysis of the position on the board: every step below, in order.
 void bunseki();
 
 // One step of bunseki.  zi: the step belongs to influence, territory, the

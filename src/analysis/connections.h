@@ -13,9 +13,17 @@ extern i8 deaiKazu[GRUP_MAX];
 // reports it and stops.
 extern i32 renrakuOver_F;
 
+// Lists the connection partners of string g of colour c in renrakuGNo[g]
+// (one- and two-point jumps, knight's moves, diagonals, captures); returns
+// how many.  A string in atari has none.
 int renraku_set(int c, int g);
+// 1 when neither g nor h lists the other as a partner yet.
 int renraku_sinki(int h, int g);
+// The partners g gains through opponent string T in atari that cannot
+// escape: every own string next to T.
 void tori_renraku(int T, int g);
+// One rule each: from stone (sx, sy) of string g in direction d (k: which
+// of the two knight's moves), the partner the shape there connects, if any.
 void aki_renraku(int sx, int sy, int nx, int ny, int d, int g);
 void ikken_renraku(int sx, int sy, int d, int g);
 void keima_renraku(int sx, int sy, int d, int k, int g);
@@ -23,6 +31,11 @@ void niken_renraku(int sx, int sy, int d, int g);
 void ogeima_renraku(int sx, int sy, int d, int g);
 void kosumi_renraku(int sx, int sy, int d, int g);
 void kosumi_sityou(int sx, int sy, int d, int g);
+// 1 when (x, y) holds another string of g's colour with two liberties or more.
 int naname_aite(int x, int y, int g);
+// 1 when a cut by the opponent of c at (x, y) would be caught in a ladder
+// (the diagonal it cuts holds).
 int sityou_check(int x, int y, int c);
+// 1 when a stone of c at (x, y) runs into a ladder: the walk along the
+// ladder's line meets no escape.
 int sityou_ten(int x, int y, int c);

@@ -21,4 +21,6 @@ struct SeiryokuRetu {
     const int16_t* v; // the influence of the pass
     const i8* iki;    // pass 1: 1 where G_rio is below 4
 };
+// The rows of the last influence pass when it was pass `pass` on this size;
+// false when it was not.
 bool seiryoku_retu(int pass, SeiryokuRetu& r);

@@ -31,6 +31,8 @@ struct MureRec {
     i32 M_iromeNo[MLIST];                       // the eye regions' numbers (mure_irome_set)
 };
 
+// The clusters by number, 1..mureMax (mureset_sub1 and the steps after it).
 extern MureRec Mure[MURE_MAX];
+// The highest cluster number the last build handed out.
 extern i32 mureMax;
 extern i8 mureValid[MURE_MAX]; // by cluster number, 1 when in use

@@ -10,17 +10,19 @@ typedef int32_t i32;
 
 // The 22 x 22 point table holds a 19-line board and its border ring.
 constexpr int BAN_DIM = 22;
+// The points of the largest board, 19 x 19.
+constexpr int TEN_MAX = 19 * 19;
 // Region records: one per number handed out; a 19-line board never needs more
 // than 361 numbers, so 1..362 plus the unused record 0 fit in 363.
-constexpr int GRUP_MAX = 363;
+constexpr int GRUP_MAX = TEN_MAX + 2;
 // Per-string lists.  A 19-line board has 361 points, so no string can have
 // more than 361 liberties, nearby territory points, adjacent regions or
 // potential eyes: lists of 362 (index 0 unused) can never overflow, also in
 // edited positions.
-constexpr int GLIST = 362;
+constexpr int GLIST = TEN_MAX + 1;
 // A move can capture at most 360 stones; the list keeps a 0 terminator after
 // the last entry.
-constexpr int TORI_MAX = 362;
+constexpr int TORI_MAX = TEN_MAX + 1;
 constexpr int KIFU_MAX = 501; // slot 0 is the start, slots 1..500 the moves
 constexpr int TESUU_MAX = 500;
 
@@ -88,28 +90,28 @@ struct KifuRec {
     i32 toriX[TORI_MAX], toriY[TORI_MAX]; // those stones from index 1, in the order removed
 };
 
-extern i32 banSize;
-extern BanRec Ban[BAN_DIM][BAN_DIM];
-extern GrupRec Grup[GRUP_MAX];
-extern i8 grupValid[GRUP_MAX];
-extern i32 grupMax;
-extern IromeRec Irome[GRUP_MAX];
+extern i32 banSize;                  // lines of the board: 9, 13 or 19 (new game, loading)
+extern BanRec Ban[BAN_DIM][BAN_DIM]; // [x][y], x left to right, y top to bottom, 1..banSize
+extern GrupRec Grup[GRUP_MAX];       // the regions by number, 1..grupMax - 1 (grup_set)
+extern i8 grupValid[GRUP_MAX];       // 1 for a number grup_set handed out and used
+extern i32 grupMax;                  // one past the last region number (grup_set)
+extern IromeRec Irome[GRUP_MAX];     // the eye regions by G_iromeNo (irome_set)
 
-extern KifuRec kifu[KIFU_MAX];
-extern KifuRec* kifuPtr;
-extern i32 tesuu;
-extern i32 kifuLen;
+extern KifuRec kifu[KIFU_MAX]; // the game record: slot 0 the start, slot n move n
+extern KifuRec* kifuPtr;       // &kifu[tesuu]: the move on the board last
+extern i32 tesuu;              // moves on the board (te_utu, record stepping)
+extern i32 kifuLen;            // moves in the record; more than tesuu after stepping back
 
-extern KifuRec sakiyomiKifu[KIFU_MAX];
-extern KifuRec* sakiyomiPtr;
-extern i32 sakiyomi_F;
+extern KifuRec sakiyomiKifu[KIFU_MAX]; // the look-ahead's test moves, slot 1 up
+extern KifuRec* sakiyomiPtr;           // the test move on the board (sakiyomi)
+extern i32 sakiyomi_F;                 // 1 while a test move is on the board: nothing paints
 
-extern i32 teban;
-extern i32 teX, teY;
-extern i32 agehama[3];
-extern i32 ziKazu[3];
-extern i32 siniKazu[3];
-extern i32 komi;
+extern i32 teban;       // the colour to move: 1 black, 2 white (0 before a game)
+extern i32 teX, teY;    // the move under consideration: a click, or a rule's candidate
+extern i32 agehama[3];  // [c]: stones of colour c captured so far (grup_toru, te_modosu)
+extern i32 ziKazu[3];   // [c]: territory points of colour c (ziKazu_set)
+extern i32 siniKazu[3]; // [c]: stones of colour c judged dead (sikatu_set)
+extern i32 komi;        // in tenths of a point, given to white (new game, record, GTP)
 // Komi in tenths lies within -KOMI_MAX .. KOMI_MAX (1000 points either way)
 // wherever it comes from: a record, GTP, a dialog.  The evaluation adds it to
 // ten times a count of points, which then cannot overflow.
@@ -117,13 +119,13 @@ constexpr i32 KOMI_MAX = 10000;
 inline bool komi_ok(long long tenths) {
     return tenths >= -KOMI_MAX && tenths <= KOMI_MAX;
 }
-extern i32 hyouka;
-extern i32 kou_F;
+extern i32 hyouka; // white's lead in tenths, komi and dead stones counted (hyouka_set)
+extern i32 kou_F;  // 1 when the last legality test refused a ko retake (utu_kanou)
 
-extern i32 gameMode; // 0 none, 1-4 play, 10 editing, 50 record replay
-extern i32 hosiX[4], hosiY[4];
-extern char kuro_name[21]; // Shift-JIS, at most 20 bytes
-extern char siro_name[21];
+extern i32 gameMode;           // 0 none, 1-4 play, 10 editing, 50 record replay
+extern i32 hosiX[4], hosiY[4]; // the four corner star points of the size (kifu_reset)
+extern char kuro_name[21];     // black's name: Shift-JIS, at most 20 bytes
+extern char siro_name[21];     // white's name, the same
 // A name as an SGF record had it, in UTF-8, beside its Shift-JIS form (which
 // may have lost characters); empty for a name from anywhere else.  Whoever
 // sets a name sets or clears its UTF-8 form with it.

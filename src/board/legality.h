@@ -3,6 +3,7 @@
 #pragma once
 #include "board/ban.h"
 
+// 1 when c at (x, y) would retake the ko the last move took.
 int kou_check(int x, int y, int c);
 // The line predicates are asked at nearly every point by the analysis, so
 // they are defined here, where every caller can inline them.  m <= x <=
@@ -34,7 +35,9 @@ inline int utu_kanou(int x, int y, int c) {
     return empty;
 }
 
+// 1 on the four corner points.
 int sumi_check(int x, int y);
+// The distinct strings of colour c beside (x, y), 0 to 4.
 int tonariG_kazu(int x, int y, int c);
 
 // From a point's record its sides are at the fixed distances dirStep.
@@ -58,6 +61,9 @@ inline int tonari_aki_ika(int x, int y, int n, int c) {
     }
     return 0;
 }
+// 1 when c may not play at (x, y), or a stone there would be short of
+// liberties: one empty side at most, nothing captured, no neighbour string
+// of c with three liberties.
 int atari_ten(int x, int y, int c);
 inline int jisatu_ten(int x, int y, int c) {
     const BanRec* p = ban_ptr(x, y);
@@ -69,6 +75,10 @@ inline int jisatu_ten(int x, int y, int c) {
     }
     return 1;
 }
+// The liberties of string g where an opponent stone would satisfy atari_ten.
 int aki_atari_kazu(int g);
+// 1 when a neighbour string of colour c has at least minAki liberties,
+// minZi territory points, minMe eyes and minKazu stones.
 int tonari_tuyoi(int x, int y, int c, int minAki, int minZi, int minMe, int minKazu);
+// 1 when an empty neighbour of (x, y) touches a string of c in atari.
 int atari_tonari(int x, int y, int c);

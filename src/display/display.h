@@ -18,15 +18,26 @@ extern i32 tejun_F;      // move numbers shown on the stones
 // data folder.
 extern const char* pictureDir;
 
+// Draws picture BMPNo (stones, marks, board parts) with its top left at
+// (left, top) of the client area.
 void ShowMyBMP(int left, int top, int BMPNo);
+// Picture BMPNo on board point (x, y).
 void isiBMPput(int x, int y, int BMPNo);
+// The empty board at (x, y): corner, edge, star point or plain crossing.
 void akiBMPput(int x, int y);
+// The board with its frame, the lines and the star points.
 void banBMPput();
+// Every stone, and the mark on the last move.
 void komasubeteput();
+// After a move: the last-move mark off the previous move, onto this one.
 void komaBMPput();
+// The status panel (players, move, prisoners, evaluation), c to move.
 void textout(int c);
+// The overlay: territory marks and dead or seki stones, as zihyouziMode says.
 void hyouziOUT();
+// Territory marks on every empty point that changed (all with mode 11).
 void ZIPUT();
+// The coordinates around the board.
 void zahyouOUT();
 // Writes on every stone the number of the move that placed it (the latest
 // move at its point, up to the move shown); the last move's number, in its

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+// The generator's state (random_next advances it).
 extern uint32_t random_state;
 
 // The next value, 0..32767: bits 16 to 30 of the advanced state.

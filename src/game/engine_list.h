@@ -10,6 +10,7 @@ struct EngineEntry {
     std::string command; // split as a desktop entry's Exec line
 };
 
+// The other engines the player lists offer, in their order (engine_list_read).
 extern std::vector<EngineEntry> engineList;
 
 // Reads the list and the limit from the settings.  Without an "engines"

@@ -4,11 +4,17 @@
 #include "display/display.h"
 #include "engine/engine.h"
 
+// The colour that moves first in the game set up last.
 extern i32 sente;
+// 1 while left clicks on the board are taken.
 extern i32 nyuuryoku_F;
+// 1 once the game has ended (two passes, resignation, full record).
 extern i32 syuukyoku_F;
+// 1 while the computer players are stopped: the tick lets none move.
 extern i32 teisi_F;
+// 1 while the record replays itself, a step per tick.
 extern i8 saisei_F;
+// The direction of that replay: 1 forward, 0 back.
 extern i8 saisei_houkou;
 // 1 once the record is full (move 500): the game stays ended, even after a
 // take-back, until a game is started or continued.  Cleared by kifu_reset.
@@ -18,10 +24,17 @@ extern i32 jougen_F;
 extern i32 kuroSel, siroSel, banSel, teaiSel;
 extern i32 kuroSente_F, siroSente_F;
 
+// Starts a new game (keizoku 0) or continues the one on the board (1) with
+// the players and board the dialog left; 1 when started.
 int taikyoku_kaisi(int keizoku);
+// The flags of a game in play: clicks taken, not ended, computer running.
 void taikyoku_flag_reset();
+// The players, levels, names, size, handicap and komi from the dialog's choices.
 void taikyoku_settei(int keizoku);
+// banLeft, banTop, masuHaba, banHaba for banSize.
 void layout_set();
+// An empty board of banSize lines with its border ring, region and cluster
+// records cleared, an empty record (kifu_reset).
 void ban_reset();
 // Every global as the program has it at start-up: an empty 19-line record,
 // komi 0, the random state 1, no ladder answer kept, levels, names, modes,
@@ -71,7 +84,7 @@ struct HanteiRec {
     i32 rio[BAN_DIM][BAN_DIM]; // their G_rio
     i8 sini[BAN_DIM][BAN_DIM]; // 1 on the stones counted dead (lifted)
 };
-extern HanteiRec hantei;
+extern HanteiRec hantei; // written by syuukyoku_hantei
 // 1 in the counting state after a judgement in the window: a click on a
 // stone or on the point of a lifted string changes its string between dead
 // and alive.  Continuing, a new game, loading and saving end it.

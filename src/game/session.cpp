@@ -170,7 +170,8 @@ void ban_reset() {
             b.sityou_F = 0;
             b.sityou_kekka = 0;
         }
-    for (int g = 0; g <= 361; g++) {
+    // Records 0..TEN_MAX: every number a position of the largest board hands out.
+    for (int g = 0; g <= TEN_MAX; g++) {
         GrupRec& r = Grup[g];
         r.G_iro = 0;
         r.G_aki = 0;

@@ -67,15 +67,21 @@ int pf_register_class(const char* name, PWndProc proc, int iconId, int backgroun
 // A child window (PWS_CHILD) is placed in its parent's client area.
 PWnd pf_create_window(const char* className, const char* title, int style, int x, int y, int w,
                       int h, PWnd parent);
+// A push button child of parent; a click sends PM_COMMAND with id.
 PWnd pf_create_button(PWnd parent, int id, const char* text, int x, int y, int w, int h);
+// Destroying, showing (show 1) or hiding (0), and asking whether it shows.
 void pf_destroy_window(PWnd w);
 void pf_show_window(PWnd w, int show);
 int pf_is_visible(PWnd w);
 void pf_update_window(PWnd w); // delivers a pending paint now
+// Asks for a paint of the whole client area (erase 1: background first).
 void pf_invalidate(PWnd w, int erase);
+// The window's frame, and the desktop's work area, in screen pixels.
 void pf_get_window_rect(PWnd w, PRect* r);
 void pf_get_desktop_rect(PRect* r);
 void pf_move_window(PWnd w, int x, int y); // keeps the size, shows the window
+// Calls the window's procedure now; the default procedure (PM_CLOSE
+// destroys the window); the window's title.
 PParam pf_send_message(PWnd w, int msg, PParam wParam, PParam lParam);
 PParam pf_def_window_proc(PWnd w, int msg, PParam wParam, PParam lParam);
 const char* pf_window_title(PWnd w);
@@ -94,6 +100,7 @@ enum { PMB_INFORMATION = 0, PMB_WARNING = 1, PMB_EXCLAMATION = 2, PMB_NONE = 3 }
 // Added to the icon: a question with the buttons はい and いいえ; the box then
 // returns 1 for はい, 0 for いいえ (or the box closed).
 enum { PMB_YESNO = 1 << 4 };
+// A modal box; returns when it is closed (with the answer of a PMB_YESNO box).
 int pf_message_box(PWnd owner, const char* text, const char* caption, int icon);
 // The main window (0 until it is created): the owner of the program's boxes.
 extern PWnd hWndMain;
@@ -139,12 +146,15 @@ struct PDlgTemplate {
 int pf_dialog_box(const PDlgTemplate* t, PWnd owner, PWndProc proc);
 void pf_end_dialog(PWnd dlg, int code);
 PWnd pf_dlg_item(PWnd dlg, int id); // 0 when the dialog has no such control
+// List boxes: an item inserted at position pos, the selection set.
 void pf_list_insert(PWnd list, int pos, const char* text);
 void pf_list_clear(PWnd list); // removes every item (no notification)
 void pf_list_set_sel(PWnd list, int index);
 int pf_list_get_sel(PWnd list); // -1 when nothing is selected
+// The text of a window or control (UTF-8).
 void pf_set_text(PWnd w, const char* text);
 int pf_get_text(PWnd w, char* buf, int cap); // UTF-8, always terminated; returns the length
+// Radio buttons and check boxes: 1 checked.
 void pf_set_check(PWnd w, int checked);
 int pf_get_check(PWnd w);
 
@@ -161,6 +171,7 @@ int pf_file_dialog(PWnd owner, int save, const PFileFilter* filters, int filterC
                    char* path, int cap);
 
 // ---- drawing
+// Drawing surfaces: for a paint message, and at any other time.
 PDC pf_begin_paint(PWnd w);
 void pf_end_paint(PWnd w, PDC dc);
 PDC pf_get_dc(PWnd w);
@@ -169,10 +180,12 @@ void pf_release_dc(PWnd w, PDC dc);
 // rectangle.  Returns 0 when the file cannot be read.
 int pf_draw_image(PDC dc, const char* path, int sx, int sy, int sw, int sh, int dx, int dy, int dw,
                   int dh);
+// Fonts: height in pixels, weight and face name.
 PFont pf_create_font(int height, int weight, const char* face);
 void pf_select_font(PDC dc, PFont f);
 void pf_delete_font(PFont f);
 enum { PBK_TRANSPARENT = 1, PBK_OPAQUE = 2 };
+// Text: colour, background colour and mode, and one line at (x, y).
 void pf_set_text_color(PDC dc, uint32_t rgb); // 0xRRGGBB
 void pf_set_bk_color(PDC dc, uint32_t rgb);
 void pf_set_bk_mode(PDC dc, int mode);

@@ -51,6 +51,7 @@ std::string pf_settings_text();
 // A message (UTF-8) about a damaged file once after it was read, then "".
 std::string pf_settings_take_damage();
 
+// 1 when the key has a value; the value as text, or def when it has none.
 int pf_settings_contains(const char* key);
 std::string pf_settings_get_string(const char* key, const char* def = "");
 // A value that is not a whole decimal number in int's range gives def.

@@ -15,6 +15,7 @@ size_t sjis_fit(const char* s, size_t maxBytes);
 // Converts text in the charset iconv knows by that name to UTF-8, as
 // sjis_to_utf8 does; -1 when the charset is unknown.
 long text_to_utf8(const char* charset, const char* in, char* out, size_t cap);
+// True when iconv knows the charset by that name.
 bool charset_known(const char* charset);
 
 // Room for a name kept in UTF-8 as a file had it, terminator included.

@@ -32,7 +32,7 @@ struct RecordBuf {
     char kekka[KEKKA_BYTES];  // SGF: the result (RE)
     char msg[256];            // what is wrong and where, when the reading failed
 };
-extern RecordBuf recordBuf;
+extern RecordBuf recordBuf; // the file read last (load_record), checked
 
 // The program's rules for a move, which every reader applies, so that a
 // record holds only moves the program itself lets be played: c at (x, y),

@@ -31,13 +31,14 @@ void sityou_cache_keep();
 void sityou_cache_back();
 void sityou_cache_clear();
 
-// The inner steps, on the copy.  Lists hold two points at index 1 and 2.
-// (fx, fy) is the defender stone whose liberties the list holds.  Results:
-// 1 caught, 2 escaped, 0 undecided.
 // The colour at (x, y) in the copy of the latest search (a cell of the board
 // or its ring).
 i8 sityou_iro_at(int x, int y);
 
+// The inner steps, on the copy.  Lists hold two points at index 1 and 2.
+// (fx, fy) is the defender stone whose liberties the list holds.  Results:
+// 1 caught, 2 escaped, 0 undecided.  semeru: attacker a ataris at list[i];
+// nigeru: the defender extends to (qx, qy), coming from direction d.
 int sityou_semeru(const i8 listX[3], const i8 listY[3], i8 i, i8 a, i8 fx, i8 fy, i32& counter);
 int sityou_nigeru(i8 qx, i8 qy, i8 fx, i8 fy, i8 d, i32& counter);
 

@@ -79,6 +79,8 @@ enum {
     IDC_JUMP_SETUMEI = 1041,
 };
 
+// The program's instance and its three control windows: record replay,
+// stop, pass and take-back (create_control_windows).
 extern int hInst;
 extern PWnd hWndChild, hWndChild2, hWndChild3;
 
@@ -102,6 +104,8 @@ extern int startCheck;
 // dropped onto the window.
 int openNamedFile(const char* path);
 
+// Start-up: registers the classes, creates and centres the main window,
+// runs the message loop; returns the exit code.  The main window's procedure.
 int WinMain(int instance);
 int RegisterIgoClass(int instance, PWndProc proc, const char* className, int child);
 int CreateMainWindow(int instance, const char* className);
@@ -145,10 +149,12 @@ int keisei_retu(int t);
 // The move whose column holds x, -1 outside the moves of the record.
 int keisei_te_at(int x);
 
+// The procedures of the three control windows.
 PParam ChildProc(PWnd w, int msg, PParam wParam, PParam lParam);
 PParam Child2Proc(PWnd w, int msg, PParam wParam, PParam lParam);
 PParam Child3Proc(PWnd w, int msg, PParam wParam, PParam lParam);
 
+// The procedures of the new game, continue and about dialogs.
 PParam SINKIDlgProc(PWnd dlg, int msg, PParam wParam, PParam lParam);
 PParam KEIZOKUDlgProc(PWnd dlg, int msg, PParam wParam, PParam lParam);
 PParam ABOUTDlgProc(PWnd dlg, int msg, PParam wParam, PParam lParam);
@@ -161,5 +167,6 @@ PParam AITEDlgProc(PWnd dlg, int msg, PParam wParam, PParam lParam);
 void aite_tamesu(const char* commandLine);
 void aite_tamesu_tick();
 void aite_tamesu_owari(); // at exit: an engine still being tried is ended
+// The game dialogs' lists and name boxes from the kept choices, and back.
 void DlgListSet(PWnd dlg);
 void DlgListGet(PWnd dlg);
