@@ -55,8 +55,8 @@ TEST_F(SettingsTest, ValuesSurviveTheFile) {
                             "@at",
                             "@@two",
                             "碁天丸長男",
-                            "\x01"
-                            "1f",
+                            ("\x01"
+                             "1f"),
                             "100"};
     pf_settings_open(file.c_str());
     for (int i = 0; i < int(std::size(values)); i++)

@@ -17,8 +17,8 @@ const char* const values[] = {"",
                               "@at",
                               "@@two",
                               "碁天丸長男",
-                              "\x01"
-                              "1f"};
+                              ("\x01"
+                               "1f")};
 
 TEST(SettingsQt, OurFileReadsInQSettings) {
     QTemporaryDir dir;
