@@ -189,7 +189,7 @@ void command(int id) {
         break;
     case IDM_TEJUN_ON:
         tejun_F = 1;
-        pf_invalidate(hWndMain, 1);
+        tejunOUT();
         break;
     case IDM_TEJUN_OFF:
         tejun_F = 0;

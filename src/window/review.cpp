@@ -115,7 +115,8 @@ void review_kousin() {
     const uint64_t kagi = kyokumen_kagi();
     if (kagi == mae) return;
     mae = kagi;
-    // The stones were drawn again without their numbers.
-    if (tejun_F == 1 && hWndMain) pf_invalidate(hWndMain, 0);
+    // Stones drawn again without their numbers get them back; nothing else
+    // is repainted, so the judgement's result stays on the panel.
+    if (tejun_F == 1 && hWndMain && sakiyomi_F == 0) tejunOUT();
     keisei_graph_kousin();
 }

@@ -124,6 +124,25 @@ TEST_F(QtReview, MoveNumbersOnTheStonesOfEverySizeHiddenBySwitch) {
     }
 }
 
+// After a judgement the numbers stay on the stones left and the panel keeps
+// the result, in its red.
+TEST_F(QtReview, MoveNumbersAfterAJudgementLeaveTheResultOnThePanel) {
+    start(0);
+    menu(IDM_TEJUN_ON);
+    const int moves[][2] = {{4, 1}, {6, 1}, {4, 2}, {6, 2}, {4, 3}, {6, 3}, {4, 4}, {6, 4}};
+    for (const auto& m : moves) click(m[0], m[1]);
+    menu(IDM_HANTEI);
+    QImage img;
+    ASSERT_TRUE(waitFor([&] {
+        img = qt_client_image(w);
+        return count(img, cell(4, 1), TEJUN_IRO) >= 6;
+    }));
+    QTest::qWait(50);
+    img = qt_client_image(w);
+    EXPECT_GE(count(img, cell(6, 1), TEJUN_IRO), 6);
+    EXPECT_GE(count(img, QRect(30, 215, 170, 20), 0xff0000), 20);
+}
+
 // A short game on 9 lines with the lead after every move as the analysis
 // gave it, saved as a record in dir.
 std::vector<i32> shortGame(QtReview& r, const QString& file) {
