@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "records/records.h"
+#include "support/diagram.h"
 #include "support/game_record.h"
 #include "support/session.h"
 #include "support/snapshot.h"
@@ -110,6 +111,28 @@ TEST_F(Keisei, ATakeBackAndAnotherMoveLeaveTheValuesBeforeIt) {
     // a pass keeps the value of the position it passes in
     pass_syori();
     EXPECT_EQ(keisei_hyouka(4), keisei_hyouka(3));
+}
+
+TEST_F(Keisei, ARecordThatDoesNotFitItsStartIsReplayedAsFarAsItFits) {
+    empty_board(9);
+    gameMode = 0;
+    const int moves[][2] = {{3, 3}, {7, 7}, {3, 7}, {7, 3}, {5, 5}, {6, 5}};
+    int c = 1;
+    for (const auto& m : moves) te_utu(m[0], m[1], c), c = 3 - c;
+    gameMode = 50;
+    // A stone of the start where move 4 was played.
+    Ban[7][3].iro_banmen = 1;
+    ASSERT_EQ(keisei_kesson(), 7);
+    Snapshot before, after;
+    before.take();
+    keisei_saigen();
+    after.take();
+    EXPECT_EQ(before.diff(after), "");
+    for (int t = 0; t <= 6; t++) EXPECT_EQ(keisei_aru(t), t < 4) << t;
+    // While editing the old record's length stands; the graph covers none of it.
+    gameMode = 10;
+    EXPECT_EQ(keisei_nagasa(), 0);
+    EXPECT_FALSE(keisei_aru(1));
 }
 
 // What the next computer moves come out as from the game's state now: the

@@ -141,14 +141,15 @@ int banYomikomiFile(PWnd hWnd);
 // The lead over the moves (the graph): white's lead in tenths, as hyouka
 // gives it, after each move of the record from move 0 (the start) to
 // kifuLen.  A value stands while the record up to its move is unchanged.
+int keisei_nagasa();   // the last move the graph covers (0 while editing)
 int keisei_aru(int t); // 1 when the value of move t is known
 i32 keisei_hyouka(int t);
 // Takes hyouka as the value of the position at tesuu (after a move of the
 // game: the analysis the move ran).
 void keisei_kiroku();
-// How many of the values from move 0 to kifuLen are not known.
+// How many of the values from move 0 to keisei_nagasa() are not known.
 int keisei_kesson();
 // Fills the values not known by replaying the record from its start with
-// the analysis; every table, counter and flag the game goes on from is put
-// back as it was.
+// the analysis, as far as its moves fit the board; every table, counter and
+// flag the game goes on from is put back as it was.
 void keisei_saigen();

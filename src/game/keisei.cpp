@@ -41,7 +41,8 @@ bool te_onaji(int t) {
 // -1 when the start differs.
 int itti() {
     if (!kaisi_onaji()) return -1;
-    const int n = kk.kazu < kifuLen ? kk.kazu : kifuLen;
+    const int len = keisei_nagasa();
+    const int n = kk.kazu < len ? kk.kazu : len;
     int t = 0;
     while (t < n && te_onaji(t + 1)) t++;
     return t;
@@ -104,6 +105,20 @@ struct Hozon {
     i32 kekkaTesuu;
 };
 Hozon hozon;
+
+// A move the board in front of it can take: its point empty, the stones it
+// captured there in the other colour.  A record that does not fit the start
+// position (an edited board under an old record) is replayed no further.
+bool te_ataru(const KifuRec& r) {
+    if (r.x == 0 || r.y == 0 || (r.iro != 1 && r.iro != 2)) return true; // stepped over
+    auto ban_ue = [](int x, int y) { return x >= 1 && x <= banSize && y >= 1 && y <= banSize; };
+    if (!ban_ue(r.x, r.y) || Ban[r.x][r.y].iro != 0) return false;
+    if (r.toriKazu < 0 || r.toriKazu >= TORI_MAX) return false;
+    for (int i = 1; i <= r.toriKazu; i++)
+        if (!ban_ue(r.toriX[i], r.toriY[i]) || Ban[r.toriX[i]][r.toriY[i]].iro != 3 - r.iro)
+            return false;
+    return true;
+}
 
 template <typename T> void utusu(T& to, const T& from) {
     std::memcpy(&to, &from, sizeof to);
@@ -177,8 +192,15 @@ void modosu() {
 
 } // namespace
 
+int keisei_nagasa() {
+    // Editing starts a new record on the board; the old one's length stays
+    // until a move is played.
+    if (gameMode == 10) return 0;
+    return kifuLen < TESUU_MAX ? kifuLen : TESUU_MAX;
+}
+
 int keisei_aru(int t) {
-    if (t < 0 || t > kifuLen || t > TESUU_MAX) return 0;
+    if (t < 0 || t > keisei_nagasa()) return 0;
     return kk.aru[t] && t <= itti();
 }
 
@@ -193,7 +215,7 @@ void keisei_kiroku() {
 int keisei_kesson() {
     const int l = itti();
     int n = 0;
-    for (int t = 0; t <= kifuLen && t <= TESUU_MAX; t++)
+    for (int t = 0; t <= keisei_nagasa(); t++)
         if (t > l || !kk.aru[t]) n++;
     return n;
 }
@@ -201,7 +223,7 @@ int keisei_kesson() {
 void keisei_saigen() {
     if (sakiyomi_F != 0 || keisei_kesson() == 0) return;
     hozon_suru();
-    const i32 kazu = kifuLen;
+    const i32 kazu = keisei_nagasa();
     // From the record's start position, as the first move is replayed from.
     static i8 kaisi[BAN_DIM][BAN_DIM];
     for (int x = 0; x < BAN_DIM; x++)
@@ -209,12 +231,12 @@ void keisei_saigen() {
     ban_reset();
     for (int x = 0; x <= banSize + 1; x++)
         for (int y = 0; y <= banSize + 1; y++) Ban[x][y].iro = Ban[x][y].iro_banmen = kaisi[x][y];
-    kifuLen = kazu;
+    kifuLen = hozon.kifuLen;
     ban_zenkousin();
     // Values kept from the game stand; only the missing ones are filled.
     const int l = itti();
     if (l < 0 || !kk.aru[0]) kiroku(0, hyouka);
-    while (tesuu < kazu) {
+    while (tesuu < kazu && te_ataru(kifu[tesuu + 1])) {
         kifuSaisei(1, 0, 1);
         if (tesuu > itti() || !kk.aru[tesuu]) kiroku(tesuu, hyouka);
     }

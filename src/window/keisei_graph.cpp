@@ -23,7 +23,7 @@ constexpr uint32_t MOJI = 0x202020;
 int miru = -1;
 
 int te_kazu() {
-    return kifuLen > KEISEI_TE_MIN ? kifuLen : KEISEI_TE_MIN;
+    return keisei_nagasa() > KEISEI_TE_MIN ? keisei_nagasa() : KEISEI_TE_MIN;
 }
 
 int zettai(int v) {
@@ -57,7 +57,8 @@ void keisei_paint(PWnd w) {
     const int half = KEISEI_JIKU - KEISEI_TOP;
     pf_fill_rect(dc, KEISEI_LEFT, KEISEI_JIKU - half / 2, plotW, 1, MEMORI);
     pf_fill_rect(dc, KEISEI_LEFT, KEISEI_JIKU + half / 2, plotW, 1, MEMORI);
-    for (int t = 0; t <= kifuLen; t++) {
+    const int len = keisei_nagasa();
+    for (int t = 0; t <= len; t++) {
         if (!keisei_aru(t)) continue;
         const i32 v = keisei_hyouka(t);
         const int h = takasa(v, haba);
@@ -70,7 +71,7 @@ void keisei_paint(PWnd w) {
     }
     pf_fill_rect(dc, KEISEI_LEFT, KEISEI_JIKU, plotW, 1, JIKU_IRO);
     // The move on the board: a line through the plot at its column.
-    if (tesuu >= 0 && tesuu <= kifuLen) {
+    if (tesuu >= 0 && tesuu <= len) {
         const int x0 = keisei_retu(tesuu), x1 = keisei_retu(tesuu + 1);
         pf_fill_rect(dc, x0 + (x1 - x0 - 1) / 2, KEISEI_TOP, x1 - x0 > 3 ? 2 : 1,
                      KEISEI_BOTTOM - KEISEI_TOP, KEISEI_IMA);
@@ -95,7 +96,7 @@ void keisei_paint(PWnd w) {
         text(dc, x - pf_text_width(dc, buf) / 2, KEISEI_BOTTOM + 4, buf);
     }
     // The value of the move on the board, or in play of the move clicked.
-    const int te = gameMode != 50 && miru >= 0 && miru <= kifuLen ? miru : tesuu;
+    const int te = gameMode != 50 && miru >= 0 && miru <= len ? miru : tesuu;
     if (keisei_aru(te)) {
         char lead[32];
         yuusei(lead, sizeof lead, keisei_hyouka(te));
@@ -118,7 +119,7 @@ void kiroku_hyouzi(int show) {
 
 int keisei_haba() {
     int m = 0;
-    for (int t = 0; t <= kifuLen; t++)
+    for (int t = 0; t <= keisei_nagasa(); t++)
         if (keisei_aru(t)) {
             const int v = zettai(keisei_hyouka(t));
             if (v > m) m = v;
@@ -140,7 +141,7 @@ int keisei_te_at(int x) {
     int te = t;
     while (te > 0 && keisei_retu(te) > x) te--;
     while (keisei_retu(te + 1) <= x) te++;
-    return te <= kifuLen ? te : -1;
+    return te <= keisei_nagasa() ? te : -1;
 }
 
 void keisei_graph_hyouzi(int show) {
