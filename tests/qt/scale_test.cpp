@@ -15,8 +15,10 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <cmath>
 #include <string>
@@ -304,6 +306,53 @@ TEST_F(QtScale, AFilledRectangleCoversItsPlace) {
         for (int x = dev.left() - 1; x <= dev.right() + 1; x++)
             ASSERT_EQ((img.pixel(x, y) & 0xffffff) == 0x123456, dev.contains(x, y))
                 << x << "," << y;
+}
+
+// Maximised and full screen, the layout fills what it can and is drawn at
+// that size; a click still plays where it lands.
+TEST_F(QtScale, MaximisedAndFullScreenDrawAtTheirSize) {
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full screen" : "maximised");
+        start(2);
+        QWidget* top = qt_widget(w);
+        QWidget* client = qt_client(w);
+        const QSize layout = client->size();
+        if (full)
+            top->showFullScreen();
+        else
+            top->showMaximized();
+        ASSERT_TRUE(waitFor([&] { return client->size() != layout; }));
+        repainted();
+        const double r = client->devicePixelRatioF();
+        const double fit =
+            std::min(client->width() * r / layout.width(), client->height() * r / layout.height());
+        EXPECT_EQ(scale(), std::floor(fit * 256 + 1e-6) / 256);
+        EXPECT_EQ(qt_client_image(w).size(), qt_device_rect(w, QRect(QPoint(0, 0), layout)).size());
+        clickAt(point(10, 10));
+        ASSERT_TRUE(waitFor([] { return tesuu == 1; }));
+        EXPECT_EQ(Ban[10][10].iro, 1);
+        pf_destroy_window(w);
+        w = 0;
+    }
+}
+
+// The dialogs follow the screen's scale as the main window does.
+TEST_F(QtScale, DialogsAtTheScreensScale) {
+    start(2);
+    double ratio = 0;
+    QSize size, grabbed;
+    QTimer::singleShot(20, [&]() {
+        QWidget* box = nullptr;
+        waitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; });
+        if (!box) return;
+        ratio = box->devicePixelRatioF();
+        size = box->size();
+        grabbed = box->grab().size();
+        for (auto* b : box->findChildren<QPushButton*>()) b->click(); // its one button
+    });
+    pf_send_message(w, PM_COMMAND, IDM_ABOUT, 0);
+    EXPECT_EQ(ratio, qt_client(w)->devicePixelRatioF());
+    EXPECT_EQ(grabbed, size * ratio);
 }
 
 // Never smaller than the layout; the menu bar and the client area at the
