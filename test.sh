@@ -34,8 +34,11 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 # Leaks inside the system's D-Bus and fontconfig libraries are not ours.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0}
 
+# The random user in the window takes a new seed in every run (printed, and
+# replayed with IGO_RANDOM_USER_SEED); it runs its full time under the
+# sanitizers, where a fault shows most surely, and briefly in the other two.
 echo "== tests (ordinary build)"
-ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
+IGO_RANDOM_USER_SECONDS=15 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
 # ctest runs each test in a process of its own; the whole unit binary in one
 # process, in shuffled orders, shows a test that leans on what another left.
 echo "== unit tests in one process, shuffled"
@@ -45,6 +48,6 @@ done
 echo "== Debian package"
 tools/package.sh build
 echo "== tests (clang build)"
-ctest --test-dir build-clang --output-on-failure -j "$jobs" --timeout 600
+IGO_RANDOM_USER_SECONDS=15 ctest --test-dir build-clang --output-on-failure -j "$jobs" --timeout 600
 echo "== tests (sanitized build)"
 ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 900

@@ -179,21 +179,6 @@ std::string steppedAnalysis() {
     return "";
 }
 
-// A legal point for c, or (0, 0).
-void randomPoint(std::mt19937& rng, int c, int& px, int& py) {
-    px = py = 0;
-    for (int tries = 0; tries < 100; tries++) {
-        const int x = 1 + static_cast<int>(rng() % static_cast<unsigned>(banSize));
-        const int y = 1 + static_cast<int>(rng() % static_cast<unsigned>(banSize));
-        const int legal = utu_kanou(x, y, c);
-        kou_F = 0;
-        if (legal) {
-            px = x, py = y;
-            return;
-        }
-    }
-}
-
 TEST(AnalysisOracle, StepsEqualThePlainOnes) {
     gameMode = 0;
     komi = 55;
@@ -208,7 +193,7 @@ TEST(AnalysisOracle, StepsEqualThePlainOnes) {
             for (int t = 0; t < 4; t++) {
                 const int c = 1 + t % 2;
                 int x, y;
-                randomPoint(rng, c, x, y);
+                randomPoint(rng, c, x, y, false, 100);
                 if (x == 0) continue;
                 teban = c;
                 teX = x, teY = y;

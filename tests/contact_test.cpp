@@ -11,6 +11,7 @@
 #include "support/snapshot.h"
 #include <gtest/gtest.h>
 #include <sstream>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -60,6 +61,10 @@ struct Case {
     Ten chosen;   // (0, 0): the rule finds nothing
     Ten lastTest; // (0, 0): no test move at all
 };
+// A case shows as its name (test lists and ctest names), the same in every build.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // clang-format off
 const Case cases[] = {

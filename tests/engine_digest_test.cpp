@@ -45,22 +45,6 @@ void foldCarried() {
         for (int y = 1; y <= banSize; y++) fold(Ban[x][y].sityou_F * 8 + Ban[x][y].sityou_kekka);
 }
 
-// A legal point for c that does not fill one of c's own eyes, or (0, 0).
-void randomPoint(std::mt19937& rng, int c, int& px, int& py) {
-    px = py = 0;
-    for (int tries = 0; tries < 200; tries++) {
-        const int x = 1 + static_cast<int>(rng() % static_cast<unsigned>(banSize));
-        const int y = 1 + static_cast<int>(rng() % static_cast<unsigned>(banSize));
-        const int legal = utu_kanou(x, y, c);
-        kou_F = 0;
-        if (!legal) continue;
-        const BanRec& b = Ban[x][y];
-        if (b.aki == 0 && b.yosumi_iroC[c] > 0 && b.yosumi_iroC[3 - c] == 0) continue;
-        px = x, py = y;
-        return;
-    }
-}
-
 // A few random moves open the game, so that the seeds lead to different
 // games; then the computer plays both colours at the level.  When it passes,
 // or names a point it may not play, a random move keeps the game going.

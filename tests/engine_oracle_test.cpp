@@ -942,21 +942,6 @@ void ladderSeen(i8 tx, i8 ty, i8 x, i8 y, i8 c, int kekka) {
                     " -> " + std::to_string(kekka));
 }
 
-void randomPoint(std::mt19937& rng, int c, int& px, int& py) {
-    px = py = 0;
-    for (int tries = 0; tries < 200; tries++) {
-        const int x = 1 + static_cast<int>(rng() % static_cast<unsigned>(banSize));
-        const int y = 1 + static_cast<int>(rng() % static_cast<unsigned>(banSize));
-        const int legal = utu_kanou(x, y, c);
-        kou_F = 0;
-        if (!legal) continue;
-        const BanRec& b = Ban[x][y];
-        if (b.aki == 0 && b.yosumi_iroC[c] > 0 && b.yosumi_iroC[3 - c] == 0) continue;
-        px = x, py = y;
-        return;
-    }
-}
-
 // One seeded game, the moves chosen by one of the two readings; the trace
 // of everything observable, and a diagram before every choice.
 std::vector<std::string> playGame(bool useOracle, int size, int lv1, int lv2, int opening,

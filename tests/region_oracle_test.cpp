@@ -143,21 +143,6 @@ std::string regionDifference() {
     return out.str();
 }
 
-// A legal point for c, or (0, 0).
-void randomPoint(std::mt19937& rng, int c, int& px, int& py) {
-    px = py = 0;
-    for (int tries = 0; tries < 100; tries++) {
-        const int x = 1 + static_cast<int>(rng() % static_cast<unsigned>(banSize));
-        const int y = 1 + static_cast<int>(rng() % static_cast<unsigned>(banSize));
-        const int legal = utu_kanou(x, y, c);
-        kou_F = 0;
-        if (legal) {
-            px = x, py = y;
-            return;
-        }
-    }
-}
-
 TEST(RegionOracle, FastRebuildEqualsThePlainOne) {
     gameMode = 0;
     komi = 55;
@@ -173,7 +158,7 @@ TEST(RegionOracle, FastRebuildEqualsThePlainOne) {
             for (int t = 0; t < 6; t++) {
                 const int c = 1 + t % 2;
                 int x, y;
-                randomPoint(rng, c, x, y);
+                randomPoint(rng, c, x, y, false, 100);
                 if (x == 0) continue;
                 teban = c;
                 ASSERT_EQ(sakiyomi_utsu(static_cast<i8>(x), static_cast<i8>(y), static_cast<i8>(c)),
@@ -200,13 +185,13 @@ TEST(RegionOracle, TakeBackRebuildsWhenTheKeptRegionsAreStale) {
     std::mt19937 rng(5);
     for (int t = 0; t < 3; t++) {
         int x, y;
-        randomPoint(rng, 1, x, y);
+        randomPoint(rng, 1, x, y, false, 100);
         te_utu(x, y, 1);
     }
     // A test move and its take-back first: the kept regions are the
     // position's, and a later test move need not copy them again.
     int x, y;
-    randomPoint(rng, 2, x, y);
+    randomPoint(rng, 2, x, y, false, 100);
     ASSERT_NE(x, 0);
     teban = 2;
     ASSERT_EQ(sakiyomi_utsu(static_cast<i8>(x), static_cast<i8>(y), 2), 1);
@@ -215,7 +200,7 @@ TEST(RegionOracle, TakeBackRebuildsWhenTheKeptRegionsAreStale) {
     te_modosu(kifuPtr, 0, 0);
     kifuPtr--;
     tesuu--;
-    randomPoint(rng, 2, x, y);
+    randomPoint(rng, 2, x, y, false, 100);
     ASSERT_NE(x, 0);
     teban = 2;
     ASSERT_EQ(sakiyomi_utsu(static_cast<i8>(x), static_cast<i8>(y), 2), 1);

@@ -26,22 +26,6 @@ class TeKime : public ::testing::Test {
     }
 };
 
-// A legal point for c that does not fill one of c's own eyes, or (0, 0).
-void randomPoint(std::mt19937& rng, int c, int& px, int& py) {
-    px = py = 0;
-    for (int tries = 0; tries < 200; tries++) {
-        const int x = 1 + static_cast<int>(rng() % static_cast<unsigned>(banSize));
-        const int y = 1 + static_cast<int>(rng() % static_cast<unsigned>(banSize));
-        const int legal = utu_kanou(x, y, c);
-        kou_F = 0;
-        if (!legal) continue;
-        const BanRec& b = Ban[x][y];
-        if (b.aki == 0 && b.yosumi_iroC[c] > 0 && b.yosumi_iroC[3 - c] == 0) continue;
-        px = x, py = y;
-        return;
-    }
-}
-
 // At every position of a seeded game: test moves at a few points and a whole
 // move choice for the side to move leave everything as it was, except dame
 // (read from the G_rio of the analysis before, which was the test

@@ -16,6 +16,14 @@ install_check=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
+# The project also builds with CMake's default generator (Make), as a plain
+# "cmake -S . -B b && cmake --build b" would.
+cmake -S "$src" -B "$tmp/make" -G "Unix Makefiles" -DIGO_BUILD_BENCH=OFF >"$tmp/make.log" 2>&1 &&
+  cmake --build "$tmp/make" -j "$(nproc)" >>"$tmp/make.log" 2>&1 ||
+  { tail -n 30 "$tmp/make.log"; echo "the build with Unix Makefiles failed" >&2; exit 1; }
+echo "Unix Makefiles: built"
+rm -rf "$tmp/make"
+
 (cd "$build" && cpack -G DEB >"$tmp/cpack.log" 2>&1) || { cat "$tmp/cpack.log"; exit 1; }
 deb=$(sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p' "$tmp/cpack.log")
 [ -f "$deb" ] || { cat "$tmp/cpack.log"; echo "no package made" >&2; exit 1; }

@@ -473,7 +473,10 @@ class Referee:
         if self.repeats:
             print("LOOP: %d positions came back, first at move %d (the position after move %d)"
                   % ((self.repeats,) + self.first_repeat))
-        self.score()
+        # A run that played no move (a handicap placement check) has no game
+        # to score; GNU Go's scoring of a handicap board takes many seconds.
+        if self.moves:
+            self.score()
         self.report_times()
         for name, group in (("black", self.black), ("white", self.white)):
             order = sorted(group, key=lambda q: (q[1], q[0]))

@@ -6,7 +6,8 @@
 // checked, and at the end the window must still start a game and take a
 // move.
 //
-//   IGO_RANDOM_USER_SEED     the seed (default 1)
+//   IGO_RANDOM_USER_SEED     the seed (default: a new one for every run,
+//                            printed first, so that the run can be replayed)
 //   IGO_RANDOM_USER_SECONDS  how long the user goes on (default 90)
 //   IGO_RANDOM_USER_VERBOSE  prints every event
 //
@@ -264,11 +265,15 @@ void write_file(const std::string& path, const std::string& data) {
 }
 
 TEST(RandomUser, TheWindowSurvivesARandomUser) {
-    if (const char* s = std::getenv("IGO_RANDOM_USER_SEED")) g_seed = std::strtoull(s, nullptr, 10);
+    if (const char* s = std::getenv("IGO_RANDOM_USER_SEED"))
+        g_seed = std::strtoull(s, nullptr, 10);
+    else
+        g_seed = std::random_device{}();
     int seconds = 90;
     if (const char* s = std::getenv("IGO_RANDOM_USER_SECONDS")) seconds = std::atoi(s);
     g_verbose = std::getenv("IGO_RANDOM_USER_VERBOSE") != nullptr;
-    std::fprintf(stderr, "random user: seed %llu, %d s\n", g_seed, seconds);
+    std::fprintf(stderr, "random user: seed %llu, %d s (IGO_RANDOM_USER_SEED=%llu replays it)\n",
+                 g_seed, seconds, g_seed);
     for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, on_crash);
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(say_where);
 

@@ -1,5 +1,6 @@
 #include "support/diagram.h"
 #include "board/ban.h"
+#include "board/legality.h"
 #include "play/move.h"
 #include "engine/sakiyomi.h"
 #include "game/game.h"
@@ -118,4 +119,19 @@ int test_move(int x, int y, int c) {
 
 void test_move_back() {
     sakiyomi_modosu();
+}
+
+void randomPoint(std::mt19937& rng, int c, int& px, int& py, bool noOwnEye, int tries) {
+    px = py = 0;
+    for (int t = 0; t < tries; t++) {
+        const int x = 1 + static_cast<int>(rng() % static_cast<unsigned>(banSize));
+        const int y = 1 + static_cast<int>(rng() % static_cast<unsigned>(banSize));
+        const int legal = utu_kanou(x, y, c);
+        kou_F = 0;
+        if (!legal) continue;
+        const BanRec& b = Ban[x][y];
+        if (noOwnEye && b.aki == 0 && b.yosumi_iroC[c] > 0 && b.yosumi_iroC[3 - c] == 0) continue;
+        px = x, py = y;
+        return;
+    }
 }

@@ -9,6 +9,7 @@
 // the stones are placed as the start position and everything is rebuilt.
 #pragma once
 #include <initializer_list>
+#include <random>
 #include <string>
 #include "support/snapshot.h"
 
@@ -29,3 +30,9 @@ void test_move_back();
 // empty board from a fixed seed (passes when no point is found), played
 // with te_utu in mode 0, then taken as the start position of a new record.
 void random_position(int size, int moves, unsigned seed);
+
+// A legal point for c from rng (x, then y, for each draw), at most `tries`
+// draws; with noOwnEye never a point that fills one of c's eyes (no empty
+// side, a stone of c beside it and none of the other colour).  (0, 0) when no
+// draw fits.
+void randomPoint(std::mt19937& rng, int c, int& px, int& py, bool noOwnEye = true, int tries = 200);
