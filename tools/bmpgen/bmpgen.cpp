@@ -253,6 +253,13 @@ int writeDigests(const char* path, const Out* outs, size_t n) {
     return writeFile(path, std::vector<uint8_t>(text.begin(), text.end())) ? 0 : 1;
 }
 
+// A folder and the folders above it (Make, unlike Ninja, does not make the
+// folders of a command's outputs).
+void makeDirs(const std::string& dir) {
+    for (size_t i = 1; i <= dir.size(); i++)
+        if (i == dir.size() || dir[i] == '/') mkdir(dir.substr(0, i).c_str(), 0777);
+}
+
 // The icon in every size of the desktop's icon theme, as
 // DIR/NxN/apps/igo.png.
 int writeIcons(const std::string& dir) {
@@ -281,7 +288,7 @@ int main(int argc, char** argv) {
     }
     if (std::string(argv[1]) == "--icons") {
         if (argc != 3) return 2;
-        mkdir(argv[2], 0777);
+        makeDirs(argv[2]);
         return writeIcons(argv[2]);
     }
     const std::vector<Col> pal = buildPalette();
@@ -293,7 +300,7 @@ int main(int argc, char** argv) {
     }
     outs.push_back({"igo.png", iconPng(48)});
     for (int a = 1; a < argc; a++) {
-        mkdir(argv[a], 0777);
+        makeDirs(argv[a]);
         for (const Out& o : outs) {
             const std::string path = std::string(argv[a]) + "/" + o.name;
             if (!writeFile(path, o.bytes)) {
