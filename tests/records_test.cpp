@@ -737,6 +737,10 @@ TEST_F(Records, UnreadableFilesAreRefusedAndChangeNothing) {
         {"a ko taken back at once", "ko.kf1",
          two + ko + " 1  3, 2   1\r\n  2, 2\r\n 2  2, 2   1\r\n  3, 2\r\n",
          "17行目: 2手目 (2,2): コウはすぐには取り返せません", TEXT},
+        {"a ko taken back after a move of colour 0, which the SGF form has not", "ko0.kf1",
+         "a\r\nb\r\n 9   3  0\r\n" + ko +
+             " 1  3, 2   1\r\n  2, 2\r\n 0  9, 9   0\r\n 2  2, 2   1\r\n  3, 2\r\n",
+         "18行目: 3手目 (2,2): コウはすぐには取り返せません", TEXT},
         {"a ko taken back at once in the older layout", "ko.kif",
          "a\nb\n 9 2\n 9 2\n" + ko + " 1  3, 2   1\r\n  2, 2\r\n 2  2, 2   1\r\n  3, 2\r\n",
          "18行目: 2手目 (2,2): コウはすぐには取り返せません", TEXT},

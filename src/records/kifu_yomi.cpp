@@ -275,7 +275,11 @@ bool replay_te(In& in, int line, int m, int c, int x, int y) {
         const int nx = x + dirX[d], ny = y + dirY[d];
         if (replayBan[nx][ny] == 3 - c && !toreru[nx][ny]) replay_tori(nx, ny);
     }
-    const KifuRec* prev = m > 1 ? &recordBuf.kifu[m - 1] : nullptr;
+    // A move of colour 0 puts no stone down and belongs to neither side: the
+    // rule looks past it, as it must in the SGF form, which has no such move.
+    const KifuRec* prev = nullptr;
+    for (int n = m - 1; n >= 1 && !prev; n--)
+        if (recordBuf.kifu[n].iro != 0) prev = &recordBuf.kifu[n];
     const bool takesPrev = prev && on_board(prev->x, prev->y) && toreru[prev->x][prev->y];
     const char* ihan =
         te_ihan(prev, c, x, y, toreruKazu, takesPrev, toreruKazu > 0 || replay_aki(x, y));

@@ -18,6 +18,7 @@ RecordBuf first; // large: static
 void check(const RecordBuf& b) {
     if (b.banSize != 9 && b.banSize != 13 && b.banSize != 19) std::abort();
     if (b.kifuLen < 0 || b.kifuLen > TESUU_MAX) std::abort();
+    if (!komi_ok(b.komi)) std::abort();
     for (const char* name : {b.kuro_name, b.siro_name})
         if (std::strlen(name) > 20 || sjis_fit(name, 20) != std::strlen(name)) std::abort();
     for (int x = 0; x <= b.banSize + 1; x++)

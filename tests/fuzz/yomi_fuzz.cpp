@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const RecordBuf& b = recordBuf;
     if (b.banSize != 9 && b.banSize != 13 && b.banSize != 19) std::abort();
     if (b.kifuLen < 0 || b.kifuLen > TESUU_MAX) std::abort();
+    if (!komi_ok(b.komi)) std::abort();
     for (int x = 0; x <= b.banSize + 1; x++)
         for (int y = 0; y <= b.banSize + 1; y++) {
             const bool border = x == 0 || y == 0 || x == b.banSize + 1 || y == b.banSize + 1;

@@ -66,6 +66,14 @@ files = {
     "kf1h": "\1" + "\r\n\r\n19   2  0\r\n" + board(19, handicap) + " 2 10,10   0\r\n 1  3, 3   0\r\n",
     "kif": "\2" + "kuro\nsiro\n19 100\n13 4\n" + board(13, {(4, 4): 1}).replace("\r\n", "\n") + moves,
     "stop": "\1" + "a\r\nb\r\n 9   1  0\r\n 3 3-1\r\n",
+    # The extremes a header number can take, and moves the rules refuse.
+    "komi-min": "\1" + "a\r\nb\r\n 9   1 -2147483648\r\n" + board(9, {}) + " 1  5, 5   0\r\n",
+    "komi-max": "\1" + "a\r\nb\r\n 9   0 2147483647\r\n" + board(9, {}),
+    "komi-9999": "\1" + "\r\n\r\n19   0 99990\r\n" + board(19, handicap),
+    "suicide": "\1" + "a\r\nb\r\n 9   1  0\r\n" + board(9, {(2, 1): 1, (1, 2): 1}) + " 2  1, 1   0\r\n",
+    "ko": "\1" + "a\r\nb\r\n 9   2  0\r\n"
+          + board(9, {(2, 1): 1, (1, 2): 1, (2, 3): 1, (3, 1): 2, (2, 2): 2, (4, 2): 2, (3, 3): 2})
+          + " 1  3, 2   1\r\n  2, 2\r\n 2  2, 2   1\r\n  3, 2\r\n",
 }
 for name, text in files.items():
     open(d + "/" + name, "wb").write(text.encode("latin-1"))
@@ -86,6 +94,7 @@ files = {
     "collection": "(;SZ[9];B[aa])\n(;SZ[13];B[bb])",
     "escapes": "(;PB[a\\]b\\\\c]PW[x\\\ny]GN[\\:])",
     "old": "(;SiZe[9]Black[aa]White[bb])",
+    "komi": "(;SZ[9]KM[-1000.04];B[aa])",
 }
 for name, text in files.items():
     open(d + "/" + name, "wb").write(text.encode("utf-8"))
@@ -99,12 +108,55 @@ for name, data in raw.items():
     open(d + "/" + name, "wb").write(data)
 PY
 
+# Dictionaries: the numbers at and past every limit of a header field, and the
+# tokens of each layout.
+cat > "$out/records.dict" <<'DICT'
+"2147483647"
+"-2147483648"
+"2147483648"
+"99990"
+"10000"
+"10001"
+"-10001"
+"500"
+"501"
+"361"
+"360"
+" 9"
+"13"
+"19"
+"-1"
+" 0"
+" 3"
+"\x0d\x0a"
+DICT
+cat > "$out/sgf.dict" <<'DICT'
+"KM["
+"SZ["
+"AB["
+"AW["
+"AE["
+";B["
+";W["
+"1000.04"
+"-1000.99"
+"1000.05"
+"1001"
+"2147483647"
+"-2147483648"
+"99999999999"
+"9999"
+"tt"
+"CA[UTF-8]"
+"CA[Shift_JIS]"
+DICT
+
 export ASAN_OPTIONS=detect_leaks=0
 for target in yomi_fuzz yomikomi_fuzz sgf_fuzz; do
   echo "== $target"
-  seeds=$out/seeds
-  [ "$target" = sgf_fuzz ] && seeds=$out/sgf_seeds
+  seeds=$out/seeds dict=$out/records.dict
+  [ "$target" = sgf_fuzz ] && seeds=$out/sgf_seeds dict=$out/sgf.dict
   mkdir -p "$out/corpus/$target"
-  "$out/$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+  "$out/$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 -dict="$dict" \
     "$out/corpus/$target" "$seeds" 2>&1 | tail -15
 done
