@@ -141,6 +141,7 @@ int banYomikomiFile(PWnd hWnd);
 // The lead over the moves (the graph): white's lead in tenths, as hyouka
 // gives it, after each move of the record from move 0 (the start) to
 // kifuLen.  A value stands while the record up to its move is unchanged.
+void keisei_reset();   // no value known (at start-up)
 int keisei_nagasa();   // the last move the graph covers (0 while editing)
 int keisei_aru(int t); // 1 when the value of move t is known
 i32 keisei_hyouka(int t);

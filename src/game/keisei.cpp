@@ -15,13 +15,13 @@ namespace {
 // The values and the record they belong to: its start position, komi and
 // moves.  A value holds while the record up to its move is still the same.
 struct KeiseiKiroku {
-    i32 banSize;
-    i32 komi;
-    i8 banmen[BAN_DIM][BAN_DIM];
-    i32 kazu; // moves stored below
-    i32 x[KIFU_MAX], y[KIFU_MAX], iro[KIFU_MAX];
-    i32 hyouka[KIFU_MAX];
-    i8 aru[KIFU_MAX];
+    i32 banSize;                                 // of the record's start
+    i32 komi;                                    // in tenths, as the values count it
+    i8 banmen[BAN_DIM][BAN_DIM];                 // the start position's colours (iro_banmen)
+    i32 kazu;                                    // moves stored below
+    i32 x[KIFU_MAX], y[KIFU_MAX], iro[KIFU_MAX]; // move t's point and colour, from 1
+    i32 hyouka[KIFU_MAX];                        // white's lead in tenths after move t
+    i8 aru[KIFU_MAX];                            // 1 where hyouka[t] was recorded
 };
 KeiseiKiroku kk;
 
@@ -191,6 +191,10 @@ void modosu() {
 }
 
 } // namespace
+
+void keisei_reset() {
+    std::memset(&kk, 0, sizeof kk);
+}
 
 int keisei_nagasa() {
     // Editing starts a new record on the board; the old one's length stays

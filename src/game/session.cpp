@@ -241,6 +241,7 @@ void startup_reset() {
     zahyou_F = 0;
     hantei_F = 0;
     tejun_F = 0;
+    keisei_reset();
     layout_set();
 }
 

@@ -128,6 +128,7 @@ void kifuJumpDlg();
 extern PWnd hWndKeisei;
 // Opens (1) or closes (0) the graph; the open state is kept in the settings.
 void keisei_graph_hyouzi(int show);
+// Its window procedure: paint, a click on a move, the close box.
 PParam KeiseiProc(PWnd w, int msg, PParam wParam, PParam lParam);
 // The record or the move shown changed: the graph, when open, is drawn again.
 void keisei_graph_kousin();

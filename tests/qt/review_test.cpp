@@ -7,6 +7,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/settings.h"
 #include "records/records.h"
+#include "support/session.h"
 #include "support/snapshot.h"
 #include "window/window.h"
 #include "qt/wait.h"
@@ -44,6 +45,7 @@ struct QtReview : testing::Test {
 
     // The main window with a game between two humans on the given board.
     void start(int sel) {
+        reset_session();
         ASSERT_NE(RegisterIgoClass(1, WndProc, "igo", 0), 0);
         ASSERT_EQ(CreateMainWindow(1, "igo"), 1);
         w = hWndMain;
