@@ -349,4 +349,53 @@ TEST_F(Judgement, TheCountingStateEndsWithSavingAndClicksDoNothingThen) {
     rmdir(dir);
 }
 
+TEST_F(Judgement, TheRecordKeepsTheLastCount) {
+    komi = 65;
+    walls();
+    play({{8, 5}, {2, 5}});
+    judge();
+    click(4, 5);
+    click(6, 5);
+    ASSERT_EQ(hyouka, 65);
+    char dir[] = "/tmp/igo-judgement-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string sgf = std::string(dir) + "/game.sgf", kf1 = std::string(dir) + "/game.kf1";
+    std::string chosen = sgf;
+    headless_on_file_dialog([&chosen](int, const char*, std::string& path) {
+        path = chosen;
+        return true;
+    });
+    kifuHozon(hWndMain);
+    chosen = kf1;
+    kifuHozon(hWndMain);
+    auto text = [](const std::string& p) {
+        std::string s;
+        if (FILE* f = std::fopen(p.c_str(), "rb")) {
+            char buf[4096];
+            s.assign(buf, std::fread(buf, 1, sizeof buf, f));
+            std::fclose(f);
+        }
+        return s;
+    };
+    EXPECT_NE(text(sgf).find("KM[6.5]RE[W+6.5]"), std::string::npos) << text(sgf);
+    EXPECT_EQ(text(kf1).find("W+"), std::string::npos);
+    // Loaded: the result at the last move, without a judgement.
+    chosen = sgf;
+    ASSERT_EQ(kifuYomikomi(hWndMain), 1);
+    EXPECT_STREQ(kifuKekka, "W+6.5");
+    EXPECT_EQ(kifuKekka_tesuu, 20);
+    EXPECT_EQ(Ban[2][5].iro, 2); // nothing lifted
+    headless_clear_log();
+    textout(1);
+    EXPECT_NE(panel().find("白 6目半勝ち"), std::string::npos) << panel();
+    // A record without RE has no result.
+    chosen = kf1;
+    ASSERT_EQ(kifuYomikomi(hWndMain), 1);
+    EXPECT_FALSE(kekka_aru());
+    headless_on_file_dialog(nullptr);
+    std::remove(sgf.c_str());
+    std::remove(kf1.c_str());
+    rmdir(dir);
+}
+
 } // namespace

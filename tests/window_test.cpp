@@ -5,6 +5,7 @@
 #include "display/display.h"
 #include "game/engine_list.h"
 #include "game/game.h"
+#include "play/move.h"
 #include "platform/headless/headless.h"
 #include "platform/sjis.h"
 #include "records/records.h"
@@ -173,6 +174,7 @@ TEST_F(Window, MenuTableHoldsEveryCommand) {
         "メニュー(&M)>対局相手の登録(&E)...=32833",
         "メニュー(&M)>-",
         "メニュー(&M)>終局判定(&X)=32773",
+        "メニュー(&M)>投了(&T)=32905",
         "メニュー(&M)>-",
         "メニュー(&M)>終了(&Q)=105",
         "ﾌｧｲﾙ(&F)>保存(&S)>棋譜保存(&A)=32775",
@@ -587,6 +589,161 @@ TEST_F(Window, PaintAndTimerAndQuit) {
     EXPECT_EQ(pf_is_visible(hWndMain), 0);
     EXPECT_EQ(headless_log_lines("quit 0").size(), 1u);
     EXPECT_EQ(pf_message_loop(), 0);
+}
+
+// The panel's result line of the last paint.
+std::string resultLine() {
+    std::string s;
+    for (const std::string& t : headless_log_lines("text "))
+        if (t.find("勝ち") != std::string::npos || t.find("優勢") != std::string::npos ||
+            t.find("持碁") != std::string::npos)
+            s = t.substr(t.find(' ', t.find(' ', 5) + 1) + 1);
+    return s;
+}
+
+TEST_F(Window, KomiFieldFollowsTheHandicapAndTakesATypedValue) {
+    onDialog([&](PWnd d, int) {
+        EXPECT_EQ(text_of(pf_dlg_item(d, IDC_KOMI)), "5.5");
+        headless_select(d, IDC_TEAI, 1);
+        EXPECT_EQ(text_of(pf_dlg_item(d, IDC_KOMI)), "0");
+        headless_select(d, IDC_TEAI, 0);
+        EXPECT_EQ(text_of(pf_dlg_item(d, IDC_KOMI)), "5.5");
+        pf_set_text(pf_dlg_item(d, IDC_KOMI), "6.5");
+        headless_select(d, IDC_KURO, 0); // another list keeps the typed komi
+        EXPECT_EQ(text_of(pf_dlg_item(d, IDC_KOMI)), "6.5");
+        headless_press(d, 1);
+    });
+    menu(IDM_SINKI);
+    EXPECT_EQ(gameMode, 1);
+    EXPECT_EQ(komi, 65);
+    // The next dialog shows it, and the count uses it.
+    onDialog([&](PWnd d, int) {
+        EXPECT_EQ(text_of(pf_dlg_item(d, IDC_KOMI)), "6.5");
+        headless_press(d, 2);
+    });
+    menu(IDM_SINKI);
+
+    struct Case {
+        const char* typed;
+        i32 komi; // 9999: refused
+    } cases[] = {{"-50", -500},  {"50", 500},   {" 0.5 ", 5},   {"+7", 70}, {"-0.5", -5},
+                 {"50.1", 9999}, {"-51", 9999}, {"6.55", 9999}, {"", 9999}, {"1e1", 9999},
+                 {"abc", 9999},  {"6.", 9999},  {"100", 9999}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        komi = 1;
+        boxes.clear();
+        gameMode = 0;
+        onDialog([&](PWnd d, int) {
+            pf_set_text(pf_dlg_item(d, IDC_KOMI), c.typed);
+            headless_press(d, 1);
+        });
+        menu(IDM_SINKI);
+        if (c.komi == 9999) {
+            // Refused: a message, the dialog not ended by OK, no game.
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_NE(boxes[0].find("コミは -50 から 50"), std::string::npos) << boxes[0];
+            EXPECT_EQ(gameMode, 0);
+            EXPECT_EQ(komi, 1);
+        } else {
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_EQ(komi, c.komi);
+        }
+    }
+    // A handicap game keeps its komi of 0 unless one is typed.
+    onDialog([&](PWnd d, int) {
+        headless_select(d, IDC_TEAI, 2);
+        EXPECT_EQ(text_of(pf_dlg_item(d, IDC_KOMI)), "0");
+        headless_press(d, 1);
+    });
+    menu(IDM_SINKI);
+    EXPECT_EQ(komi, 0);
+    EXPECT_EQ(komiSel, KOMI_TEAI);
+}
+
+TEST_F(Window, ResignationEndsTheGameWithTheResultInTheRecord) {
+    // Only a human to move in a game may resign.
+    menu(IDM_TOURYOU);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "[メッセージ] 投了できるのは、対局中の貴方の手番だけです。");
+    newGame(0, 1); // black human, white 碁天丸長男
+    teisi_F = 1;
+    te_utu(5, 5, 1);
+    ASSERT_EQ(teban, 2);
+    boxes.clear();
+    menu(IDM_TOURYOU); // the computer is to move
+    EXPECT_EQ(syuukyoku_F, 0);
+    EXPECT_EQ(boxes.size(), 1u);
+    te_utu(3, 3, 2);
+    boxes.clear();
+    headless_clear_log();
+    menu(IDM_TOURYOU);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "[碁天丸] 黒が投了しました。白の中押し勝ちです。");
+    EXPECT_EQ(syuukyoku_F, 1);
+    EXPECT_EQ(teisi_F, 1);
+    EXPECT_EQ(nyuuryoku_F, 0);
+    EXPECT_EQ(tesuu, 2); // nothing recorded
+    EXPECT_EQ(resultLine(), "白 中押し勝ち    ");
+    boxes.clear();
+    menu(IDM_TOURYOU); // over already
+    EXPECT_EQ(boxes.size(), 1u);
+
+    // Saved as SGF with RE; loaded, the result shows at the last move only.
+    const std::string p = tmpDir + "/resigned.sgf";
+    chooseFiles({p, p});
+    menu(IDM_KIF_SAVE);
+    FILE* f = std::fopen(p.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char text[512] = {};
+    const size_t n = std::fread(text, 1, sizeof text - 1, f);
+    std::fclose(f);
+    EXPECT_NE(std::string(text, n).find("RE[W+R]"), std::string::npos) << text;
+    headless_clear_log();
+    menu(IDM_KIF_LOAD);
+    ASSERT_EQ(gameMode, 50);
+    EXPECT_EQ(tesuu, 2);
+    pf_update_window(hWndMain);
+    EXPECT_EQ(resultLine(), "白 中押し勝ち    ");
+    headless_clear_log();
+    menu(IDM_MODORU);
+    EXPECT_NE(resultLine().find("優勢"), std::string::npos) << resultLine();
+    headless_clear_log();
+    menu(IDM_SUSUMU);
+    EXPECT_EQ(resultLine(), "白 中押し勝ち    ");
+}
+
+TEST(Panel, ResultTextsOfARecord) {
+    struct Case {
+        const char* re;
+        const char* shown; // nullptr: none
+    } cases[] = {
+        {"B+12.5", "黒 12目半勝ち    "},
+        {"W+0.5", "白 0目半勝ち    "},
+        {"W+3", "白 3目勝ち    "},
+        {"B+R", "黒 中押し勝ち    "},
+        {"w+Resign", "白 中押し勝ち    "},
+        {"B+T", "黒 時間切れ勝ち    "},
+        {"W+F", "白 反則勝ち    "},
+        {"B+", "黒 勝ち    "},
+        {"0", "持碁    "},
+        {"Draw", "持碁    "},
+        {"Void", "無勝負    "},
+        {"?", nullptr},
+        {"B+x", nullptr},
+        {"B+12.5x", nullptr},
+        {"X+1", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.re);
+        char buf[64] = "untouched";
+        const int r = kekka_moji(c.re, buf, sizeof buf);
+        EXPECT_EQ(r, c.shown ? 1 : 0);
+        if (c.shown) {
+            EXPECT_STREQ(buf, c.shown);
+        }
+    }
 }
 
 } // namespace

@@ -139,11 +139,6 @@ void name_utf8(int c, char* out, size_t cap);
 // lead in tenths.
 extern i32 hantei_tesuu;
 extern i32 hantei_hyouka;
-// A resignation, for the records ("B+R", "W+R"): the colour that resigned
-// (0 none) and the move number it came at.  It stands while the record is at
-// that move; a new record or a continued game clears it.
-extern i32 touryou_iro;
-extern i32 touryou_tesuu;
 // The game's result as SGF writes it ("B+3.5", "W+R", "0", "Void"), UTF-8;
 // empty when none is known.  It holds for the record up to move
 // kifuKekka_tesuu: the SGF reader fills it from RE for the record's last move, a
@@ -152,6 +147,10 @@ extern i32 touryou_tesuu;
 constexpr int KEKKA_BYTES = 128;
 extern char kifuKekka[KEKKA_BYTES];
 extern i32 kifuKekka_tesuu;
+// The result stands for the position after the current move.
+inline bool kekka_aru() {
+    return kifuKekka[0] != 0 && kifuKekka_tesuu >= 0 && kifuKekka_tesuu == tesuu;
+}
 
 // Directions: 0-3 orthogonal (right, up, left, down), 4-7 diagonal, 8 repeats 4.
 // Defined here, so that a walk over fixed directions sees its steps as constants.

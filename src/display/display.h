@@ -33,6 +33,9 @@ void komasubeteput();
 void komaBMPput();
 // The status panel (players, move, prisoners, evaluation), c to move.
 void textout(int c);
+// The panel's result line for a result as a record writes it ("B+12.5",
+// "W+R", "0", "Void"); 0 when it names no result the panel can show.
+int kekka_moji(const char* re, char* out, size_t cap);
 // The overlay: territory marks and dead or seki stones, as zihyouziMode says.
 void hyouziOUT();
 // Territory marks on every empty point that changed (all with mode 11).

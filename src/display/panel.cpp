@@ -2,6 +2,8 @@
 #include "display/display.h"
 #include "platform/sjis.h"
 #include <cstdio>
+#include <cstring>
+#include <strings.h>
 #include <cstdlib>
 
 namespace {
@@ -33,6 +35,44 @@ PFont nameFont(PDC dc, PFont a, int x, const char* utf8) {
 }
 
 } // namespace
+
+int kekka_moji(const char* re, char* out, size_t cap) {
+    auto is = [](const char* s, const char* a, const char* b) {
+        return strcasecmp(s, a) == 0 || strcasecmp(s, b) == 0;
+    };
+    if (is(re, "0", "Draw") || strcasecmp(re, "Jigo") == 0) {
+        std::snprintf(out, cap, "持碁    ");
+        return 1;
+    }
+    if (strcasecmp(re, "Void") == 0) {
+        std::snprintf(out, cap, "無勝負    ");
+        return 1;
+    }
+    const char c = re[0];
+    if ((c != 'B' && c != 'W' && c != 'b' && c != 'w') || re[1] != '+') return 0;
+    const char* side = c == 'B' || c == 'b' ? "黒" : "白";
+    const char* how = re + 2;
+    if (is(how, "R", "Resign"))
+        std::snprintf(out, cap, "%s 中押し勝ち    ", side);
+    else if (is(how, "T", "Time"))
+        std::snprintf(out, cap, "%s 時間切れ勝ち    ", side);
+    else if (is(how, "F", "Forfeit"))
+        std::snprintf(out, cap, "%s 反則勝ち    ", side);
+    else if (*how == 0)
+        std::snprintf(out, cap, "%s 勝ち    ", side);
+    else {
+        // A margin: whole points, 半 for a fraction.
+        int whole = 0, digits = 0;
+        const char* p = how;
+        for (; *p >= '0' && *p <= '9' && digits < 4; p++, digits++) whole = whole * 10 + *p - '0';
+        bool frac = false;
+        if (*p == '.')
+            for (p++; *p >= '0' && *p <= '9'; p++) frac |= *p != '0';
+        if (digits == 0 || *p != 0) return 0;
+        std::snprintf(out, cap, "%s %d目%s勝ち    ", side, whole, frac ? "半" : "");
+    }
+    return 1;
+}
 
 void textout(int c) {
     if (hyouzi_F == 0) return;
@@ -80,12 +120,17 @@ void textout(int c) {
                   ziKazu[2] - agehama[1] - siniKazu[2]);
     pf_text_out(dc, 20, 190, buf);
 
-    // The lead in whole points, with 半 for the half point of the komi.
+    // The lead in whole points, with 半 for the half point of the komi; a
+    // loaded record at its last move, or a game resigned, shows its result.
     const char* side = hyouka > 0 ? "白" : "黒";
     const char* half = hyouka % 10 == 0 ? "" : "半";
-    pf_set_text_color(dc, hantei_F == 0 ? YELLOW : RED);
-    std::snprintf(buf, sizeof buf, hantei_F == 0 ? "%s %d目%s優勢    " : "%s %d目%s勝ち    ", side,
-                  std::abs(hyouka / 10), half);
+    const bool result = hantei_F == 0 && kekka_aru() &&
+                        (gameMode == 50 || std::strstr(kifuKekka, "+R") != nullptr) &&
+                        kekka_moji(kifuKekka, buf, sizeof buf);
+    pf_set_text_color(dc, hantei_F == 0 && !result ? YELLOW : RED);
+    if (!result)
+        std::snprintf(buf, sizeof buf, hantei_F == 0 ? "%s %d目%s優勢    " : "%s %d目%s勝ち    ",
+                      side, std::abs(hyouka / 10), half);
     pf_text_out(dc, 30, 215, buf);
 
     pf_set_text_color(dc, WHITE);

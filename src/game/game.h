@@ -22,6 +22,12 @@ extern i32 jougen_F;
 
 // Choices kept between dialogs.
 extern i32 kuroSel, siroSel, banSel, teaiSel;
+// Komi of the new-game dialog in tenths, -500 to 500; KOMI_TEAI: as the
+// handicap choice gives it (5.5 for 互先, 0 for the others).
+constexpr i32 KOMI_TEAI = -99999;
+extern i32 komiSel;
+// The komi of the choices as they stand, in tenths.
+i32 komi_of_choices();
 extern i32 kuroSente_F, siroSente_F;
 
 // Starts a new game (keizoku 0) or continues the one on the board (1) with
@@ -62,10 +68,16 @@ void com_teisi(); // "ストップ": the computer players stop, replay stops
 // pass button: not while an engine is to move (its answer would be played
 // over the user's move).
 int hito_ban();
-// Colour c resigns: the game ends with the message and the result.
-void touryou(int c);
 // Ends the game because the record is full, with the message.
 void jougen_syuukyoku();
+// 1 while a game is in play and not over: a player may resign.
+int touryou_dekiru();
+// Colour c resigns: the game ends with the winner named, and the result
+// ("B+R" or "W+R") stands for the record.  For a human player and for an
+// engine alike; the characters never resign.
+void touryou(int c);
+// "投了(&T)": the human to move resigns; otherwise a message says when one may.
+void touryou_menu();
 
 // Position editing.
 void hensyu_kaisi(int c); // "黒石配置" (1) and "白石配置" (2)

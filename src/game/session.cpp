@@ -26,6 +26,7 @@ i8 saisei_houkou;
 i32 jougen_F;
 
 i32 kuroSel = 0, siroSel = 0, banSel = 2, teaiSel = 0;
+i32 komiSel = KOMI_TEAI;
 i32 kuroSente_F = 1, siroSente_F = 0;
 
 int taikyoku_kaisi(int keizoku) {
@@ -49,7 +50,6 @@ int taikyoku_kaisi(int keizoku) {
         // go back first, or the record would hold stones the board lacks.
         hantei_modosu();
         hantei_tesuu = -1;
-        touryou_iro = 0;
         kifuKekka[0] = 0; // the game goes on: its result is not known yet
         syuukyoku_F = 0;
     }
@@ -80,6 +80,11 @@ void taikyoku_flag_reset() {
     saisei_F = 0;
 }
 
+i32 komi_of_choices() {
+    if (komiSel != KOMI_TEAI) return komiSel;
+    return teaiSel == 0 ? 55 : 0;
+}
+
 void taikyoku_settei(int keizoku) {
     // A choice of an engine that has left the list meanwhile is the user.
     engine_sel_check();
@@ -92,8 +97,7 @@ void taikyoku_settei(int keizoku) {
         playerKind[2] = siroSel >= ENGINE_SEL0 ? 2 : 1;
     }
     sente = 1;
-    komi = 0;
-    if (teaiSel == 0) komi = 55;
+    komi = komi_of_choices();
     if (teaiSel > 1) sente = 2;
     if (keizoku == 1 && siroSente_F == 1) sente = 2;
     teban = sente;
@@ -207,7 +211,6 @@ void startup_reset() {
     hantei_tesuu = -1;
     hantei_hyouka = 0;
     hantei = HanteiRec{};
-    touryou_iro = touryou_tesuu = 0;
     seiti_F = 0;
     // The caches carried from one position to the next.
     sityou_cache_F = 1;
@@ -231,6 +234,7 @@ void startup_reset() {
     kuroSel = siroSel = 0;
     banSel = 2;
     teaiSel = 0;
+    komiSel = KOMI_TEAI;
     kuroSente_F = 1;
     siroSente_F = 0;
     // Records and the display.
@@ -271,5 +275,6 @@ void kifu_reset() {
     kifu[0].x = 0;
     kifu[0].y = 0;
     hantei_tesuu = -1;
-    touryou_iro = 0;
+    kifuKekka[0] = 0;
+    kifuKekka_tesuu = -1;
 }

@@ -40,12 +40,21 @@ static void syuukyoku(const char* riyuu) {
     nyuuryoku_F = 0;
 }
 
-i32 touryou_iro;
-i32 touryou_tesuu;
+int touryou_dekiru() {
+    return gameMode >= 1 && gameMode <= 4 && syuukyoku_F == 0 && (teban == 1 || teban == 2) &&
+           tesuu < TESUU_MAX;
+}
+
+void touryou_menu() {
+    if (!touryou_dekiru() || playerKind[teban] != 0 || nyuuryoku_F != 1) {
+        pf_message_box(hWndMain, "投了できるのは、対局中の貴方の手番だけです。", "メッセージ",
+                       PMB_INFORMATION);
+        return;
+    }
+    touryou(teban);
+}
 
 void touryou(int c) {
-    touryou_iro = c;
-    touryou_tesuu = tesuu;
     std::snprintf(kifuKekka, sizeof kifuKekka, "%s", c == 1 ? "W+R" : "B+R");
     kifuKekka_tesuu = tesuu;
     const std::string text = std::string(c == 1 ? "黒" : "白") + "が投了しました。" +

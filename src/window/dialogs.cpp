@@ -6,6 +6,7 @@
 #include "game/gtp_player.h"
 #include "platform/sjis.h"
 #include "window/window.h"
+#include <cstdio>
 
 namespace {
 
@@ -62,6 +63,43 @@ void names_from_choices() {
     kuro_name_utf8[0] = siro_name_utf8[0] = 0;
 }
 
+// The komi in the edit box as a user writes it: points with at most one
+// decimal, -50 to 50.  In tenths; false when it is not such a number.
+bool komi_take(PWnd dlg, i32* tenths) {
+    char buf[64];
+    buf[0] = 0;
+    if (PWnd e = pf_dlg_item(dlg, IDC_KOMI)) pf_get_text(e, buf, sizeof buf);
+    const char* p = buf;
+    while (*p == ' ') p++;
+    const bool minus = *p == '-';
+    if (*p == '-' || *p == '+') p++;
+    int whole = 0, digits = 0, tenth = 0;
+    for (; *p >= '0' && *p <= '9'; p++, digits++)
+        if (digits < 3) whole = whole * 10 + (*p - '0');
+    if (digits == 0 || digits > 2) return false;
+    if (*p == '.') {
+        p++;
+        if (*p < '0' || *p > '9') return false;
+        tenth = *p++ - '0';
+    }
+    while (*p == ' ') p++;
+    if (*p) return false;
+    const i32 v = whole * 10 + tenth;
+    if (v > 500) return false;
+    *tenths = minus ? -v : v;
+    return true;
+}
+
+void komi_show(PWnd dlg, i32 tenths) {
+    char buf[16];
+    const i32 m = tenths < 0 ? -tenths : tenths;
+    if (m % 10)
+        std::snprintf(buf, sizeof buf, "%s%d.%d", tenths < 0 ? "-" : "", m / 10, m % 10);
+    else
+        std::snprintf(buf, sizeof buf, "%s%d", tenths < 0 ? "-" : "", m / 10);
+    edit_set(dlg, IDC_KOMI, buf);
+}
+
 int command_id(PParam wParam) {
     return static_cast<int>(wParam & 0xffff);
 }
@@ -102,22 +140,43 @@ PParam SINKIDlgProc(PWnd dlg, int msg, PParam wParam, PParam) {
         }
         pf_set_text(kuro, player(kuroSel));
         pf_set_text(siro, player(siroSel));
+        komi_show(dlg, komi_of_choices());
         return 1;
     }
     case PM_COMMAND:
         switch (command_id(wParam)) {
-        case 1:
+        case 1: {
+            i32 k;
+            if (!komi_take(dlg, &k)) {
+                // The dialog stays open with what was typed.
+                pf_message_box(dlg,
+                               "コミは -50 から 50 までの数で入力して下さい（小数は一桁まで）。",
+                               "メッセージ", PMB_EXCLAMATION);
+                break;
+            }
+            // The komi the handicap gives stays tied to the handicap.
+            komiSel = k == komi_of_choices() && komiSel == KOMI_TEAI ? KOMI_TEAI : k;
             name_take(dlg, IDC_KURO_NAME, kuro_name);
             name_take(dlg, IDC_SIRO_NAME, siro_name);
             pf_end_dialog(dlg, 1);
             break;
+        }
         case 2:
             pf_end_dialog(dlg, 2);
             break;
+        case IDC_TEAI: {
+            // Another handicap brings its own komi back.
+            const i32 before = teaiSel;
+            DlgListGet(dlg);
+            if (teaiSel != before) {
+                komiSel = KOMI_TEAI;
+                komi_show(dlg, komi_of_choices());
+            }
+            break;
+        }
         case IDC_KURO:
         case IDC_BAN:
         case IDC_SIRO:
-        case IDC_TEAI:
             DlgListGet(dlg);
             break;
         default:

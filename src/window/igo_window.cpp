@@ -131,6 +131,9 @@ void command(int id) {
         seiti_F = 1; // the players may now correct the dead stones
         pf_release_dc(hWndMain, hdcMain);
         break;
+    case IDM_TOURYOU:
+        touryou_menu();
+        break;
     case IDM_EXIT:
         pf_release_dc(hWndMain, hdcMain);
         pf_kill_timer(hWndMain, 1);

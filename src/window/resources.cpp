@@ -17,6 +17,7 @@ const PMenuItem igoMenu[] = {
     {PMENU_ITEM, "対局相手の登録(&E)...", IDM_TAIKYOKU_AITE},
     {PMENU_SEPARATOR, nullptr, 0},
     {PMENU_ITEM, "終局判定(&X)", IDM_HANTEI},
+    {PMENU_ITEM, "投了(&T)", IDM_TOURYOU},
     {PMENU_SEPARATOR, nullptr, 0},
     {PMENU_ITEM, "終了(&Q)", IDM_EXIT},
     {PMENU_END, nullptr, 0},
@@ -66,8 +67,8 @@ constexpr int LIST_STYLE = PDS_NOTIFY | PDS_BORDER | PDS_VSCROLL;
 constexpr int EDIT_STYLE = PDS_BORDER | PDS_AUTOHSCROLL;
 
 const PDlgItem sinkiItems[] = {
-    {1, PCTL_DEFPUSHBUTTON, 0, 114, 199, 50, 14, "OK"},
-    {2, PCTL_PUSHBUTTON, 0, 31, 199, 50, 14, "ｷｬﾝｾﾙ"},
+    {1, PCTL_DEFPUSHBUTTON, 0, 114, 221, 50, 14, "OK"},
+    {2, PCTL_PUSHBUTTON, 0, 31, 221, 50, 14, "ｷｬﾝｾﾙ"},
     {IDC_KURO, PCTL_LISTBOX, LIST_STYLE, 13, 20, 70, 46, nullptr},
     {IDC_BAN, PCTL_LISTBOX, LIST_STYLE, 105, 22, 76, 43, nullptr},
     {IDC_SIRO, PCTL_LISTBOX, LIST_STYLE, 13, 83, 70, 46, nullptr},
@@ -81,6 +82,9 @@ const PDlgItem sinkiItems[] = {
     {-1, PCTL_STATIC, 0, 31, 153, 19, 11, "黒"},
     {-1, PCTL_STATIC, 0, 31, 177, 17, 11, "白"},
     {-1, PCTL_STATIC, 0, 55, 138, 68, 11, "名前　（入力可能）"},
+    {IDC_KOMI, PCTL_EDIT, EDIT_STYLE, 51, 198, 40, 16, nullptr},
+    {-1, PCTL_STATIC, 0, 26, 201, 24, 11, "コミ"},
+    {-1, PCTL_STATIC, 0, 95, 201, 68, 11, "目 （-50 ～ 50）"},
 };
 
 const PDlgItem keizokuItems[] = {
@@ -134,7 +138,7 @@ const IgoString igoStrings[] = {
 } // namespace
 
 const PDlgTemplate sinkiDialog = {IDD_SINKI, "新規対局設定", "ＭＳ Ｐゴシック", 10, 198,
-                                  227,       sinkiItems,     count(sinkiItems)};
+                                  249,       sinkiItems,     count(sinkiItems)};
 const PDlgTemplate keizokuDialog = {IDD_KEIZOKU, "継続対局設定", "ＭＳ Ｐゴシック",  9, 207,
                                     141,         keizokuItems,   count(keizokuItems)};
 const PDlgTemplate aiteDialog = {

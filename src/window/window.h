@@ -44,6 +44,7 @@ enum {
     IDM_KEISEI = 32903,
     IDM_JUMP = 32904,
     IDM_TAIKYOKU_AITE = 32833, // "対局相手の登録(&E)..."
+    IDM_TOURYOU = 32905,
 };
 
 // Buttons of the control windows.
@@ -65,6 +66,7 @@ enum {
     IDC_TEAI = 1003,
     IDC_KURO_NAME = 1004,
     IDC_SIRO_NAME = 1005,
+    IDC_KOMI = 1006,
     IDC_KURO_SENTE = 1011,
     IDC_SIRO_SENTE = 1012,
     // The engine list.

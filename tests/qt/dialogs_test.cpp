@@ -242,7 +242,7 @@ TEST(QtDialogs, TabFollowsTheLayoutAndTheFocusShows) {
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         const auto boxes = m->findChildren<QListWidget*>();
         const auto edits = m->findChildren<QLineEdit*>();
-        for (int i = 0; i < 8; i++) {
+        for (int i = 0; i < 9; i++) {
             tab(m);
             QWidget* f = QApplication::focusWidget();
             ASSERT_NE(f, nullptr);
@@ -258,11 +258,13 @@ TEST(QtDialogs, TabFollowsTheLayoutAndTheFocusShows) {
         static_cast<QDialog*>(m)->reject();
     });
     pf_dialog_box(&sinkiDialog, hWndMain, SINKIDlgProc);
-    ASSERT_EQ(order.size(), 8);
+    ASSERT_EQ(order.size(), 9);
     EXPECT_EQ(order.mid(0, 4),
               QStringList({qs("貴方"), qs("９路盤"), qs("貴方"), qs("互先(コミ５目半)")}));
-    EXPECT_TRUE(order[4].startsWith("edit") && order[5].startsWith("edit") && order[4] < order[5]);
-    EXPECT_EQ(order.mid(6), QStringList({qs("ｷｬﾝｾﾙ"), qs("OK")}));
+    // The two names, then the komi.
+    for (int i = 4; i <= 6; i++) EXPECT_TRUE(order[i].startsWith("edit")) << i;
+    EXPECT_TRUE(order[4] < order[5] && order[5] < order[6]);
+    EXPECT_EQ(order.mid(7), QStringList({qs("ｷｬﾝｾﾙ"), qs("OK")}));
     pf_destroy_window(hWndMain);
     hWndMain = 0;
 }

@@ -163,7 +163,7 @@ class QtEngines : public ::testing::Test {
                 EXPECT_EQ(siroList->count(), player_sel_count());
                 EXPECT_EQ(siroList->currentItem()->text(), qs(name.c_str()));
                 const auto edits = m->findChildren<QLineEdit*>();
-                ASSERT_EQ(edits.size(), 2);
+                ASSERT_EQ(edits.size(), 3); // the names and the komi
                 EXPECT_EQ(edits[1]->text(), qs(name.c_str()));
             }
             QTest::mouseClick(button(m, "OK"), Qt::LeftButton);

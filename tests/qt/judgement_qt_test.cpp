@@ -101,6 +101,29 @@ class QtJudgement : public ::testing::Test {
             }
         return n;
     }
+    // A game between two humans on 9 lines from the new-game dialog, with
+    // the komi typed into it.
+    void newGame(const char* komiText) {
+        kuroSel = siroSel = 0;
+        banSel = 0;
+        teaiSel = 0;
+        QTimer::singleShot(20, [komiText]() {
+            QWidget* m = nullptr;
+            waitFor([&] { return (m = QApplication::activeModalWidget()) != nullptr; });
+            ASSERT_NE(m, nullptr);
+            const auto edits = m->findChildren<QLineEdit*>();
+            ASSERT_EQ(edits.size(), 3);
+            QLineEdit* komiEdit = edits[0];
+            for (QLineEdit* e : edits)
+                if (e->y() > komiEdit->y()) komiEdit = e; // the komi is the lowest
+            EXPECT_EQ(komiEdit->text(), "5.5");
+            komiEdit->setText(komiText);
+            for (auto* b : m->findChildren<QPushButton*>())
+                if (b->text() == "OK") QTest::mouseClick(b, Qt::LeftButton);
+        });
+        findAction(top, "新規対局(&N)")->trigger();
+        ASSERT_TRUE(waitFor([] { return gameMode == 1; }));
+    }
     QByteArray fileText(const std::string& path) {
         QFile f(QString::fromLocal8Bit(path.c_str()));
         if (!f.open(QIODevice::ReadOnly)) return {};
@@ -111,11 +134,8 @@ class QtJudgement : public ::testing::Test {
 // A black wall on the fourth column, a white one on the sixth, a white stone
 // inside black's side: the analysis gives up the black wall.
 TEST_F(QtJudgement, CorrectionsCountAtOnceAndTheRecordKeepsTheResult) {
-    kuroSel = siroSel = 0;
-    banSel = 0;
-    teaiSel = 0;
-    taikyoku_kaisi(0);
-    komi = 65;
+    newGame("6.5");
+    EXPECT_EQ(komi, 65);
     for (int y = 1; y <= 9; y++) te_utu(4, y, 1), te_utu(6, y, 2);
     te_utu(0, 0, 1);
     te_utu(2, 5, 2);
@@ -196,6 +216,39 @@ TEST_F(QtJudgement, CorrectionsCountAtOnceAndTheRecordKeepsTheResult) {
     QTest::qWait(50);
     EXPECT_FALSE(fileText(sgf).contains("RE[")) << fileText(sgf).toStdString();
     EXPECT_TRUE(fileText(sgf).contains(";B[ce])"));
+}
+
+TEST_F(QtJudgement, ResigningEndsTheGameAndTheRecordSaysSo) {
+    newGame("0.5");
+    clickPoint(5, 5);
+    clickPoint(3, 3);
+    clickPoint(7, 7);
+    ASSERT_EQ(tesuu, 3);
+    ASSERT_EQ(teban, 2);
+    QString shown;
+    QTimer::singleShot(20, [&shown]() {
+        QMessageBox* box = nullptr;
+        waitFor(
+            [&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); });
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    findAction(top, "投了(&T)")->trigger();
+    ASSERT_TRUE(waitFor([&] { return !shown.isEmpty() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(shown, qs("白が投了しました。黒の中押し勝ちです。"));
+    EXPECT_EQ(syuukyoku_F, 1);
+    EXPECT_GT(reds(resultLine()), 20);
+    clickPoint(1, 1); // the game is over
+    EXPECT_EQ(tesuu, 3);
+
+    const std::string sgf = std::string(folder) + "/resigned.sgf";
+    bool done;
+    answerFileDialog(sgf, &done);
+    findAction(top, "棋譜保存(&A)")->trigger();
+    ASSERT_TRUE(waitFor([&] { return done && !QApplication::activeModalWidget(); }));
+    const QByteArray text = fileText(sgf);
+    EXPECT_TRUE(text.contains("KM[0.5]") && text.contains("RE[B+R]")) << text.toStdString();
 }
 
 } // namespace
