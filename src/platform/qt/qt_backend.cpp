@@ -704,7 +704,9 @@ QImage scaledPart(const QByteArray& path, const CachedImage& c, const QRect& src
     const QImage part = c.image.copy(src)
                             .convertToFormat(QImage::Format_RGB32)
                             .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (parts.size() > 4000) parts.clear();
+    static qint64 bytes = 0;
+    if (bytes > (64 << 20)) parts.clear(), bytes = 0;
+    bytes += part.sizeInBytes();
     parts.insert(key, part);
     return part;
 }
