@@ -24,6 +24,7 @@
 #include "engine/sakiyomi.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
+#include "records/plain_ban.h"
 #include "records/records.h"
 #include "support/game_record.h"
 #include "support/snapshot.h"
@@ -317,36 +318,11 @@ bool refOn = false;    // the board is the record replayed from its start
 // result must be the board.
 void reference_check(const char* where) {
     const int n = banSize;
-    static i8 b[BAN_DIM][BAN_DIM];
+    static PlainBan b;
     for (int x = 0; x <= n + 1; x++)
         for (int y = 0; y <= n + 1; y++) b[x][y] = Ban[x][y].iro_banmen;
     int age[3] = {0, 0, 0};
-    static int mark[BAN_DIM][BAN_DIM];
-    static int stamp = 0;
-    // Flood fill of the string at (x, y); its stones into list, its number of
-    // liberties returned.
-    auto string_at = [&](int x0, int y0, std::vector<std::pair<int, int>>& list) {
-        const int c = b[x0][y0];
-        stamp++;
-        list.clear();
-        list.push_back({x0, y0});
-        mark[x0][y0] = stamp;
-        int libs = 0;
-        for (size_t i = 0; i < list.size(); i++)
-            for (int d = 0; d < 4; d++) {
-                const int x = list[i].first + dirX[d], y = list[i].second + dirY[d];
-                if (mark[x][y] == stamp) continue;
-                if (b[x][y] == 0) {
-                    mark[x][y] = stamp;
-                    libs++;
-                } else if (b[x][y] == c) {
-                    mark[x][y] = stamp;
-                    list.push_back({x, y});
-                }
-            }
-        return libs;
-    };
-    std::vector<std::pair<int, int>> s, taken;
+    static i32 takenX[TORI_MAX], takenY[TORI_MAX];
     for (int i = 1; i <= tesuu; i++) {
         const KifuRec& r = kifu[i];
         if (r.iro != 1 && r.iro != 2) fault("%s: record %d has colour %d", where, i, r.iro);
@@ -357,23 +333,14 @@ void reference_check(const char* where) {
         if (r.x < 1 || r.x > n || r.y < 1 || r.y > n)
             fault("%s: record %d at (%d,%d)", where, i, r.x, r.y);
         if (b[r.x][r.y] != 0) fault("%s: record %d onto a stone at (%d,%d)", where, i, r.x, r.y);
-        b[r.x][r.y] = static_cast<i8>(r.iro);
-        taken.clear();
-        for (int d = 0; d < 4; d++) {
-            const int x = r.x + dirX[d], y = r.y + dirY[d];
-            if (b[x][y] != 3 - r.iro) continue;
-            if (string_at(x, y, s) == 0)
-                for (auto p : s) {
-                    taken.push_back(p);
-                    b[p.first][p.second] = 0;
-                }
-        }
-        if (static_cast<int>(taken.size()) != r.toriKazu)
+        const int taken = plain_te(b, r.x, r.y, r.iro, takenX, takenY);
+        if (taken != r.toriKazu)
             fault("%s: record %d at (%d,%d) lists %d captured stones, takes %d", where, i, r.x, r.y,
-                  r.toriKazu, static_cast<int>(taken.size()));
+                  r.toriKazu, taken);
         for (int k = 1; k <= r.toriKazu; k++) {
             bool found = false;
-            for (auto p : taken) found |= p.first == r.toriX[k] && p.second == r.toriY[k];
+            for (int t = 1; t <= taken; t++)
+                found |= takenX[t] == r.toriX[k] && takenY[t] == r.toriY[k];
             if (!found)
                 fault("%s: record %d lists (%d,%d), not taken", where, i, r.toriX[k], r.toriY[k]);
         }

@@ -49,13 +49,22 @@ void ban_reset();
 // or position sets them up; the analysis' work tables are rewritten by every
 // analysis.  The watchers tests hang in (sityou_hook, sakiyomi_hook) stay.
 void startup_reset();
+// An empty record: move 0, no prisoners, the star points of banSize.
 void kifu_reset();
+// aki of every point from the counts (aki_keisan).
 void aki_set();
+// The handicap stones of the chosen handicap on the new board.
 void okiisi_set();
+// The computer's turn: te_kime, then the move or a pass.
 void com_utu();
+// A pass of the side to move; a second pass in a row ends the game.
 void pass_syori();
+// 1 when a person's click is a point teban may play (in teX, teY); a ko
+// refusal is told in a box.
 int hito_utu(long position);
+// The board point under a click into teX, teY; 0 when it is off the board.
 int click_ban(long position);
+// "まった": takes back the last two moves (the person's and the reply).
 void matta();
 void tick(); // one timer tick of the main window
 // A left click on the main window's client area (position as delivered:

@@ -251,12 +251,7 @@ void startup_reset() {
 
 void aki_set() {
     for (int x = 1; x <= banSize; x++)
-        for (int y = 1; y <= banSize; y++) {
-            int a = 4 - Ban[x][y].yosumi_iroC4;
-            if (x == 1 || x == banSize) a--;
-            if (y == 1 || y == banSize) a--;
-            Ban[x][y].aki = static_cast<i8>(a);
-        }
+        for (int y = 1; y <= banSize; y++) aki_keisan(x, y);
 }
 
 void kifu_reset() {

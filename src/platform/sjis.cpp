@@ -5,10 +5,6 @@
 
 namespace {
 
-bool sjis_lead(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc);
-}
-
 size_t convert(const char* from, const char* to, const char* in, char* out, size_t cap) {
     if (cap == 0) return 0;
     out[0] = 0;

@@ -2,6 +2,11 @@
 #pragma once
 #include <cstddef>
 
+// 1 for the first byte of a double-byte Shift-JIS character.
+inline bool sjis_lead(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc);
+}
+
 // Converts Shift-JIS to UTF-8 into out (always terminated).  Bytes that are no
 // Shift-JIS are passed over.  Returns the length written.
 size_t sjis_to_utf8(const char* in, char* out, size_t cap);

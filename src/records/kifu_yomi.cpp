@@ -2,6 +2,7 @@
 // allows it (any whitespace before a number, CR LF or LF), with every value
 // checked against the tables before it is kept.
 #include "records/yomi.h"
+#include "records/plain_ban.h"
 #include "platform/sjis.h"
 #include <climits>
 #include <cstdarg>
@@ -205,61 +206,9 @@ bool on_board(int x, int y) {
 // The moves are played on a board of their own as they are read, so that a
 // record is kept only when replaying it does what the record says: every
 // stone goes onto an empty point and takes exactly the stones it lists.
-i8 replayBan[BAN_DIM][BAN_DIM];
+PlainBan replayBan;
 i8 toreru[BAN_DIM][BAN_DIM]; // 1 on a stone the move captures, 2 once listed
 int toreruKazu;
-
-// Marks the string at (x, y) as captured when it has no liberty left.
-void replay_tori(int x, int y) {
-    static i32 stackX[BAN_DIM * BAN_DIM], stackY[BAN_DIM * BAN_DIM];
-    static i8 seen[BAN_DIM][BAN_DIM];
-    std::memset(seen, 0, sizeof seen);
-    const i8 c = replayBan[x][y];
-    int n = 0, top = 0;
-    bool aki = false;
-    stackX[top] = x, stackY[top] = y, top++;
-    seen[x][y] = 1;
-    while (n < top) {
-        const int px = stackX[n], py = stackY[n];
-        n++;
-        for (int d = 0; d < 4; d++) {
-            const int qx = px + dirX[d], qy = py + dirY[d];
-            const i8 q = replayBan[qx][qy];
-            if (q == 0) aki = true;
-            if (q != c || seen[qx][qy]) continue;
-            seen[qx][qy] = 1;
-            stackX[top] = qx, stackY[top] = qy, top++;
-        }
-    }
-    if (aki) return;
-    for (int i = 0; i < top; i++) {
-        if (toreru[stackX[i]][stackY[i]]) continue;
-        toreru[stackX[i]][stackY[i]] = 1;
-        toreruKazu++;
-    }
-}
-
-// A string on the replay board with a liberty (asked only of a move that
-// takes nothing, so no stone is about to leave the board).
-bool replay_aki(int x, int y) {
-    static i32 stackX[BAN_DIM * BAN_DIM], stackY[BAN_DIM * BAN_DIM];
-    static i8 seen[BAN_DIM][BAN_DIM];
-    std::memset(seen, 0, sizeof seen);
-    const i8 c = replayBan[x][y];
-    int top = 0;
-    stackX[top] = x, stackY[top] = y, top++;
-    seen[x][y] = 1;
-    for (int n = 0; n < top; n++)
-        for (int d = 0; d < 4; d++) {
-            const int qx = stackX[n] + dirX[d], qy = stackY[n] + dirY[d];
-            const i8 q = replayBan[qx][qy];
-            if (q == 0) return true;
-            if (q != c || seen[qx][qy]) continue;
-            seen[qx][qy] = 1;
-            stackX[top] = qx, stackY[top] = qy, top++;
-        }
-    return false;
-}
 
 // Plays move m of colour c at (x, y) on the replay board and finds what it
 // captures; false when the point is taken or the move breaks a rule.
@@ -270,11 +219,9 @@ bool replay_te(In& in, int line, int m, int c, int x, int y) {
     if (replayBan[x][y] != 0)
         return fail(in, line, "%d手目の位置 (%d,%d) には石があります。", m, x, y);
     if (c == 0) return true; // puts no stone down
-    replayBan[x][y] = static_cast<i8>(c);
-    for (int d = 0; d < 4; d++) {
-        const int nx = x + dirX[d], ny = y + dirY[d];
-        if (replayBan[nx][ny] == 3 - c && !toreru[nx][ny]) replay_tori(nx, ny);
-    }
+    static i32 toriX[TORI_MAX], toriY[TORI_MAX];
+    toreruKazu = plain_te(replayBan, x, y, c, toriX, toriY);
+    for (int t = 1; t <= toreruKazu; t++) toreru[toriX[t]][toriY[t]] = 1;
     // A move of colour 0 puts no stone down and belongs to neither side: the
     // rule looks past it, as it must in the SGF form, which has no such move.
     const KifuRec* prev = nullptr;
@@ -282,7 +229,7 @@ bool replay_te(In& in, int line, int m, int c, int x, int y) {
         if (recordBuf.kifu[n].iro != 0) prev = &recordBuf.kifu[n];
     const bool takesPrev = prev && on_board(prev->x, prev->y) && toreru[prev->x][prev->y];
     const char* ihan =
-        te_ihan(prev, c, x, y, toreruKazu, takesPrev, toreruKazu > 0 || replay_aki(x, y));
+        te_ihan(prev, c, x, y, toreruKazu, takesPrev, toreruKazu > 0 || plain_aki(replayBan, x, y));
     if (ihan) return fail(in, line, "%d手目 (%d,%d): %s", m, x, y, ihan);
     return true;
 }
@@ -324,7 +271,6 @@ bool rd_moves(In& in) {
         if (k != toreruKazu)
             return fail(in, line, "%d手目の取った石は %d 個ではなく %d 個です。", m, k, toreruKazu);
         r.toriX[k + 1] = r.toriY[k + 1] = 0;
-        for (int t = 1; t <= k; t++) replayBan[r.toriX[t]][r.toriY[t]] = 0;
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "records/sgf.h"
 #include "platform/sjis.h"
 #include "records/jouhou.h"
+#include "records/plain_ban.h"
 #include "records/yomi.h"
 #include <cstdarg>
 #include <cstring>
@@ -75,10 +76,6 @@ void skip_ws(Parser& ps) {
     }
 }
 
-bool sjis_lead(int c) {
-    return (c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc);
-}
-
 // The properties this program reads; everything else is passed over.
 bool wanted(const char* id) {
     static const char* const ids[] = {"B",  "W",  "AB", "AW", "AE", "SZ", "KM",
@@ -121,7 +118,7 @@ bool value(Parser& ps, bool keep, int& off, int& len) {
                 continue;
             }
         }
-        if (ps.sjis && sjis_lead(c) && !at_end(ps)) {
+        if (ps.sjis && sjis_lead(static_cast<unsigned char>(c)) && !at_end(ps)) {
             if (keep) out[n++] = static_cast<char>(c);
             c = next(ps);
         }
@@ -337,8 +334,7 @@ void text_of(const Prop& pr, const char* charset, bool oneLine, char* out, size_
 
 // ---- the game --------------------------------------------------------------
 
-i8 ban[BAN_DIM][BAN_DIM];
-i8 mark[BAN_DIM][BAN_DIM];
+PlainBan ban;
 
 const Prop* root_prop(const char* id) {
     for (int i = 0; i < propKazu && props[i].node == 0; i++)
@@ -348,26 +344,6 @@ const Prop* root_prop(const char* id) {
 
 const char* val(const Prop& pr) {
     return arena + pr.val;
-}
-
-// Marks the string at (x, y); true when it has a liberty.
-bool string_aki(int x, int y) {
-    static i32 sx[BAN_DIM * BAN_DIM], sy[BAN_DIM * BAN_DIM];
-    std::memset(mark, 0, sizeof mark);
-    const i8 c = ban[x][y];
-    int top = 0;
-    bool aki = false;
-    sx[top] = x, sy[top] = y, top++;
-    mark[x][y] = 1;
-    for (int i = 0; i < top; i++)
-        for (int d = 0; d < 4; d++) {
-            const int qx = sx[i] + dirX[d], qy = sy[i] + dirY[d];
-            if (ban[qx][qy] == 0) aki = true;
-            if (ban[qx][qy] != c || mark[qx][qy]) continue;
-            mark[qx][qy] = 1;
-            sx[top] = qx, sy[top] = qy, top++;
-        }
-    return aki;
 }
 
 bool letter_point(char cx, char cy, int& x, int& y) {
@@ -419,19 +395,7 @@ bool te(const Prop& pr, int m) {
         return fail("%d手目 %s[%s] (%d行目): 盤の上の点ではありません。", m, pr.id, v, pr.line);
     if (ban[x][y] != 0)
         return fail("%d手目 %s[%s] (%d行目): そこには石があります。", m, pr.id, v, pr.line);
-    ban[x][y] = static_cast<i8>(c);
-    int k = 0;
-    for (int d = 0; d < 4; d++) {
-        const int nx = x + dirX[d], ny = y + dirY[d];
-        if (ban[nx][ny] != 3 - c || string_aki(nx, ny)) continue;
-        for (int sy = 1; sy <= b.banSize; sy++)
-            for (int sx = 1; sx <= b.banSize; sx++)
-                if (mark[sx][sy]) {
-                    ban[sx][sy] = 0;
-                    k++;
-                    r.toriX[k] = sx, r.toriY[k] = sy;
-                }
-    }
+    const int k = plain_te(ban, x, y, c, r.toriX, r.toriY);
     r.toriKazu = k;
     r.toriX[k + 1] = r.toriY[k + 1] = 0;
     r.x = x, r.y = y;
@@ -439,7 +403,7 @@ bool te(const Prop& pr, int m) {
     bool takesPrev = false;
     for (int i = 1; prev && i <= k; i++)
         takesPrev |= r.toriX[i] == prev->x && r.toriY[i] == prev->y;
-    const char* ihan = te_ihan(prev, c, x, y, k, takesPrev, string_aki(x, y));
+    const char* ihan = te_ihan(prev, c, x, y, k, takesPrev, plain_aki(ban, x, y));
     if (ihan) return fail("%d手目 %s[%s] (%d行目): %s", m, pr.id, v, pr.line, ihan);
     return true;
 }
