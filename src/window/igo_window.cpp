@@ -208,6 +208,9 @@ void command(int id) {
     case IDM_JUMP:
         kifuJumpDlg();
         break;
+    case IDM_JOUHOU:
+        taikyoku_jouhou_dlg();
+        break;
     case IDM_ABOUT:
         if (pf_dialog_box(&aboutDialog, hWndMain, ABOUTDlgProc) == -1)
             pf_message_box(hWndMain, "ABOUT DialogBox Error", "メッセージ", PMB_WARNING);
@@ -268,6 +271,7 @@ PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam) {
         aite_tamesu_owari();
         engine_syuuryou(1000);
         if (hWndKeisei) pf_destroy_window(hWndKeisei);
+        if (hWndKomento) pf_destroy_window(hWndKomento);
         pf_release_dc(hWndMain, hdcMain);
         pf_kill_timer(hWndMain, 1);
         pf_post_quit(0);

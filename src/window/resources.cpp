@@ -38,6 +38,7 @@ const PMenuItem igoMenu[] = {
     {PMENU_ITEM, "一手戻る(&B)", IDM_MODORU},
     {PMENU_SEPARATOR, nullptr, 0},
     {PMENU_ITEM, "手数を指定してジャンプ(&J)...", IDM_JUMP},
+    {PMENU_ITEM, "対局情報(&I)...", IDM_JOUHOU},
     {PMENU_END, nullptr, 0},
     {PMENU_POPUP, "局面編集(&E)", 0},
     {PMENU_ITEM, "黒石配置(&B)", IDM_KURO_HAITI},

@@ -119,4 +119,5 @@ void review_kousin() {
     // is repainted, so the judgement's result stays on the panel.
     if (tejun_F == 1 && hWndMain && sakiyomi_F == 0) tejunOUT();
     keisei_graph_kousin();
+    komento_kousin();
 }

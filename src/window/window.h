@@ -45,6 +45,8 @@ enum {
     IDM_JUMP = 32904,
     IDM_TAIKYOKU_AITE = 32833, // "対局相手の登録(&E)..."
     IDM_TOURYOU = 32905,
+    IDM_JOUHOU = 32906,        // "対局情報(&I)..."
+    IDD_TAIKYOKU_JOUHOU = 132,
 };
 
 // Buttons of the control windows.
@@ -79,6 +81,12 @@ enum {
     IDC_AITE_TRY = 1026,
     IDC_JUMP_TESUU = 1040,
     IDC_JUMP_SETUMEI = 1041,
+    // The game information.
+    IDC_JOUHOU_KURO = 1050,
+    IDC_JOUHOU_SIRO = 1051,
+    IDC_JOUHOU_DT = 1052,
+    IDC_JOUHOU_EV = 1053,
+    IDC_JOUHOU_RE = 1054,
 };
 
 // The program's instance and its three control windows: record replay,
@@ -151,6 +159,17 @@ int keisei_haba();
 int keisei_retu(int t);
 // The move whose column holds x, -1 outside the moves of the record.
 int keisei_te_at(int x);
+
+// "対局情報" (棋譜 menu): the names, date, event and result of the record, edited; a
+// name typed is kept whole, as a name read from an SGF record.
+extern const PDlgTemplate jouhouDialog;
+PParam JOUHOUDlgProc(PWnd dlg, int msg, PParam wParam, PParam lParam);
+void taikyoku_jouhou_dlg();
+// The comment window "コメント": while a record with comments is replayed, a
+// window beside the main window shows the comment of the move shown.
+extern PWnd hWndKomento;
+void komento_kousin();
+PParam KomentoProc(PWnd w, int msg, PParam wParam, PParam lParam);
 
 // The procedures of the three control windows.
 PParam ChildProc(PWnd w, int msg, PParam wParam, PParam lParam);

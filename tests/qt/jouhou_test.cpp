@@ -1,0 +1,162 @@
+// The record's game information and comments in the real window: the
+// comment window that follows the move shown and the "対局情報" dialog.
+#include "board/ban.h"
+#include "game/game.h"
+#include "platform/platform.h"
+#include "platform/qt/qt_backend.h"
+#include "records/jouhou.h"
+#include "records/records.h"
+#include "window/window.h"
+#include "qt/wait.h"
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct QtJouhou : testing::Test {
+    PWnd w = 0;
+    void SetUp() override {
+        ASSERT_NE(RegisterIgoClass(1, WndProc, "igo", 0), 0);
+        ASSERT_EQ(CreateMainWindow(1, "igo"), 1);
+        w = hWndMain;
+        kuroSel = siroSel = 0;
+        banSel = 0;
+        teaiSel = 0;
+        taikyoku_kaisi(0);
+        pf_update_window(w);
+    }
+    void TearDown() override {
+        if (w) pf_destroy_window(w);
+        hWndMain = 0;
+        gameMode = 0;
+        QTest::qWait(1);
+    }
+    void menu(int id) { pf_send_message(w, PM_COMMAND, id, 0); }
+    // The comment window's image once it has painted again.
+    QImage komentoImage() {
+        const int before = qt_paint_count(hWndKomento);
+        pf_invalidate(hWndKomento, 0);
+        EXPECT_TRUE(waitFor([&] { return qt_paint_count(hWndKomento) > before; }));
+        return qt_client_image(hWndKomento);
+    }
+};
+
+void write_bytes(const std::string& path, const std::string& data) {
+    std::ofstream(path, std::ios::binary) << data;
+}
+
+std::string read_bytes(const std::string& path) {
+    std::ostringstream s;
+    s << std::ifstream(path, std::ios::binary).rdbuf();
+    return s.str();
+}
+
+int darkPixels(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); y++)
+        for (int x = 0; x < img.width(); x++)
+            if (qGray(img.pixel(x, y)) < 128) n++;
+    return n;
+}
+
+// Runs each step on the next modal window that opens.
+struct ModalSteps {
+    std::vector<std::function<void(QWidget*)>> steps;
+    size_t next = 0;
+    QWidget* last = nullptr;
+    QTimer timer;
+    explicit ModalSteps(std::vector<std::function<void(QWidget*)>> s) : steps(std::move(s)) {
+        QObject::connect(&timer, &QTimer::timeout, [this]() {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || m == last || next >= steps.size()) return;
+            last = m;
+            const size_t i = next++;
+            QTimer::singleShot(0, &timer, [this, i, m]() { steps[i](m); });
+        });
+        timer.start(30);
+    }
+};
+
+QPushButton* button(QWidget* w, const char* text) {
+    for (auto* b : w->findChildren<QPushButton*>())
+        if (b->text() == QString::fromUtf8(text)) return b;
+    return nullptr;
+}
+
+TEST_F(QtJouhou, CommentWindowFollowsTheMoveShown) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("c.sgf").toStdString();
+    write_bytes(file, "(;SZ[9]C[the start];B[ee]C[first move\nsecond line];W[cc];B[gg]C[last])");
+    ASSERT_EQ(openNamedFile(file.c_str()), 1);
+    menu(IDM_SAIGO);
+    ASSERT_NE(hWndKomento, 0);
+    EXPECT_TRUE(pf_is_visible(hWndKomento));
+    EXPECT_EQ(tesuu, 3);
+    const int last = darkPixels(komentoImage());
+    EXPECT_GT(last, 0);
+    menu(IDM_MODORU); // move 2 has none
+    EXPECT_EQ(darkPixels(komentoImage()), 0);
+    menu(IDM_MODORU); // two lines
+    EXPECT_GT(darkPixels(komentoImage()), last);
+
+    // A record without comments shows no window; a new game none either.
+    write_bytes(file, "(;SZ[9];B[ee];W[cc])");
+    ASSERT_EQ(openNamedFile(file.c_str()), 1);
+    menu(IDM_SAIGO);
+    EXPECT_FALSE(pf_is_visible(hWndKomento));
+}
+
+TEST_F(QtJouhou, GameInformationDialogEditsWhatTheRecordWrites) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("i.sgf").toStdString();
+    write_bytes(file, "(;SZ[9]PB[이세돌]PW[b]DT[2016]EV[Match]RE[W+R];B[ee];W[cc])");
+    ASSERT_EQ(openNamedFile(file.c_str()), 1);
+    QStringList shown;
+    {
+        ModalSteps s({[&](QWidget* m) {
+            EXPECT_EQ(m->windowTitle(), QString::fromUtf8("対局情報"));
+            const auto edits = m->findChildren<QLineEdit*>();
+            ASSERT_EQ(edits.size(), 5);
+            for (auto* e : edits) shown << e->text();
+            edits[1]->setText(QString::fromUtf8("古力古力古力古力古力古力古力"));
+            edits[2]->setText("2016-03-09");
+            edits[4]->setText("B+3.5");
+            button(m, "OK")->click();
+        }});
+        menu(IDM_JOUHOU);
+    }
+    EXPECT_EQ(shown, (QStringList{QString::fromUtf8("이세돌"), "b", "2016", "Match", "W+R"}));
+    EXPECT_STREQ(siro_name_utf8, "古力古力古力古力古力古力古力");
+    EXPECT_STREQ(kuro_name_utf8, "이세돌");
+    const std::string out = dir.filePath("o.sgf").toStdString();
+    std::snprintf(fileName, sizeof fileName, "%s", out.c_str());
+    ASSERT_EQ(fileSave(hWndMain, 2), 1);
+    const std::string text = read_bytes(out);
+    for (const char* p : {"PB[이세돌]", "PW[古力古力古力古力古力古力古力]", "DT[2016-03-09]",
+                          "EV[Match]", "RE[B+3.5]"})
+        EXPECT_NE(text.find(p), std::string::npos) << p << "\n" << text;
+
+    // Cancel changes nothing.
+    {
+        ModalSteps s({[&](QWidget* m) {
+            m->findChildren<QLineEdit*>()[0]->setText("x");
+            button(m, "ｷｬﾝｾﾙ")->click();
+        }});
+        menu(IDM_JOUHOU);
+    }
+    EXPECT_STREQ(kuro_name_utf8, "이세돌");
+}
+
+} // namespace
