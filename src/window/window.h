@@ -45,7 +45,7 @@ enum {
     IDM_JUMP = 32904,
     IDM_TAIKYOKU_AITE = 32833, // "対局相手の登録(&E)..."
     IDM_TOURYOU = 32905,
-    IDM_JOUHOU = 32906,        // "対局情報(&I)..."
+    IDM_JOUHOU = 32906, // "対局情報(&I)..."
     IDD_TAIKYOKU_JOUHOU = 132,
 };
 
