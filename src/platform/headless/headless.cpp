@@ -1,5 +1,6 @@
 // The headless backend: no window; every draw succeeds and is logged.
 #include "platform/headless/headless.h"
+#include "platform/desktop.h"
 #include "platform/window_base.h"
 #include <cstdarg>
 #include <cstdio>
@@ -34,6 +35,10 @@ struct Window : PWinBase {
     int endCode = -1;              // set by pf_end_dialog
     std::vector<Control> controls; // dialog controls
     std::map<int, int> timers;
+    bool keys = false; // pf_take_keys
+    bool hasCursor = false;
+    PRect cursor{0, 0, 0, 0};
+    std::string accName, accDesc;
 };
 
 struct ClassInfo {
@@ -46,6 +51,7 @@ std::map<std::string, ClassInfo> g_classes;
 std::function<int(const char*, const char*, int)> g_box;
 std::function<void(PWnd, int)> g_dialog;
 std::function<bool(int, const char*, std::string&)> g_file;
+std::function<int(const char*, const char*, int)> g_question;
 bool g_quit = false;
 int g_quitCode = 0;
 bool g_failDialogs = false;
@@ -117,6 +123,7 @@ void headless_reset() {
     g_box = nullptr;
     g_dialog = nullptr;
     g_file = nullptr;
+    g_question = nullptr;
     g_quit = false;
     g_quitCode = 0;
     g_failDialogs = false;
@@ -426,8 +433,9 @@ int pf_get_check(PWnd w) {
 }
 
 int pf_file_dialog(PWnd, int save, const PFileFilter*, int, const char* title, const char*,
-                   const char*, int, char* path, int cap) {
-    logf("filedialog %d \"%s\"", save, title ? title : "");
+                   const char* initialName, int, char* path, int cap) {
+    logf("filedialog %d \"%s\" initial \"%s\"", save, title ? title : "",
+         initialName ? initialName : "");
     std::string chosen;
     if (!g_file || !g_file(save, title, chosen) || cap <= 0) return 0;
     if (chosen.size() >= static_cast<size_t>(cap)) return -1;
@@ -502,3 +510,83 @@ int pf_text_width(PDC, const char* text) {
 }
 
 void pf_init(int*, char**) {}
+
+// ---- the desktop's part
+
+void headless_on_question(std::function<int(const char*, const char*, int)> f) {
+    g_question = std::move(f);
+}
+
+bool headless_key_cursor(PWnd w, PRect* r) {
+    Window* p = win(w);
+    if (!p || !p->hasCursor) return false;
+    if (r) *r = p->cursor;
+    return true;
+}
+
+std::string headless_accessible_name(PWnd w) {
+    Window* p = win(w);
+    return p ? p->accName : std::string();
+}
+
+std::string headless_accessible_description(PWnd w) {
+    Window* p = win(w);
+    return p ? p->accDesc : std::string();
+}
+
+void pf_take_keys(PWnd w) {
+    if (Window* p = win(w)) p->keys = true;
+}
+
+void pf_set_focus(PWnd w) {
+    logf("focus %d", w);
+}
+
+void pf_set_key_cursor(PWnd w, const PRect* r) {
+    Window* p = win(w);
+    if (!p) return;
+    p->hasCursor = r != nullptr;
+    if (r) p->cursor = *r;
+}
+
+void pf_set_shortcut(PWnd w, int id, const char* keys) {
+    logf("shortcut %d %d %s", w, id, keys ? keys : "");
+}
+
+void pf_set_menu_items(PWnd w, int popupId, const char* const* texts, int count, int firstId) {
+    std::string all;
+    for (int i = 0; i < count; i++) all += std::string(" [") + (texts[i] ? texts[i] : "") + "]";
+    logf("menu-items %d %d %d %d%s", w, popupId, count, firstId, all.c_str());
+}
+
+int pf_question_box(PWnd, const char* text, const char* caption, const char* const* buttons,
+                    int count) {
+    std::string all;
+    for (int i = 0; i < count; i++) all += std::string(" [") + (buttons[i] ? buttons[i] : "") + "]";
+    logf("question [%s] %s%s", caption ? caption : "", text ? text : "", all.c_str());
+    if (count <= 0) return -1;
+    const int r = g_question ? g_question(text, caption, count) : (count > 1 ? 1 : 0);
+    return r >= 0 && r < count ? r : count - 1;
+}
+
+void pf_get_window_place(PWnd w, PRect* r) {
+    pf_get_window_rect(w, r);
+}
+
+void pf_set_window_place(PWnd w, const PRect* r) {
+    Window* p = win(w);
+    if (!p || !r) return;
+    p->rect = *r;
+    logf("place %d %d %d %d %d", w, r->left, r->top, r->right - r->left, r->bottom - r->top);
+}
+
+int pf_point_on_screen(int x, int y) {
+    return x >= 0 && y >= 0 && x < 1920 && y < 1080 ? 1 : 0;
+}
+
+void pf_set_accessible_text(PWnd w, const char* name, const char* description) {
+    Window* p = win(w);
+    if (!p) return;
+    if (name) p->accName = name;
+    if (description) p->accDesc = description;
+}

@@ -40,5 +40,13 @@ void headless_draw_without_files(bool on);
 void headless_tick();
 // Sends the queued paint messages (windows invalidated since the last call).
 void headless_flush_paints();
+// Answers questions (pf_question_box) with the index of a button; without
+// an answer the second button is pressed (the first when it is the only one).
+void headless_on_question(std::function<int(const char* text, const char* caption, int count)> f);
+// The key cursor of a window (false when it shows none).
+bool headless_key_cursor(PWnd w, PRect* r);
+// What a screen reader reads for a window's client area.
+std::string headless_accessible_name(PWnd w);
+std::string headless_accessible_description(PWnd w);
 // Forgets every window, class, timer and script (for a fresh test).
 void headless_reset();

@@ -561,6 +561,8 @@ void buildMenu(QMenuBar* bar, PWnd h, const PMenuItem* items) {
         switch (it->kind) {
         case PMENU_POPUP:
             stack.push_back(top ? top->addMenu(text) : bar->addMenu(text));
+            // The id of a popup names it for the items filled in at run time.
+            if (it->id) stack.back()->menuAction()->setData(it->id);
             break;
         case PMENU_END:
             if (!stack.empty()) stack.pop_back();
@@ -571,6 +573,7 @@ void buildMenu(QMenuBar* bar, PWnd h, const PMenuItem* items) {
         case PMENU_ITEM: {
             QAction* a = top ? top->addAction(text) : bar->addAction(text);
             const int id = it->id;
+            a->setData(id); // found by its command for a shortcut
             // Posted, as the window system delivers menu commands: the
             // command runs after the menu has closed.
             QObject::connect(a, &QAction::triggered, [h, id]() { post(kCommandEvent, h, id); });
@@ -722,6 +725,12 @@ void forgetTexts(Win* w, const QRect& dev) {
 } // namespace
 
 // ---- test access
+
+QRect qt_to_widget(PWnd w, const QRect& r) {
+    Win* p = win(w);
+    if (!p || !p->client) return QRect();
+    return toWidget(p, r);
+}
 
 QWidget* qt_widget(PWnd w) {
     Win* p = win(w);
@@ -886,7 +895,9 @@ PWnd pf_create_button(PWnd parent, int id, const char* text, int x, int y, int w
     auto* b = new QPushButton(QString::fromUtf8(nw.title.c_str()), parentWidget);
     nw.place = QRect(x, y, w, h);
     b->setGeometry(x, y, w, h);
-    b->setFocusPolicy(Qt::NoFocus);
+    // Tab brings the focus to a button (and Space presses it); a click leaves
+    // the focus where it was.
+    b->setFocusPolicy(Qt::TabFocus);
     QObject::connect(b, &QPushButton::clicked,
                      [parent, id, hnd]() { sendCommand(parent, id, PN_CLICKED, hnd); });
     b->show();
@@ -1091,6 +1102,30 @@ void tabInReadingOrder(std::vector<std::pair<QRect, QWidget*>>& controls) {
         QWidget::setTabOrder(controls[i - 1].second, controls[i].second);
 }
 
+// Every list and edit box is named by its label, for screen readers: the
+// label just left of it on its row, else the one just above it; a heading
+// above a labelled control becomes its description.
+void nameByLabels(const std::vector<std::pair<QRect, QLabel*>>& labels,
+                  const std::vector<std::pair<QRect, QWidget*>>& controls) {
+    const int near = 40;
+    for (const auto& [rc, w] : controls) {
+        QLabel *left = nullptr, *above = nullptr;
+        int leftGap = near, aboveGap = near;
+        for (const auto& [lr, l] : labels) {
+            const bool rowOverlap = lr.top() <= rc.bottom() && lr.bottom() >= rc.top();
+            const bool columnOverlap = lr.left() <= rc.right() && lr.right() >= rc.left();
+            const int dx = rc.left() - lr.right(), dy = rc.top() - lr.bottom();
+            if (rowOverlap && dx >= -2 && dx < leftGap) leftGap = dx, left = l;
+            if (columnOverlap && dy >= -2 && dy < aboveGap) aboveGap = dy, above = l;
+        }
+        QLabel* label = left ? left : above;
+        if (!label) continue;
+        label->setBuddy(w);
+        w->setAccessibleName(label->text().remove(QLatin1Char('&')));
+        if (left && above) w->setAccessibleDescription(above->text());
+    }
+}
+
 } // namespace
 
 int pf_dialog_box(const PDlgTemplate* t, PWnd owner, PWndProc proc) {
@@ -1134,6 +1169,8 @@ int pf_dialog_box(const PDlgTemplate* t, PWnd owner, PWndProc proc) {
     QButtonGroup* group = nullptr;
     int prevKind = 0;
     std::vector<std::pair<QRect, QWidget*>> tabbed;
+    std::vector<std::pair<QRect, QLabel*>> labels;
+    std::vector<std::pair<QRect, QWidget*>> named; // lists and edit boxes
     for (int i = 0; i < t->itemCount; i++) {
         const PDlgItem& it = t->items[i];
         const QString text = QString::fromUtf8(it.text ? it.text : "");
@@ -1218,9 +1255,13 @@ int pf_dialog_box(const PDlgTemplate* t, PWnd owner, PWndProc proc) {
             wdg->setGeometry(rc);
         g_wins[hc].widget = wdg;
         prevKind = it.kind;
+        if (it.kind == PCTL_STATIC && !text.isEmpty())
+            labels.push_back({rc, static_cast<QLabel*>(wdg)});
+        if (it.kind == PCTL_LISTBOX || it.kind == PCTL_EDIT) named.push_back({rc, wdg});
         if (wdg->focusPolicy() & Qt::TabFocus) tabbed.push_back({rc, wdg});
     }
     tabInReadingOrder(tabbed);
+    nameByLabels(labels, named);
 
     proc(dlg, PM_INITDIALOG, 0, 0);
     if (win(dlg) && !g_wins[dlg].ended) box->exec();

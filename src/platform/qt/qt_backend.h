@@ -11,6 +11,9 @@ class QWidget;
 QWidget* qt_widget(PWnd w);
 // The widget that shows a window's client area; nullptr when it has none.
 QWidget* qt_client(PWnd w);
+// A rectangle of a window's client area in its own coordinates, as it is
+// shown in the client widget.
+QRect qt_to_widget(PWnd w, const QRect& r);
 // A copy of the image behind a window's client area, in device pixels: the
 // layout's size times the scale it is shown at.
 QImage qt_client_image(PWnd w);
