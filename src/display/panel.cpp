@@ -1,5 +1,6 @@
 // The status panel.
 #include "display/display.h"
+#include "platform/desktop.h"
 #include "platform/sjis.h"
 #include <cstdio>
 #include <cstring>
@@ -32,6 +33,35 @@ PFont nameFont(PDC dc, PFont a, int x, const char* utf8) {
         if (h <= 8 || x + SHADOW + pf_text_width(dc, utf8) <= PANEL_RIGHT) return f;
         pf_delete_font(f);
     }
+}
+
+// What the panel and the board tell, for a screen reader: the board, the
+// move, the side to move, the last move, the captures and, after a
+// judgement, the result.
+void readOut(int c, const char* kuro, const char* siro) {
+    char text[512];
+    int n = std::snprintf(text, sizeof text, "碁盤 %d路盤 黒 %s 白 %s %d手目 %s", banSize, kuro,
+                          siro, tesuu,
+                          gameMode == 50 ? "棋譜再生"
+                          : c == 1       ? "黒の番です"
+                          : c == 2       ? "白の番です"
+                                         : "");
+    auto add = [&](const char* fmt, auto... args) {
+        if (n >= 0 && n < static_cast<int>(sizeof text))
+            n += std::snprintf(text + n, sizeof text - static_cast<size_t>(n), fmt, args...);
+    };
+    if (tesuu > 0 && kifuPtr) {
+        const char* side = kifuPtr->iro == 1 ? "黒" : "白";
+        if (kifuPtr->x == 0 && kifuPtr->y == 0)
+            add(" 最後の手 %s パス", side);
+        else
+            add(" 最後の手 %s %d - %d", side, kifuPtr->x, kifuPtr->y);
+    }
+    add(" アゲハマ 白石 %d 黒石 %d", agehama[1], agehama[2]);
+    if (hantei_F != 0)
+        add(" 判定 %s %d目%s勝ち", hyouka > 0 ? "白" : "黒", std::abs(hyouka / 10),
+            hyouka % 10 == 0 ? "" : "半");
+    pf_set_accessible_text(hWndMain, text, nullptr);
 }
 
 } // namespace
@@ -153,4 +183,5 @@ void textout(int c) {
 
     pf_delete_font(font);
     pf_release_dc(hWndMain, dc);
+    readOut(c, kuro, siro);
 }

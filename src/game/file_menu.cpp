@@ -6,23 +6,25 @@
 #include "records/records.h"
 #include "records/yomi.h"
 
-void kifuHozon(PWnd hWnd) {
-    if (!kifuFileDlg(hWnd, 1)) return;
+int kifuHozon(PWnd hWnd) {
+    if (!kifuFileDlg(hWnd, 1)) return 0;
     // Saving ends the game in play, once the file is written.
-    if (!fileSave(hWnd, 2)) return;
+    if (!fileSave(hWnd, 2)) return 0;
     seiti_F = 0;
     nyuuryoku_F = 0;
     gameMode = 0;
     saisei_F = 0;
+    return 1;
 }
 
-void banHozon(PWnd hWnd) {
-    if (!banFileDlg(hWnd, 1)) return;
-    if (!fileSave(hWnd, 1)) return;
+int banHozon(PWnd hWnd) {
+    if (!banFileDlg(hWnd, 1)) return 0;
+    if (!fileSave(hWnd, 1)) return 0;
     seiti_F = 0;
     nyuuryoku_F = 0;
     gameMode = 0;
     saisei_F = 0;
+    return 1;
 }
 
 int kifuYomikomi(PWnd hWnd) {

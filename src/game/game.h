@@ -146,8 +146,9 @@ void kifuJump(int te);
 
 // The file menu commands, each from its dialog to its repaint.  A cancelled
 // dialog or a file that cannot be read or written changes nothing.
-void kifuHozon(PWnd hWnd); // save the record
-void banHozon(PWnd hWnd);  // save the position
+// The saves give 1 when the file was written.
+int kifuHozon(PWnd hWnd); // save the record
+int banHozon(PWnd hWnd);  // save the position
 // Loads a record into replay mode; 1 when loaded (the caller then shows the
 // replay control in place of the other two).
 int kifuYomikomi(PWnd hWnd);

@@ -4,6 +4,7 @@
 #include "records/sgf.h"
 #include "records/yomi.h"
 #include "platform/sjis.h"
+#include "platform/settings.h"
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <string>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,11 +83,25 @@ void save_failed(PWnd hWnd, int err) {
 int file_dialog(PWnd hWnd, int mode, const PFileFilter* filters, int count, const char* pattern,
                 const char* ext) {
     if (mode != 1 && mode != 2) return 0;
+    const char* const folderKey = std::strcmp(ext, "ban") == 0 ? "folders/ban" : "folders/kifu";
+    // The dialog opens in the folder of the last file of its kind (kept for
+    // the next run) with no name: never with the pattern, which Enter would
+    // take for the name of a file.
+    std::string initial = pf_settings_get_string(folderKey);
+    if (!initial.empty() && initial.back() != '/') initial += '/';
     std::snprintf(fileName, sizeof fileName, "%s", pattern);
     // A save may name a new file, and asks before it replaces one.
     const int flags = mode == 1 ? PFD_OVERWRITE_PROMPT : PFD_MUST_EXIST;
-    const int r = pf_file_dialog(hWnd, mode == 1, filters, count, "ファイル", ext, pattern, flags,
-                                 fileName, sizeof fileName);
+    const int r = pf_file_dialog(hWnd, mode == 1, filters, count, "ファイル", ext, initial.c_str(),
+                                 flags, fileName, sizeof fileName);
+    if (r > 0) {
+        const char* slash = std::strrchr(fileName, '/');
+        if (slash && slash != fileName) {
+            pf_settings_set_string(
+                folderKey, std::string(fileName, static_cast<size_t>(slash - fileName)).c_str());
+            pf_settings_sync();
+        }
+    }
     if (r < 0) {
         // Longer than any path the system opens: never cut it to another name.
         std::snprintf(fileName, sizeof fileName, "%s", pattern);

@@ -5,6 +5,7 @@
 #include "game/gtp_client.h"
 #include "game/gtp_player.h"
 #include "platform/sjis.h"
+#include "window/desktop.h"
 #include "window/window.h"
 #include <cstdio>
 
@@ -141,6 +142,7 @@ PParam SINKIDlgProc(PWnd dlg, int msg, PParam wParam, PParam) {
         pf_set_text(kuro, player(kuroSel));
         pf_set_text(siro, player(siroSel));
         komi_show(dlg, komi_of_choices());
+        choices_names(dlg);
         return 1;
     }
     case PM_COMMAND:

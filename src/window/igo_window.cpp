@@ -6,6 +6,8 @@
 #include "game/gtp_player.h"
 #include "records/records.h"
 #include "platform/settings.h"
+#include "platform/desktop.h"
+#include "window/desktop.h"
 #include "window/window.h"
 #include <cstdio>
 #include <cstring>
@@ -43,6 +45,7 @@ int CreateMainWindow(int instance, const char* className) {
                                 640, 480, 0);
     if (!hWndMain) return 0;
     CenterWindow(hWndMain);
+    desktop_start();
     pf_show_window(hWndMain, 1);
     pf_update_window(hWndMain);
     // The lead graph opens again if it was open when the program last ended.
@@ -101,11 +104,17 @@ void kifu_loaded() {
     redraw(hWndChild, 1);
 }
 
+// Set once 終了 has asked about unsaved moves, so that closing does not ask again.
+bool closeAsked = false;
+
 void command(int id) {
     switch (id) {
     case IDM_SINKI:
+        if (!nothing_lost()) break;
         if (pf_dialog_box(&sinkiDialog, hWndMain, SINKIDlgProc) == 1) {
+            choices_save();
             taikyoku_kaisi(0);
+            record_settled();
             control_windows_show();
         }
         break;
@@ -135,21 +144,35 @@ void command(int id) {
         touryou_menu();
         break;
     case IDM_EXIT:
+        if (!nothing_lost()) break;
+        closeAsked = true;
         pf_release_dc(hWndMain, hdcMain);
         pf_kill_timer(hWndMain, 1);
         pf_send_message(hWndMain, PM_CLOSE, 0, 0);
         break;
     case IDM_KIF_SAVE:
-        kifuHozon(hWndMain);
+        if (kifuHozon(hWndMain)) {
+            recent_add(fileName);
+            record_settled();
+        }
         break;
     case IDM_BAN_SAVE:
-        banHozon(hWndMain);
+        if (banHozon(hWndMain)) recent_add(fileName);
         break;
     case IDM_KIF_LOAD:
-        if (kifuYomikomi(hWndMain)) kifu_loaded();
+        if (!nothing_lost()) break;
+        if (kifuYomikomi(hWndMain)) {
+            kifu_loaded();
+            recent_add(fileName);
+            record_settled();
+        }
         break;
     case IDM_BAN_LOAD:
-        banYomikomi(hWndMain);
+        if (!nothing_lost()) break;
+        if (banYomikomi(hWndMain)) {
+            recent_add(fileName);
+            record_settled();
+        }
         break;
     case IDM_SYOTE:
         kifuSyote();
@@ -177,18 +200,22 @@ void command(int id) {
         ZIPUT();
         zihyouziMode = 1;
         pf_invalidate(hWndMain, 1);
+        switches_save();
         break;
     case IDM_ZI_OFF:
         zihyouziMode = 0;
         pf_invalidate(hWndMain, 1);
+        switches_save();
         break;
     case IDM_ZAHYOU_ON:
         zahyou_F = 1;
         pf_invalidate(hWndMain, 1);
+        switches_save();
         break;
     case IDM_ZAHYOU_OFF:
         zahyou_F = 0;
         pf_invalidate(hWndMain, 1);
+        switches_save();
         break;
     case IDM_TEJUN_ON:
         tejun_F = 1;
@@ -215,7 +242,11 @@ void command(int id) {
         if (pf_dialog_box(&aboutDialog, hWndMain, ABOUTDlgProc) == -1)
             pf_message_box(hWndMain, "ABOUT DialogBox Error", "メッセージ", PMB_WARNING);
         break;
+    case IDB_MATTA: // Ctrl+Z
+        matta_key();
+        break;
     default:
+        recent_command(id);
         break;
     }
 }
@@ -232,12 +263,17 @@ int openNamedFile(const char* path) {
     switch (fileKind(path)) {
     case 1:
         std::snprintf(fileName, sizeof fileName, "%s", path);
-        return banYomikomiFile(hWndMain);
+        if (!banYomikomiFile(hWndMain)) return 0;
+        recent_add(path);
+        record_settled();
+        return 1;
     case 2:
     case 3:
         std::snprintf(fileName, sizeof fileName, "%s", path);
         if (!kifuYomikomiFile(hWndMain)) return 0;
         kifu_loaded();
+        recent_add(path);
+        record_settled();
         return 1;
     default:
         pf_message_box(hWndMain,
@@ -266,7 +302,13 @@ PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam) {
         // command would open it.
         pf_accept_files(hWndMain, 1);
         return 0;
+    case PM_CLOSE:
+        // Moves not saved are asked about, unless 終了 asked already.
+        if (!closeAsked && !nothing_lost()) return 0;
+        closeAsked = false;
+        return pf_def_window_proc(w, msg, wParam, lParam);
     case PM_DESTROY:
+        desktop_end();
         // Engines still running are told to quit and waited for a moment.
         aite_tamesu_owari();
         engine_syuuryou(1000);
@@ -302,8 +344,12 @@ PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam) {
         return 0;
     }
     case PM_LBUTTONDOWN:
+        key_cursor_hide();
         ban_click(static_cast<long>(lParam));
         review_kousin();
+        return 0;
+    case PM_KEYDOWN:
+        desktop_key(static_cast<int>(wParam), static_cast<int>(lParam));
         return 0;
     case PM_COMMAND:
         command(static_cast<int>(wParam & 0xffff));
@@ -312,6 +358,7 @@ PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam) {
     case PM_DROPFILES:
         openNamedFile(reinterpret_cast<const char*>(lParam));
         review_kousin();
+        if (nothing_lost()) openNamedFile(reinterpret_cast<const char*>(lParam));
         return 0;
     default:
         return pf_def_window_proc(w, msg, wParam, lParam);

@@ -1,5 +1,6 @@
 // The program's resources: menu, dialog templates, strings and the labels
 // of the dialogs' lists.
+#include "window/desktop.h"
 #include "window/window.h"
 #include <cstring>
 
@@ -30,6 +31,9 @@ const PMenuItem igoMenu[] = {
     {PMENU_ITEM, "棋譜読み込み(&A)", IDM_KIF_LOAD},
     {PMENU_ITEM, "局面読み込み(&B)", IDM_BAN_LOAD},
     {PMENU_END, nullptr, 0},
+    {PMENU_SEPARATOR, nullptr, 0},
+    {PMENU_POPUP, "最近使ったファイル(&F)", IDM_RECENT}, // filled at run time
+    {PMENU_END, nullptr, 0},
     {PMENU_END, nullptr, 0},
     {PMENU_POPUP, "棋譜(&K)", 0},
     {PMENU_ITEM, "初手にジャンプ(&S)", IDM_SYOTE},
@@ -47,10 +51,10 @@ const PMenuItem igoMenu[] = {
     {PMENU_ITEM, "全ての石を消す(&C)", IDM_ZENKESI},
     {PMENU_END, nullptr, 0},
     {PMENU_POPUP, "表示(&P)", 0},
-    {PMENU_ITEM, "地を表示", IDM_ZI_ON},
-    {PMENU_ITEM, "地を消去", IDM_ZI_OFF},
-    {PMENU_ITEM, "座標を表示", IDM_ZAHYOU_ON},
-    {PMENU_ITEM, "座標を消去", IDM_ZAHYOU_OFF},
+    {PMENU_ITEM, "地を表示(&T)", IDM_ZI_ON},
+    {PMENU_ITEM, "地を消去(&U)", IDM_ZI_OFF},
+    {PMENU_ITEM, "座標を表示(&Z)", IDM_ZAHYOU_ON},
+    {PMENU_ITEM, "座標を消去(&X)", IDM_ZAHYOU_OFF},
     {PMENU_SEPARATOR, nullptr, 0},
     {PMENU_ITEM, "手順を表示(&N)", IDM_TEJUN_ON},
     {PMENU_ITEM, "手順を消去(&M)", IDM_TEJUN_OFF},

@@ -121,7 +121,7 @@ class QtEngines : public ::testing::Test {
         QObject::connect(&watchdog, &QTimer::timeout, [this]() {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 boxes.push_back(box->text().toStdString());
-                box->button(QMessageBox::Ok)->click();
+                answerBox(box);
             }
         });
         watchdog.start(20);

@@ -20,6 +20,7 @@
 #include "support/fighting.h"
 #include "support/session.h"
 #include "qt/wait.h"
+#include "window/desktop.h"
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -63,7 +64,7 @@ class QtGames : public ::testing::Test {
         QObject::connect(&watchdog, &QTimer::timeout, [this]() {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 boxes++;
-                box->button(QMessageBox::Ok)->click();
+                answerBox(box);
             }
         });
         watchdog.start(50);
@@ -102,6 +103,7 @@ class QtGames : public ::testing::Test {
                 if (b->text() == "OK") QTest::mouseClick(b, Qt::LeftButton);
         });
         QWidget* top = qt_widget(hWndMain);
+        record_settled(); // the last game is not to be kept: no question
         menuAction(top, QString::fromUtf8("新規対局(&N)"))->trigger();
         ASSERT_TRUE(waitFor([] { return gameMode == 4; }));
         ASSERT_EQ(banSize, size);

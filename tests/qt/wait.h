@@ -12,3 +12,20 @@ inline bool waitFor(const std::function<bool()>& done, int ms = 5000) {
     while (!done() && t.elapsed() < ms) QTest::qWait(5);
     return done();
 }
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+// Answers a message box: OK, or for the question about unsaved moves the
+// answer given (保存しない by default, so the test goes on as it was).
+inline void answerBox(QMessageBox* box, const char* question = "保存しない") {
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+        ok->click();
+        return;
+    }
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == QString::fromUtf8(question)) {
+            b->click();
+            return;
+        }
+}

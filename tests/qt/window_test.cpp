@@ -92,7 +92,7 @@ class QtWindow : public ::testing::Test {
                 return;
             }
             if (!boxOpen.isValid()) boxOpen.start();
-            if (boxOpen.elapsed() > 2000) box->button(QMessageBox::Ok)->click();
+            if (boxOpen.elapsed() > 2000) answerBox(box);
         });
         watchdog.start(100);
         ASSERT_NE(RegisterIgoClass(1, WndProc, "igo", 0), 0);
@@ -142,14 +142,17 @@ TEST_F(QtWindow, OpensWithTitleMenuAndHiddenControls) {
               QStringList({qs("新規対局(&N)"), qs("継続対局(&R)"), qs("対局相手の登録(&E)..."), "-",
                            qs("終局判定(&X)"), qs("投了(&T)"), "-", qs("終了(&Q)")}));
     QMenu* file = bar->actions()[1]->menu();
-    ASSERT_EQ(file->actions().size(), 2);
+    ASSERT_EQ(file->actions().size(), 4);
+    EXPECT_TRUE(file->actions()[2]->isSeparator());
+    EXPECT_EQ(file->actions()[3]->text(), qs("最近使ったファイル(&F)"));
+    EXPECT_FALSE(file->actions()[3]->isEnabled()); // nothing opened yet
     EXPECT_EQ(file->actions()[0]->text(), qs("保存(&S)"));
     EXPECT_EQ(file->actions()[0]->menu()->actions()[1]->text(), qs("局面保存(&B)"));
     EXPECT_EQ(file->actions()[1]->menu()->actions()[0]->text(), qs("棋譜読み込み(&A)"));
-    const char* items[] = {
-        "初手にジャンプ(&S)", "最終手にジャンプ(&E)", "一手進む(&G)",       "一手戻る(&B)",
-        "黒石配置(&B)",       "白石配置(&H)",         "全ての石を消す(&C)", "地を表示",
-        "地を消去",           "座標を表示",           "座標を消去",         "ﾊﾞｰｼﾞｮﾝ情報(&A) ..."};
+    const char* items[] = {"初手にジャンプ(&S)", "最終手にジャンプ(&E)", "一手進む(&G)",
+                           "一手戻る(&B)",       "黒石配置(&B)",         "白石配置(&H)",
+                           "全ての石を消す(&C)", "地を表示(&T)",         "地を消去(&U)",
+                           "座標を表示(&Z)",     "座標を消去(&X)",       "ﾊﾞｰｼﾞｮﾝ情報(&A) ..."};
     for (const char* t : items) EXPECT_NE(findAction(top, t), nullptr) << t;
 }
 
