@@ -87,7 +87,9 @@ int file_dialog(PWnd hWnd, int mode, const PFileFilter* filters, int count, cons
     // The dialog opens in the folder of the last file of its kind (kept for
     // the next run) with no name: never with the pattern, which Enter would
     // take for the name of a file.
-    std::string initial = pf_settings_get_string(folderKey);
+    // Only a settings file remembers it: a store in memory starts afresh.
+    const bool remembering = !pf_settings_path().empty();
+    std::string initial = remembering ? pf_settings_get_string(folderKey) : std::string();
     if (!initial.empty() && initial.back() != '/') initial += '/';
     std::snprintf(fileName, sizeof fileName, "%s", pattern);
     // A save may name a new file, and asks before it replaces one.
@@ -96,7 +98,7 @@ int file_dialog(PWnd hWnd, int mode, const PFileFilter* filters, int count, cons
                                  flags, fileName, sizeof fileName);
     if (r > 0) {
         const char* slash = std::strrchr(fileName, '/');
-        if (slash && slash != fileName) {
+        if (remembering && slash && slash != fileName) {
             pf_settings_set_string(
                 folderKey, std::string(fileName, static_cast<size_t>(slash - fileName)).c_str());
             pf_settings_sync();

@@ -20,6 +20,12 @@ namespace {
 
 // ---- settings
 
+// The window remembers only where the settings live in a file: a store in
+// memory (tests, tools) starts every window afresh.
+bool remembering() {
+    return !pf_settings_path().empty();
+}
+
 void keep_int(const char* key, i32& value, int lo, int hi) {
     const int v = pf_settings_get_int(key, INT_MIN);
     if (v >= lo && v <= hi) value = v;
@@ -70,6 +76,7 @@ bool recentRead = false;
 void recent_load() {
     if (recentRead) return;
     recentRead = true;
+    if (!remembering()) return;
     const int n = pf_settings_array_size("recent");
     for (int i = 1; i <= n && static_cast<int>(recent.size()) < RECENT_MAX; i++) {
         const std::string p = pf_settings_array_get("recent", i, "path");
@@ -78,6 +85,7 @@ void recent_load() {
 }
 
 void recent_store() {
+    if (!remembering()) return;
     pf_settings_array_begin("recent", static_cast<int>(recent.size()));
     for (size_t i = 0; i < recent.size(); i++)
         pf_settings_array_set("recent", static_cast<int>(i) + 1, "path", recent[i].c_str());
@@ -164,15 +172,19 @@ long cursor_click() {
 } // namespace
 
 void desktop_start() {
-    window_place_restore();
-    keep_int("view/territory", zihyouziMode, 0, 1);
-    keep_int("view/coordinates", zahyou_F, 0, 1);
-    keep_int("newgame/black", kuroSel, 0, 3);
-    keep_int("newgame/white", siroSel, 0, 3);
-    keep_int("newgame/board", banSel, 0, 2);
-    keep_int("newgame/handicap", teaiSel, 0, 9);
-    lastNames[0] = pf_settings_get_string("newgame/blackName");
-    lastNames[1] = pf_settings_get_string("newgame/whiteName");
+    lastNames[0].clear();
+    lastNames[1].clear();
+    if (remembering()) {
+        window_place_restore();
+        keep_int("view/territory", zihyouziMode, 0, 1);
+        keep_int("view/coordinates", zahyou_F, 0, 1);
+        keep_int("newgame/black", kuroSel, 0, 3);
+        keep_int("newgame/white", siroSel, 0, 3);
+        keep_int("newgame/board", banSel, 0, 2);
+        keep_int("newgame/handicap", teaiSel, 0, 9);
+        lastNames[0] = pf_settings_get_string("newgame/blackName");
+        lastNames[1] = pf_settings_get_string("newgame/whiteName");
+    }
     namesShown = false;
 
     pf_set_shortcut(hWndMain, IDM_SINKI, "Ctrl+N");
@@ -195,8 +207,10 @@ void desktop_start() {
 }
 
 void desktop_end() {
+    if (!remembering()) return;
     PRect r;
     pf_get_window_place(hWndMain, &r);
+    // Maximised or full screen, the place is the one it had before.
     if (r.right > r.left && r.bottom > r.top) {
         pf_settings_set_int("window/x", r.left);
         pf_settings_set_int("window/y", r.top);
@@ -257,6 +271,7 @@ int recent_command(int id) {
 }
 
 void choices_save() {
+    if (!remembering()) return;
     pf_settings_set_int("newgame/black", kuroSel);
     pf_settings_set_int("newgame/white", siroSel);
     pf_settings_set_int("newgame/board", banSel);
@@ -270,6 +285,7 @@ void choices_save() {
 }
 
 void switches_save() {
+    if (!remembering()) return;
     pf_settings_set_int("view/territory", zihyouziMode ? 1 : 0);
     pf_settings_set_int("view/coordinates", zahyou_F ? 1 : 0);
     pf_settings_sync();

@@ -13,7 +13,9 @@ enum {
 
 // After the main window is made: its place, the overlay and coordinate
 // switches and the dialog choices from the settings; the shortcuts, the
-// recent files' menu and the keys.
+// recent files' menu and the keys.  What the window remembers is kept only
+// when the settings live in a file: with a store in memory (tests, tools)
+// every window starts afresh.
 void desktop_start();
 // Before the main window goes: its place into the settings.
 void desktop_end();

@@ -356,9 +356,8 @@ PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam) {
         review_kousin();
         return 0;
     case PM_DROPFILES:
-        openNamedFile(reinterpret_cast<const char*>(lParam));
-        review_kousin();
         if (nothing_lost()) openNamedFile(reinterpret_cast<const char*>(lParam));
+        review_kousin();
         return 0;
     default:
         return pf_def_window_proc(w, msg, wParam, lParam);

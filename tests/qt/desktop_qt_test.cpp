@@ -4,7 +4,7 @@
 // lost, the save dialog's empty name, the window's place across two starts
 // and what a screen reader reads.
 #include "board/ban.h"
-#include "board/move.h"
+#include "play/move.h"
 #include "display/display.h"
 #include "game/game.h"
 #include "platform/desktop.h"

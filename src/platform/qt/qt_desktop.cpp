@@ -237,6 +237,12 @@ void pf_get_window_place(PWnd w, PRect* r) {
     *r = PRect{0, 0, 0, 0};
     QWidget* top = qt_widget(w);
     if (!top) return;
+    // Maximised or full screen, the place to come back to is the one before.
+    if (top->isMaximized() || top->isFullScreen()) {
+        const QRect g = top->normalGeometry();
+        if (g.isValid()) *r = PRect{g.x(), g.y(), g.right() + 1, g.bottom() + 1};
+        return;
+    }
     const QPoint at = top->pos();
     *r = PRect{at.x(), at.y(), at.x() + top->width(), at.y() + top->height()};
 }
