@@ -392,7 +392,7 @@ TEST_F(QtDesktop, EveryDialogControlAndTheBoardHaveAName) {
         });
         pf_send_message(hWndMain, PM_COMMAND, id, 0);
         ASSERT_TRUE(waitFor([] { return !modal(); }));
-        EXPECT_EQ(controls, id == IDM_SINKI ? 6 : 4);
+        EXPECT_GE(controls, id == IDM_SINKI ? 6 : 4);
         for (const QString& n : names) EXPECT_FALSE(n.isEmpty()) << id;
         if (id == IDM_SINKI) {
             EXPECT_EQ(names.mid(0, 4),

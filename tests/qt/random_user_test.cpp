@@ -134,7 +134,12 @@ struct User {
         // A question (replacing a file): either answer.
         if (!b) b = box->button(chance(50) ? QMessageBox::Yes : QMessageBox::No);
         if (!b) b = box->button(QMessageBox::Yes);
-        // The question about unsaved moves: any of its three answers.
+        // The question about unsaved moves: any of its three answers (in
+        // script mode the moves are dropped).
+        if (!b && script) {
+            answerBox(box);
+            return;
+        }
         if (!b && !box->buttons().isEmpty())
             b = box->buttons()[pick(static_cast<int>(box->buttons().size()))];
         if (g_verbose) std::fprintf(stderr, "  box: %s\n", t.toUtf8().constData());
