@@ -377,8 +377,11 @@ TEST(Gtp, HostileCommandsAreRefusedAndChangeNothing) {
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     const std::string dir = tmpl;
     const std::string zero = dir + "/zero.kf1", colour0 = dir + "/c0.kf1";
-    const std::string bigKomi = dir + "/komi.kf1";
+    const std::string bigKomi = dir + "/komi.kf1", suicide = dir + "/suicide.kf1";
+    const std::string pipe = dir + "/pipe.kf1", sgfPipe = dir + "/pipe.sgf";
     ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo(sgfPipe.c_str(), 0644), 0);
     {
         std::string kf = "\r\n\r\n 9   2  0\r\n";
         for (int x = 0; x <= 10; x++) {
@@ -390,7 +393,9 @@ TEST(Gtp, HostileCommandsAreRefusedAndChangeNothing) {
         kf += " 1  5, 5   0\r\n 0  6, 6   0\r\n";
         for (auto [path, text] :
              {std::pair{colour0, kf},
-              std::pair{bigKomi, "\r\n\r\n 9   1 -2147483648\r\n" + board + " 1  5, 5   0\r\n"}}) {
+              std::pair{bigKomi, "\r\n\r\n 9   1 -2147483648\r\n" + board + " 1  5, 5   0\r\n"},
+              std::pair{suicide, "\r\n\r\n 9   3  0\r\n" + board +
+                                     " 1  1, 2   0\r\n 1  2, 1   0\r\n 2  1, 1   0\r\n"}}) {
             FILE* f = std::fopen(path.c_str(), "wb");
             ASSERT_NE(f, nullptr);
             std::fputs(text.c_str(), f);
@@ -456,7 +461,7 @@ TEST(Gtp, HostileCommandsAreRefusedAndChangeNothing) {
     struct Case {
         const char* name;
         std::string command;
-        const char* answer; // the whole answer, or its start when it ends in '*'
+        std::string answer; // the whole answer, or its start when it ends in '*'
         const char* counts; // igo_counts after an accepted command
     } cases[] = {
         {"a refused play", "play b E5", "? illegal move", nullptr},
@@ -469,6 +474,12 @@ TEST(Gtp, HostileCommandsAreRefusedAndChangeNothing) {
         {"komi past the limit once rounded", "komi 1000.05", "? komi out of range", nullptr},
         {"komi of twenty digits", "komi -99999999999999999999", "? komi out of range", nullptr},
         {"a record whose komi overflows", "igo_load " + bigKomi, "? *", nullptr},
+        {"a record with a suicide", "igo_load " + suicide,
+         "? ファイルを読み込めません。 17行目: 3手目 (1,1): 自殺手は打てません。", nullptr},
+        {"a save to a named pipe without a reader", "igo_save " + pipe,
+         "? ファイルに書き込めません。 ファイルではありません*", nullptr},
+        {"printsgf to a named pipe without a reader", "printsgf " + sgfPipe,
+         "? cannot write " + sgfPipe + ": not a regular file", nullptr},
         {"a point without digits", "komi 6.", "? syntax error", nullptr},
         {"a sign on a time", "time_left b +5 0", "? syntax error", nullptr},
         {"a leading zero on a level", "igo_level b 02", "? syntax error", nullptr},
