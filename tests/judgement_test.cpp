@@ -8,6 +8,7 @@
 #include "board/legality.h"
 #include "play/move.h"
 #include "display/display.h"
+#include "game/engine_list.h"
 #include "game/game.h"
 #include "platform/headless/headless.h"
 #include "records/records.h"
@@ -396,6 +397,62 @@ TEST_F(Judgement, TheRecordKeepsTheLastCount) {
     std::remove(sgf.c_str());
     std::remove(kf1.c_str());
     rmdir(dir);
+}
+
+// The dead stones asked of GNU Go: only the invaders, where the program's
+// own judgement lifts every stone; the players may still correct them.
+TEST_F(Judgement, AnEngineMarksTheDeadStones) {
+    std::vector<std::string> boxes;
+    headless_on_message_box([&boxes](const char* text, const char*, int) {
+        boxes.push_back(text);
+        return 1;
+    });
+    const std::vector<EngineEntry> kept = engineList;
+    const std::string gnugo =
+        access("/usr/games/gnugo", X_OK) == 0 ? "/usr/games/gnugo" : std::string("gnugo");
+    engineList = {{"GNU Go", gnugo + " --mode gtp --level 1"}};
+    komi = 65;
+    walls();
+    play({{8, 5}, {2, 5}});
+    EXPECT_EQ(engine_sini_hantei(), 0); // no judgement yet
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], "先に終局判定をして下さい。");
+    judge();
+    ASSERT_EQ(lifted(), 20);
+    boxes.clear();
+    ASSERT_EQ(engine_sini_hantei(), 1) << (boxes.empty() ? "" : boxes[0]);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(lifted(), 2);
+    EXPECT_EQ(Ban[2][5].iro, 0);
+    EXPECT_EQ(Ban[8][5].iro, 0);
+    EXPECT_EQ(Ban[4][5].iro, 1);
+    EXPECT_EQ(hyouka, 65);
+    EXPECT_NE(panel().find("白 6目半勝ち"), std::string::npos) << panel();
+    click(2, 5); // and the players correct it
+    EXPECT_EQ(Ban[2][5].iro, 2);
+    EXPECT_EQ(tesuu, 20);
+
+    // Without an engine, or with one that does not start: a message, the
+    // marking as it was.
+    struct Case {
+        std::vector<EngineEntry> list;
+        const char* message;
+    } cases[] = {
+        {{}, "死に石を判定するエンジンが登録されていません。"},
+        {{{"無い", "/nonexistent/engine --mode gtp"}}, "/nonexistent/engine"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        engineList = c.list;
+        boxes.clear();
+        EXPECT_EQ(engine_sini_hantei(), 0);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find(c.message), std::string::npos) << boxes[0];
+        EXPECT_EQ(Ban[2][5].iro, 2);
+        EXPECT_EQ(lifted(), 1);
+    }
+    engineList = kept;
+    headless_on_message_box(nullptr);
 }
 
 } // namespace

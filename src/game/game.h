@@ -132,6 +132,10 @@ int sini_mark_set(const i8 sini[BAN_DIM][BAN_DIM]);
 int hantei_modosu();
 // A left click in the counting state.
 void seiti_click(long position);
+// "エンジンで死に石を判定": in the counting state, the dead stones of the
+// engine of the game (else the first of the engine list) become the marking;
+// 0 with a message when there is no judgement, no engine or no answer.
+int engine_sini_hantei();
 
 // Record stepping and replay.
 // One step through the record: direction 1 forward, 0 back.

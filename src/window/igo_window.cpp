@@ -143,6 +143,9 @@ void command(int id) {
     case IDM_TOURYOU:
         touryou_menu();
         break;
+    case IDM_ENGINE_SINI:
+        engine_sini_hantei();
+        break;
     case IDM_EXIT:
         if (!nothing_lost()) break;
         closeAsked = true;

@@ -19,6 +19,7 @@ const PMenuItem igoMenu[] = {
     {PMENU_SEPARATOR, nullptr, 0},
     {PMENU_ITEM, "終局判定(&X)", IDM_HANTEI},
     {PMENU_ITEM, "投了(&T)", IDM_TOURYOU},
+    {PMENU_ITEM, "エンジンで死に石を判定", IDM_ENGINE_SINI},
     {PMENU_SEPARATOR, nullptr, 0},
     {PMENU_ITEM, "終了(&Q)", IDM_EXIT},
     {PMENU_END, nullptr, 0},

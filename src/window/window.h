@@ -47,6 +47,7 @@ enum {
     IDM_TOURYOU = 32905,
     IDM_JOUHOU = 32906, // "対局情報(&I)..."
     IDD_TAIKYOKU_JOUHOU = 132,
+    IDM_ENGINE_SINI = 32907, // "エンジンで死に石を判定"
 };
 
 // Buttons of the control windows.

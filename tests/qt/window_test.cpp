@@ -140,7 +140,8 @@ TEST_F(QtWindow, OpensWithTitleMenuAndHiddenControls) {
         first << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(first,
               QStringList({qs("新規対局(&N)"), qs("継続対局(&R)"), qs("対局相手の登録(&E)..."), "-",
-                           qs("終局判定(&X)"), qs("投了(&T)"), "-", qs("終了(&Q)")}));
+                           qs("終局判定(&X)"), qs("投了(&T)"), qs("エンジンで死に石を判定"), "-",
+                           qs("終了(&Q)")}));
     QMenu* file = bar->actions()[1]->menu();
     ASSERT_EQ(file->actions().size(), 4);
     EXPECT_TRUE(file->actions()[2]->isSeparator());
