@@ -989,6 +989,16 @@ TEST_F(Records, OldTemporaryFilesOfKilledSavesAreRemoved) {
     EXPECT_EQ(access(path("x.igo-save-CCCCCC").c_str(), F_OK), 0); // not our names
     EXPECT_EQ(access(path(".igo-save-DDDDDDD").c_str(), F_OK), 0);
     EXPECT_EQ(access(path(".igo-save-EEEEEE").c_str(), F_OK), 0); // a folder
+    // A file named without its folder is saved into the current one.
+    write_bytes(path(".igo-save-FFFFFF"), "half");
+    const struct timeval old[2] = {{twoDays, 0}, {twoDays, 0}};
+    ASSERT_EQ(utimes(path(".igo-save-FFFFFF").c_str(), old), 0);
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    save("here.kf1", 2);
+    EXPECT_NE(access(".igo-save-FFFFFF", F_OK), 0);
+    ASSERT_EQ(chdir(cwd), 0);
 }
 
 } // namespace

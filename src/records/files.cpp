@@ -312,7 +312,10 @@ constexpr int TMP_PREFIX_LEN = 10;
 // again.  Only names of our own pattern, regular files of this user.
 void remove_old_temporaries(const char* path, int dirLen) {
     char folder[FILE_NAME_MAX + 32];
-    std::snprintf(folder, sizeof folder, "%.*s", dirLen, dirLen ? path : "./");
+    if (dirLen > 0)
+        std::snprintf(folder, sizeof folder, "%.*s", dirLen, path);
+    else
+        std::snprintf(folder, sizeof folder, ".");
     DIR* d = opendir(folder);
     if (!d) return;
     const time_t dayAgo = time(nullptr) - 24 * 60 * 60;
