@@ -447,6 +447,41 @@ TEST_F(Sgf, WhatIsNotShownIsSaidAndNotOverwrittenSilently) {
     EXPECT_TRUE(boxes.empty()) << texts();
 }
 
+// A file without CA in another charset than UTF-8: the detector's guess
+// among the charsets of Go records; a guess of none keeps Shift-JIS.  A
+// trail byte that is a backslash or a bracket stays inside its character.
+TEST_F(Sgf, CharsetsWithoutCaAreDetected) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char *kuro, *siro, *comment;
+    } cases[] = {
+        {"EUC-KR", "(;SZ[19]PB[\xc0\xcc\xbc\xbc\xb5\xb9]PW[\xb9\xda\xc1\xa4\xc8\xaf];B[pd];W[dp])",
+         "이세돌", "박정환", ""},
+        {"GBK",
+         "(;SZ[19]PB[\xb9\xc5\xc1\xa6]PW[\xbf\xc2\xbd\xe0]C[\xb5\xda\xd2\xbb\xbe\xd6 "
+         "\xba\xda\xc6\xe5\xd6\xd0\xc5\xcc\xca\xa4];B[pd];W[dp])",
+         "古力", "柯洁", "第一局 黑棋中盘胜"},
+        {"GBK named by CA, a trail byte that is a backslash",
+         "(;CA[GBK]PB[\xb9\xc5\x81\x5c]PW[\xbf\xc2\xbd\xe0])", "古乗", "柯洁", ""},
+        {"Big5 named by CA", "(;CA[Big5]PB[\xa9P\xabT\xbe\xb1]PW[\xaaL\xae\xfc\xaep])", "周俊勳",
+         "林海峰", ""},
+        {"EUC-KR named by CA", "(;CA[EUC-KR]PB[\xc0\xcc\xbc\xbc\xb5\xb9])", "이세돌", "", ""},
+        {"too short to tell: Shift-JIS", "(;PB[\x8d\x95]PW[\x83\x5c])", "黒", "ソ", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_bytes(path("c.sgf"), c.text);
+        ASSERT_EQ(load(path("c.sgf")), 1) << texts();
+        char name[NAME_UTF8_MAX];
+        name_utf8(1, name, sizeof name);
+        EXPECT_STREQ(name, c.kuro);
+        name_utf8(2, name, sizeof name);
+        EXPECT_STREQ(name, c.siro);
+        EXPECT_STREQ(komento(0), c.comment);
+    }
+}
+
 // Names as the file has them: kept whole in UTF-8 beside the 20 Shift-JIS
 // bytes, written back to SGF unchanged; a .kf1 save says which name loses
 // what, and a name that fits loses nothing and says nothing.

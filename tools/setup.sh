@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-translations-l10n fonts-ipafont-mincho fonts-ipafont-gothic python3 gnugo
-          clang clang-format desktop-file-utils appstream)
+          clang clang-format desktop-file-utils appstream libuchardet-dev nodejs)
 
 installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
@@ -73,6 +73,9 @@ if [ "${1:-}" = "--packages" ]; then
 fi
 
 install_missing "${packages[@]}" || exit 1
+# npm for the SGF round trip through a JavaScript parser; a Node.js that
+# brings its own npm needs no package of it.
+command -v npm >/dev/null 2>&1 || install_missing npm || exit 1
 
 # The fuzzer's runtime belongs to the clang release installed, and its package
 # is named by clang's major version.  Without it only the fuzz test is skipped.

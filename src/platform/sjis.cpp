@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
+#include <uchardet/uchardet.h>
 
 namespace {
 
@@ -126,4 +127,26 @@ int sjis_lost(const char* in, size_t maxBytes, char* lost, size_t cap) {
         i += n;
     }
     return count;
+}
+
+const char* charset_guess(const char* bytes, size_t n, int& dbcs) {
+    dbcs = 0;
+    uchardet_t u = uchardet_new();
+    if (!u) return "";
+    const char* name = "";
+    if (uchardet_handle_data(u, bytes, n) == 0) {
+        uchardet_data_end(u);
+        const char* g = uchardet_get_charset(u);
+        static const struct {
+            const char* guess;
+            const char* charset;
+            int dbcs;
+        } known[] = {{"UTF-8", "UTF-8", 0},     {"SHIFT_JIS", "CP932", 1}, {"EUC-JP", "EUC-JP", 0},
+                     {"GB18030", "GB18030", 2}, {"GB2312", "GB18030", 2},  {"GBK", "GB18030", 2},
+                     {"EUC-KR", "CP949", 0},    {"UHC", "CP949", 0},       {"BIG5", "BIG5", 2}};
+        for (const auto& k : known)
+            if (g && std::strcmp(g, k.guess) == 0) name = k.charset, dbcs = k.dbcs;
+    }
+    uchardet_delete(u);
+    return name;
 }

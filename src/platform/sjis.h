@@ -22,6 +22,11 @@ size_t sjis_fit(const char* s, size_t maxBytes);
 long text_to_utf8(const char* charset, const char* in, char* out, size_t cap);
 // True when iconv knows the charset by that name.
 bool charset_known(const char* charset);
+// The charset a detector guesses for the bytes, by its name as iconv knows
+// it, and whether it is one whose second byte may be any ASCII character
+// (dbcs 1 Shift-JIS, 2 GBK, GB18030 and Big5, 0 the others); "" when the
+// guess is none of UTF-8, Shift-JIS, EUC-JP, GB18030, EUC-KR and Big5.
+const char* charset_guess(const char* bytes, size_t n, int& dbcs);
 
 // Room for a name kept in UTF-8 as a file had it, terminator included.
 constexpr size_t NAME_UTF8_MAX = 256;

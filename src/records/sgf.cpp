@@ -35,7 +35,7 @@ struct Parser {
     const unsigned char* p;
     const unsigned char* end;
     int line;
-    bool sjis; // a Shift-JIS lead byte takes the next byte with it
+    int dbcs; // a lead byte takes the next byte with it: 1 Shift-JIS, 2 GBK and Big5
     int arenaUsed;
 };
 
@@ -51,6 +51,11 @@ bool fail(const char* fmt, ...) {
 
 bool syntax(const Parser& ps, const char* what) {
     return fail("%d行目: SGF の書式が壊れています（%s）。", ps.line, what);
+}
+
+bool dbcs_lead(int dbcs, int c) {
+    if (dbcs == 2) return c >= 0x81 && c <= 0xfe;
+    return sjis_lead(static_cast<unsigned char>(c));
 }
 
 bool at_end(const Parser& ps) {
@@ -118,7 +123,7 @@ bool value(Parser& ps, bool keep, int& off, int& len) {
                 continue;
             }
         }
-        if (ps.sjis && sjis_lead(static_cast<unsigned char>(c)) && !at_end(ps)) {
+        if (ps.dbcs && dbcs_lead(ps.dbcs, c) && !at_end(ps)) {
             if (keep) out[n++] = static_cast<char>(c);
             c = next(ps);
         }
@@ -194,9 +199,9 @@ bool skip_tree(Parser& ps) {
 
 // The first game tree: its main line is the first variation at every fork.
 // No recursion: a file of deeply nested variations must not use up the stack.
-bool parse(bool sjis) {
+bool parse(int dbcs) {
     Parser ps{reinterpret_cast<const unsigned char*>(fileText),
-              reinterpret_cast<const unsigned char*>(fileText) + std::strlen(fileText), 1, sjis, 0};
+              reinterpret_cast<const unsigned char*>(fileText) + std::strlen(fileText), 1, dbcs, 0};
     propKazu = 0;
     nodeKazu = 0;
     henkaSeen = kigouSeen = false;
@@ -270,8 +275,9 @@ bool valid_utf8(const unsigned char* s, size_t n) {
 }
 
 // The charset an SGF CA value names, as iconv calls it; Shift-JIS in all its
-// names is read as CP932, of which it is a part.
-const char* charset_of(const char* ca, bool& sjis) {
+// names is read as CP932, of which it is a part, EUC-KR as CP949 and the
+// Chinese GB charsets as GB18030, for the same reason.
+const char* charset_of(const char* ca, int& dbcs) {
     char k[64];
     int n = 0;
     for (const char* p = ca; *p && n < 63; p++) {
@@ -281,11 +287,18 @@ const char* charset_of(const char* ca, bool& sjis) {
         k[n++] = c;
     }
     k[n] = 0;
-    sjis = false;
+    dbcs = 0;
     static const char* const sjisNames[] = {"shiftjis", "sjis",  "cp932", "windows31j",
                                             "mskanji",  "xsjis", "ms932"};
     for (const char* s : sjisNames)
-        if (std::strcmp(k, s) == 0) return sjis = true, "CP932";
+        if (std::strcmp(k, s) == 0) return dbcs = 1, "CP932";
+    static const char* const gbNames[] = {"gb2312", "gbk", "gb18030", "cp936", "euccn"};
+    for (const char* s : gbNames)
+        if (std::strcmp(k, s) == 0) return dbcs = 2, "GB18030";
+    if (std::strcmp(k, "big5") == 0 || std::strcmp(k, "cp950") == 0) return dbcs = 2, "BIG5";
+    if (std::strcmp(k, "big5hkscs") == 0) return dbcs = 2, "BIG5-HKSCS";
+    if (std::strcmp(k, "euckr") == 0 || std::strcmp(k, "cp949") == 0 || std::strcmp(k, "uhc") == 0)
+        return "CP949";
     if (std::strcmp(k, "utf8") == 0) return "UTF-8";
     if (std::strcmp(k, "eucjp") == 0) return "EUC-JP";
     if (std::strcmp(k, "iso88591") == 0 || std::strcmp(k, "latin1") == 0) return "ISO-8859-1";
@@ -466,23 +479,30 @@ bool size_of(const Prop* pr, i32& size) {
     return true;
 }
 
+// The charset of a file without CA that is not UTF-8, as guessed.
+const char* guessCharset = "CP932";
+int guessDbcs = 1;
+int wantedDbcs; // the form the last game() wanted the text parsed in
+
 // The game from the parsed properties.  When the text was parsed in the other
 // form than its charset wants, *reread is set instead (unless reread is null).
-bool game(bool sjisRead, bool* reread) {
+bool game(int dbcsRead, bool* reread) {
     RecordBuf& b = recordBuf;
     // Charset: CA when the file names one, else UTF-8 when the bytes are
-    // UTF-8, else the Shift-JIS of older Japanese files.
+    // UTF-8, else the detector's guess, else the Shift-JIS of older
+    // Japanese files.
     const size_t n = std::strlen(fileText);
     const bool utf8 = valid_utf8(reinterpret_cast<const unsigned char*>(fileText), n);
     const Prop* ca = root_prop("CA");
-    bool sjis = !utf8;
-    const char* charset = utf8 ? "UTF-8" : "CP932";
+    int dbcs = utf8 ? 0 : guessDbcs;
+    const char* charset = utf8 ? "UTF-8" : guessCharset;
     if (ca) {
-        bool s;
-        const char* named = charset_of(val(*ca), s);
-        if (charset_known(named)) charset = named, sjis = s;
+        int d;
+        const char* named = charset_of(val(*ca), d);
+        if (charset_known(named)) charset = named, dbcs = d;
     }
-    if (reread && sjis != sjisRead) return *reread = true, false;
+    wantedDbcs = dbcs;
+    if (reread && dbcs != dbcsRead) return *reread = true, false;
 
     const Prop* gm = root_prop("GM");
     if (gm && std::strcmp(val(*gm), "1") != 0)
@@ -644,22 +664,33 @@ int read_sgf_text(const char* text, size_t len) {
     // A NUL ends the text, as it ends any text value.
     std::memcpy(fileText, text, len);
     fileText[len] = 0;
-    // The brackets are found in the plain form first; a Shift-JIS text may
-    // hide a "]" or a backslash in the second byte of a character, so a file
-    // in Shift-JIS is parsed again its way.
-    bool reread = false;
-    if (parse(false)) {
-        if (game(false, &reread)) return 1;
-        if (!reread) return 0;
-        return parse(true) && game(true, nullptr) ? 1 : 0;
+    // Without CA and UTF-8, the detector's guess; a guess of none of the
+    // charsets of Go records keeps the Shift-JIS of older Japanese files.
+    guessCharset = "CP932";
+    guessDbcs = 1;
+    const bool utf8 =
+        valid_utf8(reinterpret_cast<const unsigned char*>(fileText), std::strlen(fileText));
+    if (!utf8) {
+        int d;
+        const char* g = charset_guess(fileText, std::strlen(fileText), d);
+        if (g[0] && std::strcmp(g, "UTF-8") != 0) guessCharset = g, guessDbcs = d;
     }
-    if (valid_utf8(reinterpret_cast<const unsigned char*>(fileText), std::strlen(fileText)))
-        return 0;
+    // The brackets are found in the plain form first; a Shift-JIS, GBK or
+    // Big5 text may hide a "]" or a backslash in the second byte of a
+    // character, so such a file is parsed again its way.
+    bool reread = false;
+    if (parse(0)) {
+        if (game(0, &reread)) return 1;
+        if (!reread) return 0;
+        const int d = wantedDbcs;
+        return parse(d) && game(d, nullptr) ? 1 : 0;
+    }
+    if (utf8 || guessDbcs == 0) return 0;
     char plainMsg[sizeof recordBuf.msg];
     std::memcpy(plainMsg, recordBuf.msg, sizeof plainMsg);
-    if (!parse(true)) return 0;
-    if (game(true, &reread)) return 1;
-    // Not Shift-JIS after all: the plain form's error stands.
+    if (!parse(guessDbcs)) return 0;
+    if (game(guessDbcs, &reread)) return 1;
+    // Not that charset after all: the plain form's error stands.
     if (reread) std::memcpy(recordBuf.msg, plainMsg, sizeof plainMsg);
     return 0;
 }

@@ -22,7 +22,8 @@ if ! clang++ -x c++ -fsanitize=fuzzer -o "$out/probe" - <<<"$probe" >/dev/null 2
   echo "clang++ has no fuzzer runtime (libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev): fuzzing skipped"
   exit 0
 fi
-flags=(-std=c++17 -g -O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -I"$src/src")
+flags=(-std=c++17 -g -O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -I"$src/src"
+       $(pkg-config --cflags uchardet))
 
 # The game, once, as objects the targets share.
 mapfile -t game < <(cd "$src" && ls src/board/*.cpp src/tactics/*.cpp src/analysis/*.cpp src/play/*.cpp \
@@ -36,7 +37,7 @@ if [ ! -f "$stamp" ] || [ -n "$(find "$src/src" "$src/tests/fuzz" -newer "$stamp
     sh "$out" {} "$src" "${flags[@]}" -fsanitize=fuzzer-no-link
   for target in yomi_fuzz yomikomi_fuzz sgf_fuzz; do
     clang++ "${flags[@]}" -fsanitize=fuzzer "$src/tests/fuzz/$target.cpp" "$out"/obj/*.o \
-      -o "$out/$target"
+      $(pkg-config --libs uchardet) -o "$out/$target"
   done
   touch "$stamp"
 fi
