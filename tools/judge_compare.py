@@ -159,7 +159,7 @@ def main():
     args = ap.parse_args()
 
     figures = dict(games=0, same_dead=0, same_score_unmarked=0, same_score_marked=0, clear=0,
-                   clear_same=0, both=0, both_same=0)
+                   clear_same=0, both=0, both_same=0, same_score_old=0)
     examples = {"dead": [], "unmarked": [], "marked": [], "gnugo": [], "clear": []}
     levels = [(b, w) for b in (1, 2, 3) for w in (1, 2, 3)]
     failed = False
@@ -178,6 +178,21 @@ def main():
             g_score = gnugo.send("final_score")
             i_dead = vertices(igo.send("final_status_list dead"))
             i_score = igo.send("final_score")
+            # The count with the analysis' territory and the dead stones as
+            # prisoners alone, without the territory counted again.
+            c = igo.send("igo_counts").split()
+            v = {c[k]: [int(t) for t in c[k + 1:k + 3]] for k in (6, 9, 12)}
+            komi10 = round(float(args.komi) * 10)
+            old = (v["ziKazu"][1] - v["agehama"][0] - v["siniKazu"][1]) * 10 - (
+                (v["ziKazu"][0] - v["agehama"][1] - v["siniKazu"][0]) * 10 - komi10)
+            o_score = "0" if old == 0 else "%s+%s" % ("W" if old > 0 else "B",
+                                                     ("%d" % (abs(old) // 10)) if abs(old) % 10 == 0
+                                                     else "%.1f" % (abs(old) / 10))
+            figures["same_score_old"] += o_score == g_score
+            per = figures.setdefault(size, [0, 0, 0, 0])
+            per[0] += 1
+            per[1] += i_dead == g_dead
+            per[2] += i_score == g_score
             igo.send("igo_mark_dead " + " ".join(sorted(g_dead)))
             m_score = igo.send("final_score")
             dame = vertices(igo.send("final_status_list dame"))
@@ -230,6 +245,12 @@ def main():
     print("games: %d" % g)
     print("dead stones as GNU Go's: %d of %d" % (figures["same_dead"], g))
     print("final_score as GNU Go's, unmarked: %d of %d" % (figures["same_score_unmarked"], g))
+    print("  the count without the region rule (the analysis' territory): %d of %d" % (
+        figures["same_score_old"], g))
+    for size in sorted(k for k in figures if isinstance(k, int)):
+        per = figures[size]
+        print("  %d lines: %d games, dead stones as GNU Go's %d, final_score as GNU Go's %d" % (
+            size, per[0], per[1], per[2]))
     print("final_score as GNU Go's, GNU Go's dead marked: %d of %d" % (
         figures["same_score_marked"], g))
     print("clear positions: %d, equal there: %d" % (figures["clear"], figures["clear_same"]))
