@@ -1,8 +1,8 @@
 #include "records/jouhou.h"
 #include <cstring>
 
-const char* const jouhouId[JOUHOU_KAZU] = {"DT", "RU", "EV", "PC", "GN", "BR",
-                                           "WR", "KM", "HA", "GC", "SO", "US"};
+const char* const jouhouId[JOUHOU_KAZU] = {"DT", "RU", "EV", "PC", "GN", "BR", "WR",
+                                           "KM", "HA", "GC", "SO", "US", "PL"};
 KifuJouhou kifuJouhou;
 
 void jouhou_clear(KifuJouhou& j) {

@@ -5,8 +5,8 @@
 #include "board/ban.h"
 
 // The root properties kept, in the order the writer writes them.
-constexpr int JOUHOU_KAZU = 12;
-extern const char* const jouhouId[JOUHOU_KAZU]; // DT RU EV PC GN BR WR KM HA GC SO US
+constexpr int JOUHOU_KAZU = 13;
+extern const char* const jouhouId[JOUHOU_KAZU]; // DT RU EV PC GN BR WR KM HA GC SO US PL
 constexpr int JOUHOU_BYTES = 2048;
 constexpr int KOMENTO_BYTES = 1 << 18;
 

@@ -11,6 +11,8 @@ expected answer after a command:
     #+ each further line
     igo_counts
     #~ = tesuu 3 .*      (a one-line answer matching a regular expression)
+    list_commands
+    #=                   (a success, whatever the answer holds)
 
 '#! repeat N COMMAND' sends COMMAND N times and expects success each time.
 Usage: check_gtp.py ENGINE FILE...
@@ -61,7 +63,11 @@ def run(engine, path):
             continue
         expected = None
         pattern = None
-        if i < len(lines) and lines[i].startswith("#~ "):
+        success = False
+        if i < len(lines) and lines[i].rstrip() == "#=":
+            success = True
+            i += 1
+        elif i < len(lines) and lines[i].startswith("#~ "):
             pattern = lines[i][3:]
             i += 1
         elif i < len(lines) and lines[i].startswith("#?"):
@@ -71,6 +77,11 @@ def run(engine, path):
                 expected.append(lines[i][3:] if lines[i].startswith("#+ ") else lines[i][2:])
                 i += 1
         got = answer(proc, line)
+        if success:
+            checked += 1
+            if not got or not got[0].startswith("="):
+                failures += 1
+                print("%s:%d: %s\n  expected a success\n  got: %r" % (path, i, line, got))
         if pattern is not None:
             checked += 1
             if len(got) != 1 or not re.fullmatch(pattern, got[0]):
