@@ -1649,7 +1649,8 @@ void pf_text_out(PDC dc, int x, int y, const char* text) {
         if (twice) p.drawText(QPoint(x + 1, y + fm.ascent()), s);
     } else {
         // Larger than the layout: the font's outlines at the device size,
-        // smoothed, on the layout's positions and widths.
+        // smoothed, on the layout's positions and widths (as Qt draws the text
+        // of any widget on a screen of that scale).
         const double scale = static_cast<double>(w->scale) / kUnit;
         const QRect dev = toDevice(box, w->scale);
         QPainter p(&img);
