@@ -554,7 +554,8 @@ TEST(Gtp, PrintsgfReplacesTheFileWholeOrNotAtAll) {
     // Writing stops a little past the old size: the new record is longer.
     struct rlimit was;
     getrlimit(RLIMIT_FSIZE, &was);
-    void (*prev)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    // SIGXFSZ as a program starts with it: it would end the program.
+    void (*prev)(int) = std::signal(SIGXFSZ, SIG_DFL);
     struct rlimit small = was;
     small.rlim_cur = old.size() + 10;
     setrlimit(RLIMIT_FSIZE, &small);

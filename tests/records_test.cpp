@@ -545,7 +545,8 @@ TEST_F(Records, AFailedSaveKeepsTheOldFile) {
     // Writing stops after 200 bytes: the new record is longer.
     struct rlimit was;
     getrlimit(RLIMIT_FSIZE, &was);
-    void (*prev)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    // SIGXFSZ as a program starts with it: it would end the program.
+    void (*prev)(int) = std::signal(SIGXFSZ, SIG_DFL);
     struct rlimit small = was;
     small.rlim_cur = 200;
     setrlimit(RLIMIT_FSIZE, &small);

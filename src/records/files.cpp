@@ -6,6 +6,7 @@
 #include "platform/sjis.h"
 #include "platform/settings.h"
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -303,6 +304,9 @@ namespace {
 // that takes its place once it is whole.
 char hozonTarget[FILE_NAME_MAX + 32], hozonTmp[FILE_NAME_MAX + 32];
 bool hozonViaTemp;
+// While a file is written, a file size limit makes the write fail (EFBIG)
+// instead of ending the program with SIGXFSZ and the game with it.
+void (*hozonXfsz)(int) = SIG_DFL;
 
 constexpr const char* TMP_PREFIX = ".igo-save-";
 constexpr int TMP_PREFIX_LEN = 10;
@@ -361,9 +365,11 @@ FILE* hozon_open(const char* path, int& err) {
         return nullptr;
     }
     hozonViaTemp = exists || !link;
+    hozonXfsz = std::signal(SIGXFSZ, SIG_IGN);
     if (!hozonViaTemp) {
         FILE* f = std::fopen(path, "wb");
         err = errno;
+        if (!f) std::signal(SIGXFSZ, hozonXfsz);
         return f;
     }
     // The temporary name is short, whatever the length of the file's own name.
@@ -375,6 +381,7 @@ FILE* hozon_open(const char* path, int& err) {
     if (fd < 0) {
         // The file itself may be written: it is the folder that says no.
         err = errno == EACCES || errno == EPERM ? HOZON_FOLDER_LOCKED : errno;
+        std::signal(SIGXFSZ, hozonXfsz);
         return nullptr;
     }
     // mkstemp makes the file private; give it the mode the file had, or the
@@ -393,6 +400,7 @@ FILE* hozon_open(const char* path, int& err) {
         err = errno;
         close(fd);
         unlink(hozonTmp);
+        std::signal(SIGXFSZ, hozonXfsz);
     }
     return f;
 }
@@ -405,6 +413,7 @@ int hozon_close(FILE* f, int& err) {
     if (std::fclose(f) != 0 && !bad) bad = true, err = errno;
     if (hozonViaTemp && !bad && std::rename(hozonTmp, hozonTarget) != 0) bad = true, err = errno;
     if (bad && hozonViaTemp) unlink(hozonTmp);
+    std::signal(SIGXFSZ, hozonXfsz);
     return bad ? 0 : 1;
 }
 
