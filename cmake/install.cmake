@@ -39,10 +39,49 @@ if(TARGET igo)
     install(FILES ${CMAKE_BINARY_DIR}/icons/hicolor/${size}x${size}/apps/igo.png
       DESTINATION share/icons/hicolor/${size}x${size}/apps)
   endforeach()
-  install(FILES ${IGO_DATA}/igo.desktop DESTINATION share/applications)
-  install(FILES ${IGO_DATA}/igo.metainfo.xml DESTINATION share/metainfo)
+  # The desktop entry and the AppStream file share the reverse-DNS id.
+  install(FILES ${IGO_DATA}/invalid.gotenmaru.igo.desktop DESTINATION share/applications)
+  install(FILES ${IGO_DATA}/invalid.gotenmaru.igo.metainfo.xml DESTINATION share/metainfo)
   install(FILES ${IGO_DATA}/igo-mime.xml DESTINATION share/mime/packages RENAME igo.xml)
   install(FILES ${CMAKE_BINARY_DIR}/share/igo.6.gz DESTINATION share/man/man6)
+
+  # A tree installed into the user's own data folder ($XDG_DATA_HOME, else
+  # ~/.local/share) registers its file types and menu entry there; any other
+  # prefix is told how.  Packages (DESTDIR) leave it to the system's triggers.
+  install(CODE [[
+    if("$ENV{DESTDIR}" STREQUAL "")
+      set(igo_share "${CMAKE_INSTALL_PREFIX}/share")
+      file(REAL_PATH "${igo_share}" igo_share)
+      set(igo_user "$ENV{XDG_DATA_HOME}")
+      if(NOT igo_user MATCHES "^/" AND NOT "$ENV{HOME}" STREQUAL "")
+        set(igo_user "$ENV{HOME}/.local/share")
+      endif()
+      if(EXISTS "${igo_user}")
+        file(REAL_PATH "${igo_user}" igo_user)
+      endif()
+      if(igo_share STREQUAL igo_user)
+        find_program(igo_update_mime update-mime-database)
+        find_program(igo_update_desktop update-desktop-database)
+        if(igo_update_mime)
+          execute_process(COMMAND ${igo_update_mime} "${igo_share}/mime")
+        endif()
+        if(igo_update_desktop)
+          # Quiet: it warns about the user's own folder when XDG_DATA_HOME is unset.
+          execute_process(COMMAND ${igo_update_desktop} "${igo_share}/applications"
+            OUTPUT_QUIET ERROR_QUIET)
+        endif()
+        message(STATUS "File types and menu entry registered in ${igo_share}")
+      else()
+        message(STATUS "To register the file types and the menu entry of this tree:
+"
+          "   update-mime-database ${igo_share}/mime
+"
+          "   update-desktop-database ${igo_share}/applications
+"
+          " and add ${igo_share} to XDG_DATA_DIRS (a prefix of ~/.local does both itself).")
+      endif()
+    endif()
+  ]])
 endif()
 
 # The Debian package.
@@ -54,12 +93,15 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Go (igo) game with a Japanese interface a
 set(CPACK_PACKAGE_DESCRIPTION
   "碁天丸 plays the board game Go on 9, 13 or 19 lines, with a Japanese\n"
   "interface: a human or one of three rule-based computer players for each\n"
-  "colour, handicaps, take-back and ko, game records (.kf1, .kif) and\n"
-  "positions (.ban), record replay, position editing, a territory overlay\n"
-  "and an end-of-game judgement.\n"
+  "colour, handicaps, take-back and ko, game records (.kf1, .kif and SGF)\n"
+  "and positions (.ban), record replay, position editing, a territory\n"
+  "overlay and an end-of-game judgement.  It remembers its settings and\n"
+  "recent files and can be played from the keyboard alone.\n"
   "\n"
   "igo-gtp offers the same game logic as a Go Text Protocol engine.")
 string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+# MIT, as LICENSE says; data/copyright carries it into the package.
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

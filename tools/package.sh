@@ -12,7 +12,7 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
 install_check=0
 [ "${2:-}" = "--install-check" ] && install_check=1
-"$src/tools/setup.sh" --packages dpkg-dev lintian
+"$src/tools/setup.sh" --packages dpkg-dev lintian appstream desktop-file-utils
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -47,6 +47,19 @@ dpkg-deb -f "$deb" Depends | grep -q 'fonts-ipafont-gothic, fonts-ipafont-mincho
   { echo "the package's dependencies are not the fonts and those of the binaries" >&2; exit 1; }
 [ "$(dpkg-deb -f "$deb" Suggests)" = gnugo ] || { echo "gnugo is not suggested" >&2; exit 1; }
 
+# The desktop entry and the AppStream file as packaged: both valid, without
+# a warning.
+dpkg-deb -x "$deb" "$tmp/deb"
+desktop-file-validate "$tmp/deb/usr/share/applications/invalid.gotenmaru.igo.desktop" ||
+  { echo "desktop-file-validate failed" >&2; exit 1; }
+appstreamcli validate --no-net "$tmp/deb/usr/share/metainfo/invalid.gotenmaru.igo.metainfo.xml" | tee "$tmp/appstream" ||
+  { echo "appstreamcli validate failed" >&2; exit 1; }
+if grep -qE '^(E|W):' "$tmp/appstream"; then
+  echo "appstreamcli found warnings" >&2
+  exit 1
+fi
+echo "desktop entry and AppStream file: valid"
+
 # Errors fail; warnings are shown.  The one seen: the first upload closes no
 # bug, a Debian archive's rule for new packages that does not apply here.
 lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' | tee "$tmp/lintian" || true
@@ -66,7 +79,7 @@ fi
 "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
 dpkg -L igo | while read -r f; do [ -d "$f" ] || echo "$f"; done | sort >"$tmp/owned"
 diff -u "$tmp/packaged" "$tmp/owned"
-grep -q 'application/x-igo-record=igo.desktop' /usr/share/applications/mimeinfo.cache
+grep -q 'application/x-igo-record=invalid.gotenmaru.igo.desktop' /usr/share/applications/mimeinfo.cache
 grep -q 'application/x-igo-position' /usr/share/mime/globs2
 (cd "$tmp" && printf 'boardsize 9\nplay b E5\nigo_save p.ban\nquit\n' | /usr/games/igo-gtp >/dev/null)
 state=$(cd / && QT_QPA_PLATFORM=offscreen IGO_START_CHECK=1 /usr/games/igo "$tmp/p.ban" 2>"$tmp/stderr")
@@ -78,7 +91,7 @@ done <"$tmp/owned"
 for d in /usr/share/igo /usr/share/doc/igo; do
   if [ -e "$d" ]; then echo "left behind: $d" >&2; exit 1; fi
 done
-if grep -q 'x-igo-' /usr/share/mime/globs2 || grep -q 'igo.desktop' /usr/share/applications/mimeinfo.cache; then
+if grep -q 'x-igo-' /usr/share/mime/globs2 || grep -q 'invalid.gotenmaru.igo.desktop' /usr/share/applications/mimeinfo.cache; then
   echo "the desktop's caches still name igo" >&2
   exit 1
 fi

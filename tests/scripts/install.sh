@@ -49,7 +49,7 @@ if [ ! -x "$root/bin/igo" ]; then
 fi
 
 installed share/igo/BAN19.BMP share/igo/ISI9.BMP share/igo/igo.png \
-  share/applications/igo.desktop share/metainfo/igo.metainfo.xml share/mime/packages/igo.xml \
+  share/applications/invalid.gotenmaru.igo.desktop share/metainfo/invalid.gotenmaru.igo.metainfo.xml share/mime/packages/igo.xml \
   share/man/man6/igo.6.gz share/icons/hicolor/16x16/apps/igo.png \
   share/icons/hicolor/256x256/apps/igo.png
 
@@ -119,14 +119,22 @@ expect_igo "0 " "メッセージ: LoadBitmap Error" game.kf1
 mv "$root/share/igo.away" "$root/share/igo"
 
 # ---- the desktop's own checks of the desktop entry, AppStream and file types
-desktop-file-validate "$root/share/applications/igo.desktop" || fail "desktop-file-validate"
-grep -q '^Exec=igo %f$' "$root/share/applications/igo.desktop" || fail "Exec line"
-# AppStream warns that the id "igo" is not a reverse domain name (the program
-# has no domain of its own); anything worse fails.
-appstreamcli validate --no-net "$root/share/metainfo/igo.metainfo.xml" >"$tmp/appstream" || true
-if grep -q '^E:' "$tmp/appstream"; then fail "appstreamcli: $(cat "$tmp/appstream")"; fi
-grep -qE 'Validation was successful|warnings: [0-9]+$' "$tmp/appstream" ||
+desktop=$root/share/applications/invalid.gotenmaru.igo.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+grep -q '^Exec=igo %f$' "$desktop" || fail "Exec line"
+# AppStream: valid without a warning; the id is the desktop entry's.
+appstreamcli validate --no-net "$root/share/metainfo/invalid.gotenmaru.igo.metainfo.xml" >"$tmp/appstream" ||
   fail "appstreamcli: $(cat "$tmp/appstream")"
+if grep -qE '^(E|W):' "$tmp/appstream"; then fail "appstreamcli: $(cat "$tmp/appstream")"; fi
+grep -q '<launchable type="desktop-id">invalid.gotenmaru.igo.desktop</launchable>' \
+  "$root/share/metainfo/invalid.gotenmaru.igo.metainfo.xml" || fail "metainfo launchable"
+grep -q '<project_license>MIT</project_license>' "$root/share/metainfo/invalid.gotenmaru.igo.metainfo.xml" ||
+  fail "metainfo project_license"
+for m in $(sed -n 's/^MimeType=//p' "$desktop" | tr ';' ' '); do
+  grep -q "<mediatype>$m</mediatype>" "$root/share/metainfo/invalid.gotenmaru.igo.metainfo.xml" ||
+    fail "metainfo does not provide $m"
+done
+grep -q '^License: MIT$' "$root/share/doc/igo/copyright" || fail "copyright licence"
 mkdir -p "$tmp/mime/packages"
 cp "$root/share/mime/packages/igo.xml" "$tmp/mime/packages/"
 update-mime-database "$tmp/mime" || fail "update-mime-database"
@@ -138,4 +146,25 @@ for m in igo.6.gz igo-gtp.6.gz; do
   warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -E UTF-8 -l "$root/share/man/man6/$m" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man $m: $warnings"
 done
+
+# ---- a prefix in the user's own data folder registers the file types there
+home=$tmp/home
+mkdir -p "$home"
+env -u XDG_DATA_HOME HOME=$home cmake --install "$build" --prefix "$home/.local" >"$tmp/user-install" ||
+  fail "install into ~/.local: $(cat "$tmp/user-install")"
+grep -q 'File types and menu entry registered' "$tmp/user-install" ||
+  fail "install into ~/.local registered nothing: $(cat "$tmp/user-install")"
+grep -q 'application/x-igo-record:\*.kf1' "$home/.local/share/mime/globs2" ||
+  fail "the user's file types"
+if command -v xdg-mime >/dev/null && command -v gio >/dev/null; then
+  echo x >"$tmp/work/game.kf1"
+  got=$(env -u XDG_DATA_HOME HOME=$home XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "$tmp/work/game.kf1")
+  [ "$got" = application/x-igo-record ] || fail "xdg-mime query filetype game.kf1: $got"
+  got=$(env -u XDG_DATA_HOME HOME=$home XDG_CURRENT_DESKTOP=GNOME xdg-mime query default application/x-igo-record)
+  [ "$got" = invalid.gotenmaru.igo.desktop ] || fail "xdg-mime query default: $got"
+fi
+# Any other prefix says how.
+cmake --install "$build" --prefix "$tmp/elsewhere" >"$tmp/other-install"
+grep -q "update-mime-database $tmp/elsewhere/share/mime" "$tmp/other-install" ||
+  fail "install elsewhere does not say how to register: $(cat "$tmp/other-install")"
 echo "installed tree: all checks passed"

@@ -790,8 +790,8 @@ void pf_init(int* argc, char** argv) {
     if (qtTexts.isEmpty() && qtTexts.load(japanese, QStringLiteral("qtbase"), QStringLiteral("_"),
                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
-    // Lets the desktop match the window to the installed igo.desktop (its icon).
-    QGuiApplication::setDesktopFileName(QStringLiteral("igo"));
+    // Lets the desktop match the window to its installed desktop entry (its icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("invalid.gotenmaru.igo"));
     QFont f(resolveFace("ＭＳ Ｐゴシック"));
     f.setPixelSize(12);
     QApplication::setFont(f);
