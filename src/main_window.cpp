@@ -10,18 +10,19 @@
 
 namespace {
 
-const char* const usage = "使い方: igo [ファイル]\n"
-                          "碁天丸: 囲碁の対局、棋譜の再現、局面の編集をするプログラムです。\n"
-                          "\n"
-                          "ファイルを渡すと、起動してすぐにそのファイルを開きます。\n"
-                          "  棋譜ファイル (.kf1, .kif, .sgf)  メニューの「棋譜読み込み」と同じ\n"
-                          "  盤面ファイル (.ban)              メニューの「局面読み込み」と同じ\n"
-                          "\n"
-                          "設定は $XDG_CONFIG_HOME/igo/igo.conf（既定は ~/.config/igo/igo.conf）に\n"
-                          "保存されます。\n"
-                          "\n"
-                          "  -h, --help     この説明を表示して終わります\n"
-                          "  -V, --version  版を表示して終わります\n";
+const char* const usage =
+    "使い方: igo [ファイル]\n"
+    "碁天丸: 囲碁の対局、棋譜の再現、局面の編集をするプログラムです。\n"
+    "\n"
+    "ファイルを渡すと、起動してすぐにそのファイルを開きます。\n"
+    "  棋譜ファイル (.kf1, .kif, .sgf)  メニューの「棋譜読み込み」と同じ\n"
+    "  盤面ファイル (.ban)              メニューの「局面読み込み」と同じ\n"
+    "\n"
+    "設定は $XDG_CONFIG_HOME/igo/igo.conf（既定は ~/.config/igo/igo.conf）に\n"
+    "保存されます。\n"
+    "\n"
+    "  -h, --help     この説明を表示して終わります\n"
+    "  -V, --version  版を表示して終わります\n";
 
 bool is(const char* arg, const char* a, const char* b) {
     return std::strcmp(arg, a) == 0 || std::strcmp(arg, b) == 0;
