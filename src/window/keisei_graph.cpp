@@ -36,10 +36,6 @@ int takasa(i32 v, int haba) {
     return (zettai(v) * half + haba * 5) / (haba * 10);
 }
 
-void text(PDC dc, int x, int y, const char* s) {
-    pf_text_out(dc, x, y, s);
-}
-
 // "白 5目半優勢" as the panel words the lead.
 void yuusei(char* buf, int cap, i32 v) {
     std::snprintf(buf, static_cast<size_t>(cap), "%s %d目%s優勢", v > 0 ? "白" : "黒",
@@ -83,17 +79,17 @@ void keisei_paint(PWnd w) {
     pf_set_text_color(dc, MOJI);
     char buf[64];
     std::snprintf(buf, sizeof buf, "白%d", haba);
-    text(dc, 4, KEISEI_TOP, buf);
-    text(dc, 4, KEISEI_JIKU - 6, "0");
+    pf_text_out(dc, 4, KEISEI_TOP, buf);
+    pf_text_out(dc, 4, KEISEI_JIKU - 6, "0");
     std::snprintf(buf, sizeof buf, "黒%d", haba);
-    text(dc, 4, KEISEI_BOTTOM - 12, buf);
+    pf_text_out(dc, 4, KEISEI_BOTTOM - 12, buf);
     // Move numbers along the axis, at a step that leaves room for them.
     const int n = te_kazu();
     const int step = n <= 50 ? 10 : n <= 250 ? 50 : 100;
     for (int t = 0; t <= n; t += step) {
         std::snprintf(buf, sizeof buf, "%d", t);
         const int x = keisei_retu(t) + (keisei_retu(t + 1) - keisei_retu(t)) / 2;
-        text(dc, x - pf_text_width(dc, buf) / 2, KEISEI_BOTTOM + 4, buf);
+        pf_text_out(dc, x - pf_text_width(dc, buf) / 2, KEISEI_BOTTOM + 4, buf);
     }
     // The value of the move on the board, or in play of the move clicked.
     const int te = gameMode != 50 && miru >= 0 && miru <= len ? miru : tesuu;
@@ -104,7 +100,7 @@ void keisei_paint(PWnd w) {
     } else {
         std::snprintf(buf, sizeof buf, "%d手目", te);
     }
-    text(dc, KEISEI_LEFT, 5, buf);
+    pf_text_out(dc, KEISEI_LEFT, 5, buf);
     pf_select_font(dc, 0);
     pf_delete_font(font);
     pf_end_paint(w, dc);
