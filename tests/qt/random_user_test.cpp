@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "platform/qt/qt_backend.h"
 #include "qt/wait.h"
+#include "support/session.h"
 #include "window/window.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -412,9 +413,12 @@ TEST(RandomUser, TheWindowSurvivesARandomUser) {
 
     answerer.stop();
     g_event = -1;
+    // What the user switched on stays behind for no later test: the lead
+    // graph's remembered state would open it with every window.
+    keisei_graph_hyouzi(0);
     pf_destroy_window(hWndMain);
     hWndMain = 0;
-    gameMode = 0;
+    reset_session();
     QTest::qWait(5);
     EXPECT_EQ(std::system(("rm -rf '" + std::string(folder) + "'").c_str()), 0);
 }
