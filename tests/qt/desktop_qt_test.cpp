@@ -378,6 +378,31 @@ TEST_F(QtDesktop, TheWindowsPlaceComesBackAtTheNextStart) {
     EXPECT_EQ(top->pos(), at);
 }
 
+// A procedure that only closes its dialog: the controls as the template makes them.
+PParam closingProc(PWnd dlg, int msg, PParam wParam, PParam) {
+    if (msg == PM_COMMAND && (wParam & 0xffff) == 2) pf_end_dialog(dlg, 2);
+    return msg == PM_INITDIALOG || msg == PM_COMMAND;
+}
+
+TEST_F(QtDesktop, EveryListAndEditBoxOfEveryDialogIsNamedByItsLabel) {
+    for (const PDlgTemplate* t :
+         {&sinkiDialog, &keizokuDialog, &aiteDialog, &aboutDialog, &jumpDialog, &jouhouDialog}) {
+        SCOPED_TRACE(t->caption);
+        QStringList unnamed;
+        int controls = 0;
+        whenModal<QDialog>([&](QDialog* d) {
+            for (QWidget* w : d->findChildren<QWidget*>()) {
+                if (!qobject_cast<QListWidget*>(w) && !qobject_cast<QLineEdit*>(w)) continue;
+                controls++;
+                if (accessibleName(w).isEmpty()) unnamed << w->metaObject()->className();
+            }
+            d->reject();
+        });
+        EXPECT_EQ(pf_dialog_box(t, hWndMain, closingProc), 2);
+        EXPECT_EQ(unnamed, QStringList()) << controls << " controls";
+    }
+}
+
 TEST_F(QtDesktop, EveryDialogControlAndTheBoardHaveAName) {
     for (int id : {IDM_SINKI, IDM_KEIZOKU}) {
         QStringList names;
