@@ -8,7 +8,8 @@
 // ---- keys
 // Sent to a window that takes keys (pf_take_keys) while its client area has
 // the keyboard focus: wParam the key, lParam the modifiers held.  Tab and
-// Shift+Tab stay the desktop's (they move the focus).
+// Shift+Tab stay the desktop's (they move the focus), and so does every key
+// with Ctrl or Alt (the menus' shortcuts and mnemonics).
 constexpr int PM_KEYDOWN = 0x100;
 // Keys: a letter as its capital (ASCII), ' ' for Space, or one of these.
 enum {

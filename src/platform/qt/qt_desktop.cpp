@@ -104,11 +104,11 @@ class KeyFilter : public QObject {
             auto* k = static_cast<QKeyEvent*>(e);
             const int key = keyOf(k);
             PWinBase* p = pf_win_base(handle);
+            // Keys with Ctrl or Alt stay the menus' and the desktop's.
+            if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
             if (!key || !p || !p->proc) break;
             int mods = 0;
             if (k->modifiers() & Qt::ShiftModifier) mods |= PKM_SHIFT;
-            if (k->modifiers() & Qt::ControlModifier) mods |= PKM_CTRL;
-            if (k->modifiers() & Qt::AltModifier) mods |= PKM_ALT;
             p->proc(handle, PM_KEYDOWN, key, mods);
             return true;
         }
