@@ -2,7 +2,8 @@
 # Fails when a file under src/ includes a folder above its own.  The house,
 # from the ground floor up: board < tactics < analysis < display < play <
 # engine < records < game < window, gtp.  platform/ may be included from every
-# floor; window/ and gtp/ are the two front ends and do not include each other.
+# floor and itself stands below board/, so it includes none of the floors;
+# window/ and gtp/ are the two front ends and do not include each other.
 # Usage: tools/check_includes.sh [source root]   (default: the repository)
 set -u
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -23,8 +24,7 @@ while IFS= read -r -d '' f; do
     rel=${f#"$root"/src/}
     me=${rel%%/*}
     [ "$me" = "$rel" ] && continue # a file at the top of src/ (the window program's main)
-    a=$(rank "$me")
-    [ "$a" -lt 0 ] && continue # platform/
+    a=$(rank "$me") # -1: platform/, below every floor
     while IFS= read -r to; do
         b=$(rank "$to")
         [ "$b" -lt 0 ] && continue
