@@ -515,4 +515,22 @@ TEST(GtpClientTest, AsksAndAnswers) {
     EXPECT_EQ(gtp_ask(g, "name", answer, 100), -1);
 }
 
+// "gnugo --mode gtp" as an administrator writes it starts GNU Go from
+// /usr/games, where Debian puts it, also when /usr/games is not on PATH.
+TEST(GtpClientTest, ABareNameIsAlsoLookedForInTheGamesFolder) {
+    if (access("/usr/games/gnugo", X_OK) != 0) GTEST_SKIP() << "no /usr/games/gnugo";
+    const char* path = getenv("PATH");
+    const std::string saved = path ? path : "";
+    setenv("PATH", "/nonexistent", 1);
+    GtpClient g;
+    const int started = gtp_start(g, "gnugo --mode gtp --level 1");
+    setenv("PATH", saved.c_str(), 1);
+    ASSERT_EQ(started, 1) << g.failure;
+    std::string answer;
+    EXPECT_EQ(gtp_ask(g, "name", answer, 10000), 1);
+    EXPECT_EQ(answer, "GNU Go");
+    gtp_quit(g);
+    pf_process_reap(2000);
+}
+
 } // namespace

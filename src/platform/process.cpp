@@ -164,7 +164,14 @@ int pf_process_start(PProcess& p, const char* commandLine, std::string& error) {
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF |
                                         POSIX_SPAWN_SETSIGMASK);
     pid_t pid = -1;
-    const int r = posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), environ);
+    int r = posix_spawnp(&pid, argv[0], &actions, &attr, argv.data(), environ);
+    // Debian installs games (GNU Go among them) in /usr/games, which is often
+    // not on PATH: a bare program name not found on PATH is looked for there.
+    if (r == ENOENT && words[0].find('/') == std::string::npos) {
+        const std::string games = "/usr/games/" + words[0];
+        if (access(games.c_str(), X_OK) == 0)
+            r = posix_spawn(&pid, games.c_str(), &actions, &attr, argv.data(), environ);
+    }
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     close_fd(in[0]);
