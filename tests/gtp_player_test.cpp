@@ -139,6 +139,34 @@ TEST_F(Engines, SetUpThenEveryMoveAndTheEnginesMoveOnItsTurn) {
     EXPECT_EQ(ban_check(), 1);
 }
 
+// The engine's stones are drawn as the user's clicked stones are: the same
+// pictures at the same places (its stone, the last-move mark moving on).
+TEST_F(Engines, TheEnginesMoveIsDrawnAsAClickedOne) {
+    auto pictures = [this](bool engine) {
+        if (engine)
+            newGame(0, 0, 0, WHITE_ENGINE, {fake("--moves C3,G7")});
+        else
+            newGame(0, 0, 0, 0, {});
+        headless_clear_log();
+        click(5, 5);
+        if (engine)
+            EXPECT_TRUE(movesUntil(2));
+        else
+            click(3, 7);
+        click(4, 4);
+        if (engine)
+            EXPECT_TRUE(movesUntil(4));
+        else
+            click(7, 3);
+        EXPECT_EQ(tesuu, 4);
+        headless_flush_paints();
+        return headless_log_lines("image ");
+    };
+    const std::vector<std::string> clicked = pictures(false);
+    EXPECT_EQ(pictures(true), clicked);
+    EXPECT_TRUE(boxes.empty());
+}
+
 TEST_F(Engines, HandicapStonesAndARecordAlreadyPlayed) {
     struct Case {
         const char* flags;

@@ -250,6 +250,9 @@ int engine_move(int c, const std::string& answer) {
         return 0;
     }
     side[c].known.push_back({x, y, c});
+    // As a click does: the painter of the new stone and its mark reads teX/teY.
+    teX = x;
+    teY = y;
     hdcMain = pf_get_dc(hWndMain);
     te_utu(x, y, c);
     pf_release_dc(hWndMain, hdcMain);
