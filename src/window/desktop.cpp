@@ -178,6 +178,7 @@ void desktop_start() {
         window_place_restore();
         keep_int("view/territory", zihyouziMode, 0, 1);
         keep_int("view/coordinates", zahyou_F, 0, 1);
+        keep_int("view/moveNumbers", tejun_F, 0, 1);
         keep_int("newgame/black", kuroSel, 0, 3);
         keep_int("newgame/white", siroSel, 0, 3);
         keep_int("newgame/board", banSel, 0, 2);
@@ -288,6 +289,7 @@ void switches_save() {
     if (!remembering()) return;
     pf_settings_set_int("view/territory", zihyouziMode ? 1 : 0);
     pf_settings_set_int("view/coordinates", zahyou_F ? 1 : 0);
+    pf_settings_set_int("view/moveNumbers", tejun_F ? 1 : 0);
     pf_settings_sync();
 }
 

@@ -48,8 +48,10 @@ int CreateMainWindow(int instance, const char* className) {
     desktop_start();
     pf_show_window(hWndMain, 1);
     pf_update_window(hWndMain);
-    // The lead graph opens again if it was open when the program last ended.
-    if (pf_settings_get_int("review/graph", 0) == 1) keisei_graph_hyouzi(1);
+    // The lead graph opens again if it was open when the program last
+    // ended; the window remembers it only when the settings live in a file.
+    if (!pf_settings_path().empty() && pf_settings_get_int("review/graph", 0) == 1)
+        keisei_graph_hyouzi(1);
     return 1;
 }
 
@@ -223,10 +225,12 @@ void command(int id) {
     case IDM_TEJUN_ON:
         tejun_F = 1;
         tejunOUT();
+        switches_save();
         break;
     case IDM_TEJUN_OFF:
         tejun_F = 0;
         pf_invalidate(hWndMain, 1);
+        switches_save();
         break;
     case IDM_TAIKYOKU_AITE:
         if (pf_dialog_box(&aiteDialog, hWndMain, AITEDlgProc) == -1)

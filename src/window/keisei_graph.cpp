@@ -106,7 +106,10 @@ void keisei_paint(PWnd w) {
     pf_end_paint(w, dc);
 }
 
+// Kept only where the settings live in a file: a store in memory (tests,
+// tools) starts every window afresh.
 void kiroku_hyouzi(int show) {
+    if (pf_settings_path().empty()) return;
     pf_settings_set_int("review/graph", show);
     pf_settings_sync();
 }

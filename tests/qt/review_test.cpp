@@ -43,9 +43,11 @@ struct QtReview : testing::Test {
         QTest::qWait(1);
     }
 
-    // The main window with a game between two humans on the given board.
-    void start(int sel) {
+    // The main window with a game between two humans on the given board;
+    // the settings from that file when one is named.
+    void start(int sel, const char* conf = nullptr) {
         reset_session();
+        if (conf) pf_settings_open(conf);
         ASSERT_NE(RegisterIgoClass(1, WndProc, "igo", 0), 0);
         ASSERT_EQ(CreateMainWindow(1, "igo"), 1);
         w = hWndMain;
@@ -225,13 +227,37 @@ TEST_F(QtReview, LeadGraphBarsAtTheHeightsOfTheEvaluations) {
                       QPoint(keisei_retu(2) + 2, KEISEI_JIKU));
     EXPECT_EQ(tesuu, static_cast<int>(lead.size()));
 
-    // Closed by its close box; the menu opens it again; the state is kept.
+    // Closed by its close box; the menu opens it again.
     qt_widget(hWndKeisei)->close();
     EXPECT_FALSE(pf_is_visible(hWndKeisei));
-    EXPECT_EQ(pf_settings_get_int("review/graph", -1), 0);
     menu(IDM_KEISEI);
     EXPECT_TRUE(pf_is_visible(hWndKeisei));
-    EXPECT_EQ(pf_settings_get_int("review/graph", -1), 1);
+}
+
+// With the settings in a file, the next start opens the graph again and
+// shows the numbers; closing the graph is remembered too.
+TEST_F(QtReview, GraphAndNumbersRememberedInTheSettingsFile) {
+    QTemporaryDir dir;
+    const QByteArray conf = dir.filePath("igo.conf").toLocal8Bit();
+    start(0, conf.constData());
+    EXPECT_EQ(hWndKeisei, 0);
+    menu(IDM_KEISEI);
+    menu(IDM_TEJUN_ON);
+    pf_destroy_window(w);
+    w = 0;
+    EXPECT_EQ(hWndKeisei, 0);
+
+    // The next run.
+    start(0, conf.constData());
+    ASSERT_NE(hWndKeisei, 0);
+    EXPECT_TRUE(pf_is_visible(hWndKeisei));
+    EXPECT_EQ(tejun_F, 1);
+    qt_widget(hWndKeisei)->close();
+    menu(IDM_TEJUN_OFF);
+    pf_settings_open(conf.constData());
+    EXPECT_EQ(pf_settings_get_int("review/graph", -1), 0);
+    EXPECT_EQ(pf_settings_get_int("view/moveNumbers", -1), 0);
+    pf_settings_open(nullptr);
 }
 
 TEST_F(QtReview, AClickOnTheGraphStepsALoadedRecordToThatMove) {
