@@ -831,10 +831,12 @@ void scriptDialogs(const std::string& path) {
         chosen = path;
         return true;
     });
-    headless_on_message_box([](const char* text, const char*, int) {
+    // No one is there to answer a question (save over a record that lost
+    // its variations?): いいえ, so nothing is lost without a word.
+    headless_on_message_box([](const char* text, const char*, int icon) {
         if (!boxes.empty()) boxes += ' ';
         for (const char* p = text; *p; p++) boxes += *p == '\n' ? ' ' : *p;
-        return 1;
+        return (icon & PMB_YESNO) ? 0 : 1;
     });
 }
 
