@@ -64,7 +64,8 @@ struct PRect {
 int pf_register_class(const char* name, PWndProc proc, int iconId, int background,
                       const PMenuItem* menu);
 // Creates a window of a registered class and sends it PM_CREATE before returning.
-// A child window (PWS_CHILD) is placed in its parent's client area.
+// A child window (PWS_CHILD) is placed in its parent's client area; any other
+// window with a parent is a window of its own that its owner keeps in front.
 PWnd pf_create_window(const char* className, const char* title, int style, int x, int y, int w,
                       int h, PWnd parent);
 // A push button child of parent; a click sends PM_COMMAND with id.

@@ -177,6 +177,9 @@ TEST_F(QtReview, LeadGraphBarsAtTheHeightsOfTheEvaluations) {
     ASSERT_NE(hWndKeisei, 0);
     EXPECT_TRUE(pf_is_visible(hWndKeisei));
     EXPECT_STREQ(pf_window_title(hWndKeisei), "形勢グラフ");
+    // A window of its own that the main window keeps in front.
+    EXPECT_TRUE(qt_widget(hWndKeisei)->isWindow());
+    EXPECT_EQ(qt_widget(hWndKeisei)->parentWidget(), qt_widget(w));
     const QImage img = graphImage();
     ASSERT_EQ(img.size(), QSize(KEISEI_W, KEISEI_H));
 

@@ -856,6 +856,9 @@ PWnd pf_create_window(const char* className, const char* title, int style, int x
         if (style & PWS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (style & PWS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
         top->setWindowFlags(flags);
+        // A window with an owner stays in front of it and goes with it.
+        if (Win* owner = win(parent); owner && owner->widget && owner->kind == W_TOP)
+            top->setParent(owner->widget, flags);
         top->setWindowTitle(QString::fromUtf8(g_wins[hnd].title.c_str()));
         top->setWindowIcon(programIcon());
         if (ci.menu) buildMenu(top->menuBar(), hnd, ci.menu);
