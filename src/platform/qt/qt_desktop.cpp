@@ -243,15 +243,17 @@ void pf_get_window_place(PWnd w, PRect* r) {
         if (g.isValid()) *r = PRect{g.x(), g.y(), g.right() + 1, g.bottom() + 1};
         return;
     }
-    const QPoint at = top->pos();
-    *r = PRect{at.x(), at.y(), at.x() + top->width(), at.y() + top->height()};
+    // The client area, not the frame: the frame is the window manager's and
+    // not yet known when the place is restored, so a frame position saved
+    // here would come back one title bar higher at every start.
+    const QRect g = top->geometry();
+    *r = PRect{g.x(), g.y(), g.right() + 1, g.bottom() + 1};
 }
 
 void pf_set_window_place(PWnd w, const PRect* r) {
     QWidget* top = qt_widget(w);
     if (!top || !r) return;
-    top->resize(qMax(1, r->right - r->left), qMax(1, r->bottom - r->top));
-    top->move(r->left, r->top);
+    top->setGeometry(r->left, r->top, qMax(1, r->right - r->left), qMax(1, r->bottom - r->top));
 }
 
 int pf_point_on_screen(int x, int y) {
