@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-translations-l10n fonts-ipafont-mincho fonts-ipafont-gothic python3 gnugo
+          qt6-base-dev qt6-translations-l10n fonts-ipafont-mincho fonts-ipafont-gothic
+          fonts-nanum fonts-droid-fallback python3 gnugo
           clang clang-format desktop-file-utils appstream libuchardet-dev nodejs xdg-utils)
 
 installed() {

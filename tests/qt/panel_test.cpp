@@ -10,6 +10,9 @@
 #include "support/session.h"
 #include "window/window.h"
 #include "qt/wait.h"
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
 #include <QImage>
 #include <QTest>
@@ -161,6 +164,27 @@ TEST_F(QtPanel, LongNamesStayInsideThePanel) {
         EXPECT_EQ(pixelsOf(img, QRect(200, 70, 10, 70), qRgb(0, 0, 0)), 10 * 70);
         // still there, and in full: its last letter ends near the panel's edge
         EXPECT_GT(pixelsOf(img, QRect(170, 81, 30, 22), qRgb(64, 64, 64)), 10);
+    }
+}
+
+// The names and comments of Korean and Chinese records are drawn, not shown
+// as empty boxes: some installed font has every character of each.
+TEST(QtFonts, KoreanAndChineseNamesHaveAFont) {
+    const QStringList families = QFontDatabase::families();
+    for (const char* name :
+         {"이세돌", "박정환", "聂卫平", "马晓春", "聶衛平", "馬曉春", "本因坊秀策"}) {
+        SCOPED_TRACE(name);
+        bool found = false;
+        for (const QString& family : families) {
+            const QFontMetrics m{QFont(family)};
+            bool all = true;
+            for (const char32_t c : QString::fromUtf8(name).toUcs4()) all = all && m.inFontUcs4(c);
+            if (all) {
+                found = true;
+                break;
+            }
+        }
+        EXPECT_TRUE(found);
     }
 }
 
