@@ -573,6 +573,25 @@ TEST_F(Records, AFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(others, 0);
 }
 
+// The older layout is read, never written: a save by such a name says so,
+// writes nothing and leaves the game in play.
+TEST_F(Records, ARecordIsNotSavedUnderTheOlderLayoutsName) {
+    some_game();
+    choose(path("game.KIF"));
+    State before;
+    EXPECT_EQ(kifuHozon(hWndMain), 0);
+    EXPECT_EQ(before.diff(), "");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "ファイルに書き込めません。\n.kif は前バージョンの棋譜で、"
+                             "読み込みだけができます。名前を .kf1 か .sgf にして保存して下さい。");
+    EXPECT_EQ(access(path("game.KIF").c_str(), F_OK), -1);
+    // The same record by a .kf1 name opens again.
+    choose(path("game.kf1"));
+    ASSERT_EQ(kifuHozon(hWndMain), 1);
+    ASSERT_EQ(kifuYomikomi(hWndMain), 1) << texts();
+    EXPECT_EQ(tesuu, 20);
+}
+
 TEST_F(Records, SavingEndsTheGameAndACancelChangesNothing) {
     some_game();
     saisei_F = 1;

@@ -419,6 +419,17 @@ int hozon_close(FILE* f, int& err) {
 
 int fileSave(PWnd hWnd, int kind) {
     if (kind != 1 && kind != 2) return 0;
+    // The older layout is only read: a record written in our layout under
+    // its name could never be opened again.
+    if (kind == 2 && kifu_layout(fileName) == LAYOUT_KIF) {
+        char text[300];
+        std::snprintf(text, sizeof text,
+                      "%s\n.kif は前バージョンの棋譜で、読み込みだけができます。"
+                      "名前を .kf1 か .sgf にして保存して下さい。",
+                      CANNOT_WRITE);
+        message(hWnd, text);
+        return 0;
+    }
     // Said before the file is opened: the box waits for the user.
     if (kind == 2 && kifu_layout(fileName) != LAYOUT_SGF) name_loss_message(hWnd);
     // Saving over the file the record came from loses what was not shown.
