@@ -28,6 +28,8 @@ constexpr i32 KOMI_TEAI = -99999;
 extern i32 komiSel;
 // The komi of the choices as they stand, in tenths.
 i32 komi_of_choices();
+// The continue dialog's 先手 buttons: 1 on the colour that moves first when
+// the game goes on (siroSente_F 1: white; the new-game dialog ignores them).
 extern i32 kuroSente_F, siroSente_F;
 
 // Starts a new game (keizoku 0) or continues the one on the board (1) with
