@@ -10,6 +10,7 @@
 #include "display/display.h"
 #include "game/engine_list.h"
 #include "game/game.h"
+#include "game/gtp_player.h"
 #include "platform/headless/headless.h"
 #include "records/records.h"
 #include "support/diagram.h"
@@ -420,7 +421,12 @@ TEST_F(Judgement, AnEngineMarksTheDeadStones) {
     judge();
     ASSERT_EQ(lifted(), 20);
     boxes.clear();
+    // A timeout set longer than an int of milliseconds holds is a long wait,
+    // not none at all.
+    const long long timeout = engineTimeoutMs;
+    engineTimeoutMs = 3000000000LL;
     ASSERT_EQ(engine_sini_hantei(), 1) << (boxes.empty() ? "" : boxes[0]);
+    engineTimeoutMs = timeout;
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(lifted(), 2);
     EXPECT_EQ(Ban[2][5].iro, 0);

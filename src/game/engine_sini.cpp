@@ -7,6 +7,8 @@
 #include "game/gtp_client.h"
 #include "game/gtp_player.h"
 #include "platform/platform.h"
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -48,7 +50,9 @@ int engine_sini_hantei() {
         tell(g.failure);
         return 0;
     }
-    const int limit = static_cast<int>(engineTimeoutMs);
+    // The setting is in seconds without an upper end; the wait is an int of
+    // milliseconds (and its message rounds up), so a longer one is the longest.
+    const int limit = static_cast<int>(std::min<long long>(engineTimeoutMs, INT_MAX - 999));
     std::string answer;
     char komiText[32];
     std::snprintf(komiText, sizeof komiText, "komi %s%d.%d", komi < 0 ? "-" : "",
