@@ -1,7 +1,10 @@
 // The Qt backend of our window-system layer.
 //
 // Every window's client area is backed by an image: drawing calls draw into
-// it and schedule a widget update, and Qt's paint events only copy it.  An
+// it and schedule a widget update, and Qt's paint events only copy it.  The
+// image is as large as the client area is shown, in device pixels; the
+// program draws and is told of clicks in the layout's pixels, and only this
+// file maps the one onto the other.  An
 // invalidate posts an event that later sends PM_PAINT from the event loop,
 // never from inside Qt's paint event, so a message box or an exit inside a
 // paint handler is safe.  Timer ticks are posted events too, which lets them
