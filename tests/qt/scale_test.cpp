@@ -6,6 +6,7 @@
 #include "board/ban.h"
 #include "display/display.h"
 #include "game/game.h"
+#include "platform/desktop.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_backend.h"
 #include "window/window.h"
@@ -307,6 +308,19 @@ TEST_F(QtScale, AFilledRectangleCoversItsPlace) {
         for (int x = dev.left() - 1; x <= dev.right() + 1; x++)
             ASSERT_EQ((img.pixel(x, y) & 0xffffff) == 0x123456, dev.contains(x, y))
                 << x << "," << y;
+}
+
+// The window's place as the settings give it back at start-up, twice the
+// size it is made: drawn at twice the scale.
+TEST_F(QtScale, APlaceFromTheSettingsIsDrawnAtItsSize) {
+    start(2);
+    const double before = scale();
+    QWidget* top = qt_widget(w);
+    const PRect r{20, 20, 20 + 2 * top->width(), 20 + 2 * top->height()};
+    pf_set_window_place(w, &r);
+    ASSERT_TRUE(waitFor([&] { return scale() == 2 * before; }));
+    repainted();
+    EXPECT_EQ(qt_client_image(w).width(), dev(qt_client(w)->width() / 2));
 }
 
 // Maximised and full screen, the layout fills what it can and is drawn at
