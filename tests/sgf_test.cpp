@@ -382,6 +382,15 @@ TEST_F(Sgf, GameInformationAndCommentsRoundTrip) {
     save(path("k.sgf"));
     EXPECT_EQ(read_bytes(path("k.sgf")), out);
 
+    // Numbers read with blanks around them are written without.
+    write_bytes(path("b.sgf"), "(;SZ[ 9 ]KM[ 6.5\n]HA[ 2 ]AB[cc][gg])");
+    ASSERT_EQ(load(path("b.sgf")), 1) << texts();
+    save(path("b2.sgf"));
+    const std::string bare = read_bytes(path("b2.sgf"));
+    for (const char* p : {"SZ[9]", "KM[6.5]", "HA[2]"})
+        EXPECT_NE(bare.find(p), std::string::npos) << p << "\n" << bare;
+    ASSERT_EQ(load(path("j.sgf")), 1) << texts();
+
     // Another komi is written as the program writes komi.
     komi = 55;
     save(path("l.sgf"));

@@ -515,9 +515,19 @@ bool game(int dbcsRead, bool* reread) {
     // The game information, kept as the file has it.
     jouhou_clear(b.jouhou);
     for (int i = 0; i < JOUHOU_KAZU; i++)
-        if (const Prop* pr = root_prop(jouhouId[i]))
-            text_of(*pr, charset, std::strcmp(jouhouId[i], "GC") != 0, b.jouhou.info[i],
-                    JOUHOU_BYTES);
+        if (const Prop* pr = root_prop(jouhouId[i])) {
+            char* info = b.jouhou.info[i];
+            text_of(*pr, charset, std::strcmp(jouhouId[i], "GC") != 0, info, JOUHOU_BYTES);
+            // A number read with blanks around it ("KM[ 6.5 ]") is written
+            // back without them, as a number.
+            if (std::strcmp(jouhouId[i], "KM") == 0 || std::strcmp(jouhouId[i], "HA") == 0) {
+                size_t from = 0, to = std::strlen(info);
+                while (from < to && blank(info[from])) from++;
+                while (to > from && blank(info[to - 1])) to--;
+                std::memmove(info, info + from, to - from);
+                info[to - from] = 0;
+            }
+        }
     if (const Prop* re = root_prop("RE")) text_of(*re, charset, true, b.kekka, sizeof b.kekka);
     b.jouhou.henka_F = henkaSeen;
     b.jouhou.kigou_F = kigouSeen;
