@@ -4,6 +4,7 @@
 #include "board/ban.h"
 #include "display/display.h"
 #include "game/game.h"
+#include "game/gtp_player.h"
 #include "platform/desktop.h"
 #include "platform/headless/headless.h"
 #include "platform/settings.h"
@@ -134,6 +135,36 @@ TEST_F(Desktop, SettingsComeBackAtTheNextStart) {
     menu(IDM_KIF_LOAD);
     EXPECT_EQ(headless_log_lines("filedialog 0 \"ファイル\" initial \"" + dir + "/\"").size(), 1u);
     EXPECT_EQ(boxes, std::vector<std::string>{});
+}
+
+// A player from the engine list is remembered as well, and stays the same
+// engine when one before it leaves the list.
+TEST_F(Desktop, AnEnginePlayerComesBackAndFollowsTheList) {
+    quit();
+    FILE* f = std::fopen(conf.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("[engines]\n1\\name=A\n1\\command=/bin/true a\n2\\name=B\n"
+               "2\\command=/bin/true b\nsize=2\n\n[newgame]\nblack=5\nwhite=4\n",
+               f);
+    std::fclose(f);
+    start();
+    EXPECT_EQ(kuroSel, ENGINE_SEL0 + 1);
+    EXPECT_EQ(siroSel, ENGINE_SEL0);
+
+    // 対局相手の登録: A deleted; B is now the first engine.
+    headless_on_dialog([](PWnd d, int) {
+        headless_select(d, IDC_AITE_LIST, 0);
+        headless_press(d, IDC_AITE_DELETE);
+        headless_press(d, 2);
+    });
+    menu(IDM_TAIKYOKU_AITE);
+    headless_on_dialog(nullptr);
+    EXPECT_EQ(kuroSel, ENGINE_SEL0);
+    quit();
+
+    start();
+    EXPECT_EQ(kuroSel, ENGINE_SEL0) << "still B";
+    EXPECT_EQ(siroSel, 0) << "A is gone";
 }
 
 TEST_F(Desktop, APlaceOffEveryScreenIsNotTaken) {

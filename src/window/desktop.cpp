@@ -2,6 +2,7 @@
 // question before unsaved moves are lost, shortcuts and the keyboard game.
 #include "window/desktop.h"
 #include "display/display.h"
+#include "game/engine_list.h"
 #include "game/game.h"
 #include "platform/desktop.h"
 #include "platform/settings.h"
@@ -179,8 +180,9 @@ void desktop_start() {
         keep_int("view/territory", zihyouziMode, 0, 1);
         keep_int("view/coordinates", zahyou_F, 0, 1);
         keep_int("view/moveNumbers", tejun_F, 0, 1);
-        keep_int("newgame/black", kuroSel, 0, 3);
-        keep_int("newgame/white", siroSel, 0, 3);
+        // A player is one of the computers or, past them, an engine of the list.
+        keep_int("newgame/black", kuroSel, 0, player_sel_count() - 1);
+        keep_int("newgame/white", siroSel, 0, player_sel_count() - 1);
         keep_int("newgame/board", banSel, 0, 2);
         keep_int("newgame/handicap", teaiSel, 0, 9);
         lastNames[0] = pf_settings_get_string("newgame/blackName");
@@ -282,6 +284,18 @@ void choices_save() {
     pf_settings_set_string("newgame/blackName", name);
     sjis_to_utf8(siro_name, name, sizeof name);
     pf_settings_set_string("newgame/whiteName", name);
+    pf_settings_sync();
+}
+
+void choices_engine_removed(int removed) {
+    if (!remembering()) return;
+    for (const char* key : {"newgame/black", "newgame/white"}) {
+        const int v = pf_settings_get_int(key, INT_MIN);
+        if (v == removed)
+            pf_settings_set_int(key, 0);
+        else if (v > removed)
+            pf_settings_set_int(key, v - 1);
+    }
     pf_settings_sync();
 }
 

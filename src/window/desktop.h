@@ -35,6 +35,9 @@ int recent_command(int id);
 // switches, into the settings once they change.
 void choices_save();
 void switches_save();
+// The engine of that player number left the list: the remembered players
+// after it move up, as the dialog's own choices do.
+void choices_engine_removed(int removed);
 // The first new-game dialog of a run shows the names of the last run.
 void choices_names(PWnd dlg);
 

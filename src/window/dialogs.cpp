@@ -406,6 +406,7 @@ PParam AITEDlgProc(PWnd dlg, int msg, PParam wParam, PParam) {
             }
             engineList.erase(engineList.begin() + sel);
             engine_sel_removed(ENGINE_SEL0 + sel);
+            choices_engine_removed(ENGINE_SEL0 + sel);
             aite_save(dlg, sel < static_cast<int>(engineList.size()) ? sel : sel - 1);
             break;
         case IDC_AITE_TRY:
