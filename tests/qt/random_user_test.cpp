@@ -308,6 +308,10 @@ TEST(RandomUser, TheWindowSurvivesARandomUser) {
     write_file(user.path("x.txt"), "a\r\nb\r\n 9   0  0\r\n" + board);
     QDir().mkdir(QString::fromLocal8Bit(user.path("folder.kf1").c_str()));
 
+    // The window starts as the program does, from the start-up state: a
+    // test before this one in the same process may have left a game in play
+    // (a new window's board reset then leaves that game without its analysis).
+    reset_session();
     ASSERT_NE(RegisterIgoClass(1, WndProc, "igo", 0), 0);
     ASSERT_EQ(CreateMainWindow(1, "igo"), 1);
     QWidget* top = qt_widget(hWndMain);
