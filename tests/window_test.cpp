@@ -518,6 +518,29 @@ TEST_F(Window, DroppedFilesOpenAsTheirMenuCommands) {
     EXPECT_FALSE(headless_drop_files(hWndMain, {sgf}));
 }
 
+TEST_F(Window, CommentAreaHoldsTheCommentOfTheMoveShown) {
+    const std::string sgf = tmpDir + "/c.sgf";
+    std::FILE* f = std::fopen(sgf.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("(;SZ[9];B[ee]C[one\ntwo];W[cc];B[gg]C[last])", f);
+    std::fclose(f);
+    ASSERT_TRUE(headless_drop_files(hWndMain, {sgf}));
+    menu(IDM_SAIGO);
+    ASSERT_NE(hWndKomentoRan, 0);
+    EXPECT_EQ(headless_log_lines("text-view " + std::to_string(hWndKomentoRan) + " parent " +
+                                 std::to_string(hWndKomento) + " ")
+                  .size(),
+              1u);
+    EXPECT_EQ(headless_accessible_name(hWndKomentoRan), "コメント");
+    EXPECT_EQ(text_of(hWndKomentoRan), "last");
+    menu(IDM_MODORU);
+    EXPECT_EQ(text_of(hWndKomentoRan), "");
+    menu(IDM_MODORU);
+    EXPECT_EQ(text_of(hWndKomentoRan), "one\ntwo");
+    pf_destroy_window(hWndKomento);
+    EXPECT_EQ(hWndKomentoRan, 0);
+}
+
 TEST_F(Window, ControlWindowButtons) {
     newGame(0, 0);
     // "パス" twice ends the game.

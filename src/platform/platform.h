@@ -70,6 +70,13 @@ PWnd pf_create_window(const char* className, const char* title, int style, int x
                       int h, PWnd parent);
 // A push button child of parent; a click sends PM_COMMAND with id.
 PWnd pf_create_button(PWnd parent, int id, const char* text, int x, int y, int w, int h);
+// A read-only text of many lines in parent's client area (pf_set_text sets
+// it, pf_get_text gives it back): wrapped to its width, between words where
+// it can and anywhere in a word too long for a line, with a scroll bar when
+// it is longer than the area; its text can be selected and copied, and the
+// keys scroll it.  Drawn in font (0: the program's font), whose size follows
+// the scale of the parent's client area.
+PWnd pf_create_text_view(PWnd parent, int x, int y, int w, int h, PFont font);
 // Destroying, showing (show 1) or hiding (0), and asking whether it shows.
 void pf_destroy_window(PWnd w);
 void pf_show_window(PWnd w, int show);

@@ -2,13 +2,14 @@
 // "対局情報" dialog and the comment window that follows the move shown.
 #include "display/display.h"
 #include "game/game.h"
+#include "platform/desktop.h"
 #include "platform/sjis.h"
 #include "records/jouhou.h"
 #include "window/window.h"
 #include <cstring>
 #include <string>
 
-PWnd hWndKomento;
+PWnd hWndKomento, hWndKomentoRan;
 
 namespace {
 
@@ -50,50 +51,7 @@ void name_take(int c, const std::string& typed) {
     utf8_to_sjis(full, c == 1 ? kuro_name : siro_name, 20);
 }
 
-// The comment lines that fit the width, broken between characters.
-constexpr int KOMENTO_W = 300, KOMENTO_H = 440, KOMENTO_MARGIN = 8, KOMENTO_LINE = 16;
-
-void komento_paint(PWnd w) {
-    const PDC dc = pf_begin_paint(w);
-    pf_fill_rect(dc, 0, 0, KOMENTO_W, KOMENTO_H, 0xffffff);
-    const PFont font = pf_create_font(14, 400, "ＭＳ ゴシック");
-    pf_select_font(dc, font);
-    pf_set_bk_mode(dc, PBK_TRANSPARENT);
-    pf_set_text_color(dc, 0x000000);
-    const char* text = gameMode == 50 ? komento(tesuu) : "";
-    int y = KOMENTO_MARGIN;
-    std::string line;
-    auto flush = [&] {
-        pf_text_out(dc, KOMENTO_MARGIN, y, line.c_str());
-        y += KOMENTO_LINE;
-        line.clear();
-    };
-    for (const char* p = text; *p && y < KOMENTO_H;) {
-        if (*p == '\n') {
-            flush();
-            p++;
-            continue;
-        }
-        size_t n = 1;
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c >= 0xf0)
-            n = 4;
-        else if (c >= 0xe0)
-            n = 3;
-        else if (c >= 0xc0)
-            n = 2;
-        for (size_t k = 1; k < n; k++)
-            if (!p[k]) n = k;
-        const std::string next = line + std::string(p, n);
-        if (!line.empty() && pf_text_width(dc, next.c_str()) > KOMENTO_W - 2 * KOMENTO_MARGIN)
-            flush();
-        line.append(p, n);
-        p += n;
-    }
-    if (!line.empty() && y < KOMENTO_H) flush();
-    pf_delete_font(font);
-    pf_end_paint(w, dc);
-}
+constexpr int KOMENTO_W = 300, KOMENTO_H = 440;
 
 // True when the record in replay has a comment anywhere.
 bool komento_aru() {
@@ -156,7 +114,10 @@ void taikyoku_jouhou_dlg() {
 
 void komento_kousin() {
     if (!komento_aru()) {
-        if (hWndKomento) pf_show_window(hWndKomento, 0);
+        if (hWndKomento) {
+            pf_show_window(hWndKomento, 0);
+            pf_set_text(hWndKomentoRan, "");
+        }
         return;
     }
     if (!hWndKomento) {
@@ -173,17 +134,22 @@ void komento_kousin() {
         if (x + (k.right - k.left) > d.right) x = d.right - (k.right - k.left);
         pf_move_window(hWndKomento, x < d.left ? d.left : x, y < d.top ? d.top : y);
     }
+    pf_set_text(hWndKomentoRan, komento(tesuu));
     if (!pf_is_visible(hWndKomento)) pf_show_window(hWndKomento, 1);
-    pf_invalidate(hWndKomento, 0);
 }
 
 PParam KomentoProc(PWnd w, int msg, PParam wParam, PParam lParam) {
     switch (msg) {
-    case PM_PAINT:
-        komento_paint(w);
+    case PM_CREATE: {
+        // The whole client area: the comment, scrolled when it is long.
+        const PFont font = pf_create_font(14, 400, "ＭＳ ゴシック");
+        hWndKomentoRan = pf_create_text_view(w, 0, 0, KOMENTO_W, KOMENTO_H, font);
+        pf_delete_font(font);
+        pf_set_accessible_text(hWndKomentoRan, "コメント", nullptr);
         return 0;
+    }
     case PM_DESTROY:
-        if (w == hWndKomento) hWndKomento = 0;
+        if (w == hWndKomento) hWndKomento = hWndKomentoRan = 0;
         return 0;
     default:
         return pf_def_window_proc(w, msg, wParam, lParam);

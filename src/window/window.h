@@ -167,8 +167,9 @@ extern const PDlgTemplate jouhouDialog;
 PParam JOUHOUDlgProc(PWnd dlg, int msg, PParam wParam, PParam lParam);
 void taikyoku_jouhou_dlg();
 // The comment window "コメント": while a record with comments is replayed, a
-// window beside the main window shows the comment of the move shown.
-extern PWnd hWndKomento;
+// window beside the main window shows the comment of the move shown in its
+// text area (hWndKomentoRan), scrolled when it is long.
+extern PWnd hWndKomento, hWndKomentoRan;
 void komento_kousin();
 PParam KomentoProc(PWnd w, int msg, PParam wParam, PParam lParam);
 

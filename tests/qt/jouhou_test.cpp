@@ -9,8 +9,12 @@
 #include "window/window.h"
 #include "qt/wait.h"
 #include <QApplication>
-#include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,13 +48,6 @@ struct QtJouhou : testing::Test {
         QTest::qWait(1);
     }
     void menu(int id) { pf_send_message(w, PM_COMMAND, id, 0); }
-    // The comment window's image once it has painted again.
-    QImage komentoImage() {
-        const int before = qt_paint_count(hWndKomento);
-        pf_invalidate(hWndKomento, 0);
-        EXPECT_TRUE(waitFor([&] { return qt_paint_count(hWndKomento) > before; }));
-        return qt_client_image(hWndKomento);
-    }
 };
 
 void write_bytes(const std::string& path, const std::string& data) {
@@ -61,14 +58,6 @@ std::string read_bytes(const std::string& path) {
     std::ostringstream s;
     s << std::ifstream(path, std::ios::binary).rdbuf();
     return s.str();
-}
-
-int darkPixels(const QImage& img) {
-    int n = 0;
-    for (int y = 0; y < img.height(); y++)
-        for (int x = 0; x < img.width(); x++)
-            if (qGray(img.pixel(x, y)) < 128) n++;
-    return n;
 }
 
 // Runs each step on the next modal window that opens.
@@ -95,27 +84,75 @@ QPushButton* button(QWidget* w, const char* text) {
     return nullptr;
 }
 
+// The comment's text area in the comment window.
+QPlainTextEdit* komentoRan() {
+    return qobject_cast<QPlainTextEdit*>(qt_widget(hWndKomentoRan));
+}
+
+std::string ranText() {
+    static char buf[1 << 16];
+    pf_get_text(hWndKomentoRan, buf, sizeof buf);
+    return buf;
+}
+
 TEST_F(QtJouhou, CommentWindowFollowsTheMoveShown) {
     QTemporaryDir dir;
     const std::string file = dir.filePath("c.sgf").toStdString();
-    write_bytes(file, "(;SZ[9]C[the start];B[ee]C[first move\nsecond line];W[cc];B[gg]C[last])");
+    // The last comment: many lines, then one line far wider than the window.
+    std::string lang;
+    for (int i = 1; i <= 60; i++) lang += "line " + std::to_string(i) + "\n";
+    for (int i = 0; i < 300; i++) lang += i % 2 ? "碁" : "word ";
+    write_bytes(file,
+                "(;SZ[9]C[the start];B[ee]C[first move\nsecond line];W[cc];B[gg]C[" + lang + "])");
     ASSERT_EQ(openNamedFile(file.c_str()), 1);
     menu(IDM_SAIGO);
     ASSERT_NE(hWndKomento, 0);
     EXPECT_TRUE(pf_is_visible(hWndKomento));
     EXPECT_EQ(tesuu, 3);
-    const int last = darkPixels(komentoImage());
-    EXPECT_GT(last, 0);
+    QPlainTextEdit* ran = komentoRan();
+    ASSERT_NE(ran, nullptr);
+    EXPECT_TRUE(ran->isVisible());
+    EXPECT_TRUE(ran->isReadOnly());
+    EXPECT_TRUE(ran->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_EQ(ran->accessibleName(), QString::fromUtf8("コメント"));
+    // Shown whole: every line, the wide one wrapped onto many lines.
+    EXPECT_EQ(ranText(), lang);
+    EXPECT_EQ(ran->toPlainText().toStdString(), lang);
+    ASSERT_TRUE(waitFor([&] { return ran->verticalScrollBar()->maximum() > 0; }));
+    EXPECT_TRUE(waitFor([&] { return ran->verticalScrollBar()->isVisible(); }));
+    EXPECT_EQ(ran->horizontalScrollBar()->maximum(), 0);
+    const QTextBlock wide = ran->document()->lastBlock();
+    ASSERT_NE(wide.layout(), nullptr);
+    EXPECT_GT(wide.layout()->lineCount(), 5);
+    // The keys scroll it.
+    ran->setFocus();
+    QTest::keyClick(ran, Qt::Key_PageDown);
+    EXPECT_GT(ran->verticalScrollBar()->value(), 0);
+    QTest::keyClick(ran, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(ran->verticalScrollBar()->value(), 0);
+
     menu(IDM_MODORU); // move 2 has none
-    EXPECT_EQ(darkPixels(komentoImage()), 0);
-    menu(IDM_MODORU); // two lines
-    EXPECT_GT(darkPixels(komentoImage()), last);
+    EXPECT_EQ(ranText(), "");
+    EXPECT_TRUE(ran->toPlainText().isEmpty());
+    EXPECT_TRUE(waitFor([&] { return ran->verticalScrollBar()->maximum() == 0; }));
+    menu(IDM_MODORU);
+    EXPECT_EQ(ran->toPlainText(), "first move\nsecond line");
+
+    // Larger with its window: the text too.
+    QWidget* top = qt_widget(hWndKomento);
+    const int px = ran->font().pixelSize();
+    const QSize made = top->size();
+    top->resize(made * 2);
+    EXPECT_TRUE(waitFor([&] { return ran->font().pixelSize() == 2 * px; }));
+    EXPECT_GE(ran->width(), 2 * made.width() - 4);
+    top->resize(made);
 
     // A record without comments shows no window; a new game none either.
     write_bytes(file, "(;SZ[9];B[ee];W[cc])");
     ASSERT_EQ(openNamedFile(file.c_str()), 1);
     menu(IDM_SAIGO);
     EXPECT_FALSE(pf_is_visible(hWndKomento));
+    EXPECT_EQ(ranText(), "");
 }
 
 TEST_F(QtJouhou, GameInformationDialogEditsWhatTheRecordWrites) {

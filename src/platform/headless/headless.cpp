@@ -237,6 +237,19 @@ PWnd pf_create_button(PWnd parent, int id, const char* text, int x, int y, int w
     return handle;
 }
 
+PWnd pf_create_text_view(PWnd parent, int x, int y, int w, int h, PFont) {
+    if (!win(parent) || w <= 0 || h <= 0) return 0;
+    Window nw;
+    nw.cls = "TEXT";
+    nw.parent = parent;
+    nw.rect = PRect{x, y, x + w, y + h};
+    nw.visible = true;
+    g_windows.push_back(nw);
+    const PWnd handle = static_cast<PWnd>(g_windows.size() - 1);
+    logf("text-view %d parent %d %d %d %d %d", handle, parent, x, y, w, h);
+    return handle;
+}
+
 void pf_destroy_window(PWnd w) {
     Window* p = win(w);
     if (!p) return;

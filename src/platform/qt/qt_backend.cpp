@@ -44,10 +44,12 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QTranslator>
@@ -65,7 +67,7 @@
 
 namespace {
 
-enum WinKind { W_TOP = 1, W_CHILD, W_BUTTON, W_DIALOG, W_CONTROL };
+enum WinKind { W_TOP = 1, W_CHILD, W_BUTTON, W_DIALOG, W_CONTROL, W_TEXT };
 
 class ClientArea;
 
@@ -108,6 +110,8 @@ struct Win : PWinBase {
     int ctlKind = 0;
     PWnd dialog = 0;
     QButtonGroup* group = nullptr;
+    // text views: the font at the layout's own size
+    QFont font;
     // Smoothed text drawn without a background, with the device pixels it
     // was drawn over: the same text drawn again at the same place goes onto
     // what was under it, instead of piling its smoothed edges up.
@@ -518,13 +522,14 @@ void placeChildren(PWnd parent) {
     for (size_t i = 1; i < g_wins.size(); i++) {
         Win& c = g_wins[i];
         if (!c.alive || c.parent != parent || !c.widget || c.place.isEmpty()) continue;
-        if (c.kind != W_CHILD && c.kind != W_BUTTON) continue;
+        if (c.kind != W_CHILD && c.kind != W_BUTTON && c.kind != W_TEXT) continue;
         const QRect r = toWidget(p, c.place);
         c.widget->setGeometry(r);
         const double s = static_cast<double>(r.width()) / c.place.width();
-        if (c.kind == W_BUTTON) {
-            QFont f = QApplication::font();
-            f.setPixelSize(qMax(1, qRound(QApplication::font().pixelSize() * s)));
+        if (c.kind == W_BUTTON || c.kind == W_TEXT) {
+            const QFont base = c.kind == W_TEXT ? c.font : QApplication::font();
+            QFont f = base;
+            f.setPixelSize(qMax(1, qRound(base.pixelSize() * s)));
             c.widget->setFont(f);
         } else if (c.client) {
             const int b = c.border ? qMax(1, qRound(c.border * s)) : 0;
@@ -908,6 +913,32 @@ PWnd pf_create_button(PWnd parent, int id, const char* text, int x, int y, int w
                      [parent, id, hnd]() { sendCommand(parent, id, PN_CLICKED, hnd); });
     b->show();
     g_wins[hnd].widget = b;
+    return hnd;
+}
+
+PWnd pf_create_text_view(PWnd parent, int x, int y, int w, int h, PFont font) {
+    QWidget* parentWidget = parentClient(parent);
+    if (!parentWidget || w <= 0 || h <= 0) return 0;
+    const PWnd hnd = newHandle();
+    Win& nw = g_wins[hnd];
+    nw.kind = W_TEXT;
+    nw.cls = "TEXT";
+    nw.parent = parent;
+    nw.place = QRect(x, y, w, h);
+    nw.font = qt_font(font);
+    if (nw.font.pixelSize() <= 0) nw.font.setPixelSize(12);
+    auto* t = new QPlainTextEdit(parentWidget);
+    t->setReadOnly(true);
+    // Selected with the mouse or the keys (Shift and the arrows), copied with Ctrl+C.
+    t->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    t->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    t->setFocusPolicy(Qt::StrongFocus);
+    t->show();
+    nw.widget = t;
+    placeChildren(parent);
     return hnd;
 }
 
@@ -1339,10 +1370,14 @@ int pf_list_get_sel(PWnd list) {
 void pf_set_text(PWnd w, const char* text) {
     Win* p = win(w);
     if (!p) return;
+    // A text view given the same text again stays where it is scrolled to.
+    if (p->kind == W_TEXT && p->title == (text ? text : "")) return;
     p->title = text ? text : "";
     const QString s = QString::fromUtf8(p->title.c_str());
     QWidget* wdg = p->widget;
-    if (auto* e = qobject_cast<QLineEdit*>(wdg))
+    if (auto* t = qobject_cast<QPlainTextEdit*>(wdg))
+        t->setPlainText(s);
+    else if (auto* e = qobject_cast<QLineEdit*>(wdg))
         e->setText(s);
     else if (auto* l = qobject_cast<QLabel*>(wdg))
         l->setText(s);
