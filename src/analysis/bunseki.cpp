@@ -1,5 +1,6 @@
 #include "analysis/bunseki.h"
 #include "analysis/clusters.h"
+#include "analysis/connections.h"
 #include "analysis/ban_size.h"
 #include "analysis/eyes.h"
 #include "analysis/influence.h"
@@ -157,4 +158,56 @@ const BunsekiStep bunsekiSteps[] = {
 
 void bunseki() {
     for (const BunsekiStep& s : bunsekiSteps) s.run();
+}
+
+namespace {
+template <typename T> void utusu(T& to, const T& from) {
+    std::memcpy(&to, &from, sizeof to);
+}
+} // namespace
+
+void bunseki_hozon(BunsekiHozon& h) {
+    utusu(h.ban, Ban);
+    utusu(h.grup, Grup);
+    utusu(h.grupValid, grupValid);
+    h.grupMax = grupMax;
+    utusu(h.irome, Irome);
+    utusu(h.meninaruTen, meninaruTen_C);
+    utusu(h.mure, Mure);
+    h.mureMax = mureMax;
+    utusu(h.mureValid, mureValid);
+    utusu(h.renrakuKazu, renrakuGkazu);
+    utusu(h.renrakuNo, renrakuGNo);
+    utusu(h.deai, deaiKazu);
+    h.renrakuOver = renrakuOver_F;
+    utusu(h.agehama, agehama);
+    utusu(h.ziKazu, ziKazu);
+    utusu(h.siniKazu, siniKazu);
+    h.hyouka = hyouka, h.teban = teban, h.kou = kou_F;
+    h.hanteiTesuu = hantei_tesuu, h.hanteiHyouka = hantei_hyouka;
+    utusu(h.kekka, kifuKekka);
+    h.kekkaTesuu = kifuKekka_tesuu;
+}
+
+void bunseki_modosu(const BunsekiHozon& h) {
+    utusu(Ban, h.ban);
+    utusu(Grup, h.grup);
+    utusu(grupValid, h.grupValid);
+    grupMax = h.grupMax;
+    utusu(Irome, h.irome);
+    utusu(meninaruTen_C, h.meninaruTen);
+    utusu(Mure, h.mure);
+    mureMax = h.mureMax;
+    utusu(mureValid, h.mureValid);
+    utusu(renrakuGkazu, h.renrakuKazu);
+    utusu(renrakuGNo, h.renrakuNo);
+    utusu(deaiKazu, h.deai);
+    renrakuOver_F = h.renrakuOver;
+    utusu(agehama, h.agehama);
+    utusu(ziKazu, h.ziKazu);
+    utusu(siniKazu, h.siniKazu);
+    hyouka = h.hyouka, teban = h.teban, kou_F = h.kou;
+    hantei_tesuu = h.hanteiTesuu, hantei_hyouka = h.hanteiHyouka;
+    utusu(kifuKekka, h.kekka);
+    kifuKekka_tesuu = h.kekkaTesuu;
 }

@@ -1,9 +1,7 @@
 // The lead over the moves: the evaluation after every move of the record,
 // kept as the game goes, and computed for a loaded record by replaying it
 // with the analysis.
-#include "analysis/connections.h"
-#include "analysis/eyes.h"
-#include "analysis/mure.h"
+#include "analysis/bunseki.h"
 #include "play/move.h"
 #include "engine/random.h"
 #include "game/game.h"
@@ -80,29 +78,13 @@ void kiroku(int t, i32 v) {
 
 // Everything a replay from the start changes and the game goes on from:
 // the board and its analysis, the record's position, the counters, the
-// flags of the session and the judgement, the random state and the ladder
-// reader's memory.
+// flags of the session, the random state and the ladder reader's memory.
 struct Hozon {
-    BanRec ban[BAN_DIM][BAN_DIM];
-    GrupRec grup[GRUP_MAX];
-    i8 grupValid[GRUP_MAX];
-    i32 grupMax;
-    IromeRec irome[GRUP_MAX];
-    i32 meninaruTen[GRUP_MAX];
-    MureRec mure[MURE_MAX];
-    i32 mureMax;
-    i8 mureValid[MURE_MAX];
-    i32 renrakuKazu[GRUP_MAX];
-    i32 renrakuNo[GRUP_MAX][GRUP_MAX];
-    i8 deai[GRUP_MAX];
-    i32 renrakuOver;
+    BunsekiHozon bunseki;
     KifuRec kifu0;
     int kifuSlot, sakiyomiSlot;
-    i32 tesuu, kifuLen, teban, teX, teY, komi, agehama[3], ziKazu[3], siniKazu[3], hyouka;
-    i32 kou, syuukyoku, jougen, hanteiTesuu, hanteiHyouka, seiti, hosiX[4], hosiY[4];
+    i32 tesuu, kifuLen, teX, teY, komi, syuukyoku, jougen, seiti, hosiX[4], hosiY[4];
     uint32_t random;
-    char kekka[KEKKA_BYTES];
-    i32 kekkaTesuu;
 };
 Hozon hozon;
 
@@ -126,67 +108,29 @@ template <typename T> void utusu(T& to, const T& from) {
 
 void hozon_suru() {
     Hozon& h = hozon;
-    utusu(h.ban, Ban);
-    utusu(h.grup, Grup);
-    utusu(h.grupValid, grupValid);
-    h.grupMax = grupMax;
-    utusu(h.irome, Irome);
-    utusu(h.meninaruTen, meninaruTen_C);
-    utusu(h.mure, Mure);
-    h.mureMax = mureMax;
-    utusu(h.mureValid, mureValid);
-    utusu(h.renrakuKazu, renrakuGkazu);
-    utusu(h.renrakuNo, renrakuGNo);
-    utusu(h.deai, deaiKazu);
-    h.renrakuOver = renrakuOver_F;
+    bunseki_hozon(h.bunseki);
     utusu(h.kifu0, kifu[0]);
     h.kifuSlot = kifuSlot(kifuPtr);
     h.sakiyomiSlot = static_cast<int>(sakiyomiPtr - sakiyomiKifu);
-    h.tesuu = tesuu, h.kifuLen = kifuLen, h.teban = teban, h.teX = teX, h.teY = teY;
-    h.komi = komi, h.hyouka = hyouka;
-    utusu(h.agehama, agehama);
-    utusu(h.ziKazu, ziKazu);
-    utusu(h.siniKazu, siniKazu);
-    h.kou = kou_F, h.syuukyoku = syuukyoku_F, h.jougen = jougen_F;
-    h.hanteiTesuu = hantei_tesuu, h.hanteiHyouka = hantei_hyouka, h.seiti = seiti_F;
+    h.tesuu = tesuu, h.kifuLen = kifuLen, h.teX = teX, h.teY = teY, h.komi = komi;
+    h.syuukyoku = syuukyoku_F, h.jougen = jougen_F, h.seiti = seiti_F;
     utusu(h.hosiX, hosiX);
     utusu(h.hosiY, hosiY);
     h.random = random_state;
-    utusu(h.kekka, kifuKekka);
-    h.kekkaTesuu = kifuKekka_tesuu;
     sityou_cache_keep();
 }
 
 void modosu() {
     const Hozon& h = hozon;
-    utusu(Ban, h.ban);
-    utusu(Grup, h.grup);
-    utusu(grupValid, h.grupValid);
-    grupMax = h.grupMax;
-    utusu(Irome, h.irome);
-    utusu(meninaruTen_C, h.meninaruTen);
-    utusu(Mure, h.mure);
-    mureMax = h.mureMax;
-    utusu(mureValid, h.mureValid);
-    utusu(renrakuGkazu, h.renrakuKazu);
-    utusu(renrakuGNo, h.renrakuNo);
-    utusu(deaiKazu, h.deai);
-    renrakuOver_F = h.renrakuOver;
+    bunseki_modosu(h.bunseki);
     utusu(kifu[0], h.kifu0);
     kifuPtr = &kifu[h.kifuSlot];
     sakiyomiPtr = &sakiyomiKifu[h.sakiyomiSlot];
-    tesuu = h.tesuu, kifuLen = h.kifuLen, teban = h.teban, teX = h.teX, teY = h.teY;
-    komi = h.komi, hyouka = h.hyouka;
-    utusu(agehama, h.agehama);
-    utusu(ziKazu, h.ziKazu);
-    utusu(siniKazu, h.siniKazu);
-    kou_F = h.kou, syuukyoku_F = h.syuukyoku, jougen_F = h.jougen;
-    hantei_tesuu = h.hanteiTesuu, hantei_hyouka = h.hanteiHyouka, seiti_F = h.seiti;
+    tesuu = h.tesuu, kifuLen = h.kifuLen, teX = h.teX, teY = h.teY, komi = h.komi;
+    syuukyoku_F = h.syuukyoku, jougen_F = h.jougen, seiti_F = h.seiti;
     utusu(hosiX, h.hosiX);
     utusu(hosiY, h.hosiY);
     random_state = h.random;
-    utusu(kifuKekka, h.kekka);
-    kifuKekka_tesuu = h.kekkaTesuu;
     sityou_cache_back();
 }
 

@@ -3,9 +3,7 @@
 // click does, in the human-against-human mode so that teban alternates.
 #include "gtp/gtp.h"
 
-#include "analysis/connections.h"
-#include "analysis/eyes.h"
-#include "analysis/mure.h"
+#include "analysis/bunseki.h"
 #include "board/legality.h"
 #include "play/move.h"
 #include "display/display.h"
@@ -391,94 +389,34 @@ Answer cmdShowboard(const Args& a) {
 // What an analysis or the judgement writes, kept aside while a report
 // analyses the position for itself.
 struct Saved {
-    BanRec ban[BAN_DIM][BAN_DIM];
-    GrupRec grup[GRUP_MAX];
-    i8 valid[GRUP_MAX];
-    i32 grupMax;
-    IromeRec irome[GRUP_MAX];
-    i32 meninaruTen[GRUP_MAX];
-    MureRec mure[MURE_MAX];
-    i32 mureMax;
-    i8 mureValid[MURE_MAX];
-    i32 renrakuKazu[GRUP_MAX];
-    i32 renrakuNo[GRUP_MAX][GRUP_MAX];
-    i8 deai[GRUP_MAX];
-    i32 renrakuOver;
-    i32 agehama[3], ziKazu[3], siniKazu[3], hyouka, teban, kou;
-    i32 gameMode, nyuuryoku_F, zihyouziMode, hantei_F;
+    BunsekiHozon bunseki;
+    i32 gameMode, nyuuryoku_F, zihyouziMode, hantei_F, seiti_F;
     i8 saisei_F;
     HanteiRec hantei;
-    i32 hantei_tesuu, hantei_hyouka, seiti_F;
-    char kekka[KEKKA_BYTES];
-    i32 kekkaTesuu;
 };
 Saved saved; // large: static, never on the stack
 
 void saveGame() {
-    std::memcpy(saved.ban, Ban, sizeof Ban);
-    std::memcpy(saved.grup, Grup, sizeof Grup);
-    std::memcpy(saved.valid, grupValid, sizeof grupValid);
-    saved.grupMax = grupMax;
-    std::memcpy(saved.irome, Irome, sizeof Irome);
-    std::memcpy(saved.meninaruTen, meninaruTen_C, sizeof meninaruTen_C);
-    std::memcpy(saved.mure, Mure, sizeof Mure);
-    saved.mureMax = mureMax;
-    std::memcpy(saved.mureValid, mureValid, sizeof mureValid);
-    std::memcpy(saved.renrakuKazu, renrakuGkazu, sizeof renrakuGkazu);
-    std::memcpy(saved.renrakuNo, renrakuGNo, sizeof renrakuGNo);
-    std::memcpy(saved.deai, deaiKazu, sizeof deaiKazu);
-    saved.renrakuOver = renrakuOver_F;
-    std::memcpy(saved.agehama, agehama, sizeof agehama);
-    std::memcpy(saved.ziKazu, ziKazu, sizeof ziKazu);
-    std::memcpy(saved.siniKazu, siniKazu, sizeof siniKazu);
-    saved.hyouka = hyouka;
-    saved.teban = teban;
-    saved.kou = kou_F;
+    bunseki_hozon(saved.bunseki);
     saved.gameMode = gameMode;
     saved.nyuuryoku_F = nyuuryoku_F;
     saved.zihyouziMode = zihyouziMode;
     saved.hantei_F = hantei_F;
     saved.saisei_F = saisei_F;
-    sityou_cache_keep();
-    std::memcpy(&saved.hantei, &hantei, sizeof hantei);
-    saved.hantei_tesuu = hantei_tesuu;
-    saved.hantei_hyouka = hantei_hyouka;
-    std::memcpy(saved.kekka, kifuKekka, sizeof kifuKekka);
-    saved.kekkaTesuu = kifuKekka_tesuu;
     saved.seiti_F = seiti_F;
+    std::memcpy(&saved.hantei, &hantei, sizeof hantei);
+    sityou_cache_keep();
 }
 
 void restoreGame() {
-    std::memcpy(Ban, saved.ban, sizeof Ban);
-    std::memcpy(Grup, saved.grup, sizeof Grup);
-    std::memcpy(grupValid, saved.valid, sizeof grupValid);
-    grupMax = saved.grupMax;
-    std::memcpy(Irome, saved.irome, sizeof Irome);
-    std::memcpy(meninaruTen_C, saved.meninaruTen, sizeof meninaruTen_C);
-    std::memcpy(Mure, saved.mure, sizeof Mure);
-    mureMax = saved.mureMax;
-    std::memcpy(mureValid, saved.mureValid, sizeof mureValid);
-    std::memcpy(renrakuGkazu, saved.renrakuKazu, sizeof renrakuGkazu);
-    std::memcpy(renrakuGNo, saved.renrakuNo, sizeof renrakuGNo);
-    std::memcpy(deaiKazu, saved.deai, sizeof deaiKazu);
-    renrakuOver_F = saved.renrakuOver;
-    std::memcpy(agehama, saved.agehama, sizeof agehama);
-    std::memcpy(ziKazu, saved.ziKazu, sizeof ziKazu);
-    std::memcpy(siniKazu, saved.siniKazu, sizeof siniKazu);
-    hyouka = saved.hyouka;
-    teban = saved.teban;
-    kou_F = saved.kou;
+    bunseki_modosu(saved.bunseki);
     gameMode = saved.gameMode;
     nyuuryoku_F = saved.nyuuryoku_F;
     zihyouziMode = saved.zihyouziMode;
     hantei_F = saved.hantei_F;
     saisei_F = saved.saisei_F;
-    std::memcpy(&hantei, &saved.hantei, sizeof hantei);
-    hantei_tesuu = saved.hantei_tesuu;
-    hantei_hyouka = saved.hantei_hyouka;
-    std::memcpy(kifuKekka, saved.kekka, sizeof kifuKekka);
-    kifuKekka_tesuu = saved.kekkaTesuu;
     seiti_F = saved.seiti_F;
+    std::memcpy(&hantei, &saved.hantei, sizeof hantei);
     sityou_cache_back();
 }
 

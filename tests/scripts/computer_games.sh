@@ -9,19 +9,8 @@
 #   computer_games.sh BUILD SRC         the three games
 #   computer_games.sh BUILD SRC --all   every pair of levels on every size
 set -euo pipefail
-build=$(cd "$1" && pwd)
-src=$(cd "$2" && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 all=${3:-}
-
-gnugo=$(command -v gnugo || true)
-[ -z "$gnugo" ] && [ -x /usr/games/gnugo ] && gnugo=/usr/games/gnugo
-if [ -z "$gnugo" ]; then
-  echo "gnugo is not installed (./test.sh installs it)" >&2
-  exit 1
-fi
-
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 
 # size, black level, white level
 games="9 2 1

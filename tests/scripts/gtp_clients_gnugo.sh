@@ -4,18 +4,7 @@
 # "same" must be equal ("ok" only succeed in both, "fail" fail in both,
 # "form" match the pattern in both).
 set -euo pipefail
-build=$(cd "$1" && pwd)
-src=$(cd "$2" && pwd)
-
-gnugo=$(command -v gnugo || true)
-[ -z "$gnugo" ] && [ -x /usr/games/gnugo ] && gnugo=/usr/games/gnugo
-if [ -z "$gnugo" ]; then
-  echo "gnugo is not installed (./test.sh installs it)" >&2
-  exit 1
-fi
-
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cp -r "$src/tests/gtp/files" "$tmp/"
 cd "$tmp"
 

@@ -10,18 +10,7 @@
 # not be retaken at once, as in GNU Go's defaults, and a snapback is legal.
 # No case is known where they differ, so any disagreement fails the test.
 set -euo pipefail
-build=$(cd "$1" && pwd)
-src=$(cd "$2" && pwd)
-
-gnugo=$(command -v gnugo || true)
-[ -z "$gnugo" ] && [ -x /usr/games/gnugo ] && gnugo=/usr/games/gnugo
-if [ -z "$gnugo" ]; then
-  echo "gnugo is not installed (./test.sh installs it)" >&2
-  exit 1
-fi
-
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 opening="b D4 w E4 b C3 w F3 b D2 w E2 b G9 w H9 b G8 w H8 b H7 w B8 b J7
          w D3 b E3 w C7 b J9 w J8 b J9"

@@ -4,14 +4,6 @@
 # in igo-gtp (igo_mark_dead), and wherever both engines count the position
 # by its regions the two final_score answers must be equal.
 set -euo pipefail
-build=$(cd "$1" && pwd)
-src=$(cd "$2" && pwd)
-
-gnugo=$(command -v gnugo || true)
-[ -z "$gnugo" ] && [ -x /usr/games/gnugo ] && gnugo=/usr/games/gnugo
-if [ -z "$gnugo" ]; then
-  echo "gnugo is not installed (./test.sh installs it)" >&2
-  exit 1
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 python3 "$src/tools/judge_compare.py" --igo "$build/igo-gtp" \
   --gnugo "$gnugo --mode gtp --level 1" --sizes 9,13 --games 30 --min-both 5

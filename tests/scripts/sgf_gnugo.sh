@@ -7,17 +7,7 @@
 # - igo-gtp loads GNU Go's printsgf of the end position and must hold the
 #   same stones.
 set -euo pipefail
-build=$(cd "$1" && pwd)
-
-gnugo=$(command -v gnugo || true)
-[ -z "$gnugo" ] && [ -x /usr/games/gnugo ] && gnugo=/usr/games/gnugo
-if [ -z "$gnugo" ]; then
-  echo "gnugo is not installed (./test.sh installs it)" >&2
-  exit 1
-fi
-
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$tmp"
 
 python3 - "$gnugo" "$build/igo-gtp" <<'PY'
