@@ -7,6 +7,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/sjis.h"
 #include "window/window.h"
+#include "qt/main_window.h"
 #include "qt/wait.h"
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,28 +30,7 @@ bool isWood(QRgb c) {
     return qRed(c) > 150 && qRed(c) - qBlue(c) > 60 && lightness(c) < 235;
 }
 
-struct QtDisplay : testing::Test {
-    PWnd w = 0;
-    void TearDown() override {
-        if (w) pf_destroy_window(w);
-        hWndMain = 0;
-        gameMode = 0;
-        QTest::qWait(1);
-    }
-
-    // The main window with a game between two humans on the given board.
-    void start(int sel) {
-        ASSERT_NE(RegisterIgoClass(1, WndProc, "igo", 0), 0);
-        ASSERT_EQ(CreateMainWindow(1, "igo"), 1);
-        w = hWndMain;
-        kuroSel = siroSel = 0;
-        banSel = sel;
-        teaiSel = 0;
-        taikyoku_kaisi(0);
-        // as after the new-game command: the pass and take-back buttons
-        pf_show_window(hWndChild3, 1);
-        pf_update_window(w);
-    }
+struct QtDisplay : MainWindowTest {
     void menu(int id) { pf_send_message(w, PM_COMMAND, id, 0); }
     QPoint centre(int x, int y) const {
         return QPoint(banLeft + (x - 1) * masuHaba + masuHaba / 2,

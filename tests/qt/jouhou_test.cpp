@@ -7,6 +7,7 @@
 #include "records/jouhou.h"
 #include "records/records.h"
 #include "window/window.h"
+#include "qt/modal.h"
 #include "qt/wait.h"
 #include <QApplication>
 #include <QLineEdit>
@@ -58,30 +59,6 @@ std::string read_bytes(const std::string& path) {
     std::ostringstream s;
     s << std::ifstream(path, std::ios::binary).rdbuf();
     return s.str();
-}
-
-// Runs each step on the next modal window that opens.
-struct ModalSteps {
-    std::vector<std::function<void(QWidget*)>> steps;
-    size_t next = 0;
-    QWidget* last = nullptr;
-    QTimer timer;
-    explicit ModalSteps(std::vector<std::function<void(QWidget*)>> s) : steps(std::move(s)) {
-        QObject::connect(&timer, &QTimer::timeout, [this]() {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m || m == last || next >= steps.size()) return;
-            last = m;
-            const size_t i = next++;
-            QTimer::singleShot(0, &timer, [this, i, m]() { steps[i](m); });
-        });
-        timer.start(30);
-    }
-};
-
-QPushButton* button(QWidget* w, const char* text) {
-    for (auto* b : w->findChildren<QPushButton*>())
-        if (b->text() == QString::fromUtf8(text)) return b;
-    return nullptr;
 }
 
 // The comment's text area in the comment window.

@@ -10,6 +10,8 @@
 #include "support/session.h"
 #include "support/snapshot.h"
 #include "window/window.h"
+#include "qt/main_window.h"
+#include "qt/modal.h"
 #include "qt/wait.h"
 #include <QApplication>
 #include <QDir>
@@ -32,15 +34,11 @@
 
 namespace {
 
-struct QtReview : testing::Test {
-    PWnd w = 0;
+struct QtReview : MainWindowTest {
     void TearDown() override {
         tejun_F = 0;
         keisei_graph_hyouzi(0);
-        if (w) pf_destroy_window(w);
-        hWndMain = 0;
-        gameMode = 0;
-        QTest::qWait(1);
+        MainWindowTest::TearDown();
     }
 
     // The main window with a game between two humans on the given board;
@@ -48,15 +46,7 @@ struct QtReview : testing::Test {
     void start(int sel, const char* conf = nullptr) {
         reset_session();
         if (conf) pf_settings_open(conf);
-        ASSERT_NE(RegisterIgoClass(1, WndProc, "igo", 0), 0);
-        ASSERT_EQ(CreateMainWindow(1, "igo"), 1);
-        w = hWndMain;
-        kuroSel = siroSel = 0;
-        banSel = sel;
-        teaiSel = 0;
-        taikyoku_kaisi(0);
-        pf_show_window(hWndChild3, 1);
-        pf_update_window(w);
+        MainWindowTest::start(sel);
     }
     void menu(int id) { pf_send_message(w, PM_COMMAND, id, 0); }
     QRect cell(int x, int y) const {
@@ -302,33 +292,6 @@ TEST_F(QtReview, AClickOnTheGraphStepsALoadedRecordToThatMove) {
 
 // Answers the modal windows one after the other: each step runs on the next
 // modal window that is not the one the step before it answered.
-struct ModalScript {
-    std::vector<std::function<void(QWidget*)>> steps;
-    size_t next = 0;
-    QWidget* last = nullptr;
-    QTimer timer;
-    explicit ModalScript(std::vector<std::function<void(QWidget*)>> s) : steps(std::move(s)) {
-        QObject::connect(&timer, &QTimer::timeout, [this]() {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m || next >= steps.size()) return;
-            // A message box over the dialog, or the dialog again after it.
-            if (m == last) return;
-            last = m;
-            // Outside the timer's own call, which a nested loop would not
-            // leave for the next tick.
-            const size_t i = next++;
-            QTimer::singleShot(0, &timer, [this, i, m]() { steps[i](m); });
-        });
-        timer.start(30);
-    }
-};
-
-QPushButton* button(QWidget* w, const char* text) {
-    for (auto* b : w->findChildren<QPushButton*>())
-        if (b->text() == QString::fromUtf8(text)) return b;
-    return nullptr;
-}
-
 TEST_F(QtReview, JumpDialogRefusesANumberOutsideTheRecord) {
     start(0);
     QTemporaryDir dir;
@@ -338,7 +301,7 @@ TEST_F(QtReview, JumpDialogRefusesANumberOutsideTheRecord) {
     // Outside replay only a message.
     QString message, title;
     {
-        ModalScript s({[&](QWidget* m) {
+        ModalSteps s({[&](QWidget* m) {
             message = static_cast<QMessageBox*>(m)->text();
             static_cast<QMessageBox*>(m)->button(QMessageBox::Ok)->click();
         }});
@@ -349,26 +312,26 @@ TEST_F(QtReview, JumpDialogRefusesANumberOutsideTheRecord) {
     ASSERT_EQ(openNamedFile(file.toLocal8Bit().constData()), 1);
     QString shown;
     {
-        ModalScript s({[&](QWidget* m) {
-                           title = m->windowTitle();
-                           auto* edit = m->findChild<QLineEdit*>();
-                           ASSERT_NE(edit, nullptr);
-                           shown = edit->text();
-                           edit->setText("99");
-                           button(m, "OK")->click();
-                       },
-                       [&](QWidget* m) {
-                           auto* box = qobject_cast<QMessageBox*>(m);
-                           ASSERT_NE(box, nullptr);
-                           message = box->text();
-                           box->button(QMessageBox::Ok)->click();
-                       },
-                       [&](QWidget* m) {
-                           auto* edit = m->findChild<QLineEdit*>();
-                           ASSERT_NE(edit, nullptr);
-                           edit->setText(QString::fromUtf8("３"));
-                           button(m, "OK")->click();
-                       }});
+        ModalSteps s({[&](QWidget* m) {
+                          title = m->windowTitle();
+                          auto* edit = m->findChild<QLineEdit*>();
+                          ASSERT_NE(edit, nullptr);
+                          shown = edit->text();
+                          edit->setText("99");
+                          button(m, "OK")->click();
+                      },
+                      [&](QWidget* m) {
+                          auto* box = qobject_cast<QMessageBox*>(m);
+                          ASSERT_NE(box, nullptr);
+                          message = box->text();
+                          box->button(QMessageBox::Ok)->click();
+                      },
+                      [&](QWidget* m) {
+                          auto* edit = m->findChild<QLineEdit*>();
+                          ASSERT_NE(edit, nullptr);
+                          edit->setText(QString::fromUtf8("３"));
+                          button(m, "OK")->click();
+                      }});
         menu(IDM_JUMP);
     }
     EXPECT_EQ(title, QString::fromUtf8("手数を指定"));

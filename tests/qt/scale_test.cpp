@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/qt/qt_backend.h"
 #include "window/window.h"
+#include "qt/main_window.h"
 #include "qt/wait.h"
 #include <QApplication>
 #include <QDir>
@@ -38,26 +39,7 @@ QRgb lineColour() {
     return ban.pixel(21 * 9 + 10, 21 + 3) | 0xff000000;
 }
 
-struct QtScale : testing::Test {
-    PWnd w = 0;
-    void TearDown() override {
-        if (w) pf_destroy_window(w);
-        hWndMain = 0;
-        gameMode = 0;
-        QTest::qWait(1);
-    }
-
-    void start(int sel) {
-        ASSERT_NE(RegisterIgoClass(1, WndProc, "igo", 0), 0);
-        ASSERT_EQ(CreateMainWindow(1, "igo"), 1);
-        w = hWndMain;
-        kuroSel = siroSel = 0;
-        banSel = sel;
-        teaiSel = 0;
-        taikyoku_kaisi(0);
-        pf_show_window(hWndChild3, 1);
-        pf_update_window(w);
-    }
+struct QtScale : MainWindowTest {
     // The window made `times` times the layout; the picture redrawn at that size.
     void enlarge(int times) {
         QWidget* client = qt_client(w);
