@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/settings.h"
+#include "qt/menu.h"
 #include "qt/wait.h"
 #include "support/session.h"
 #include "window/window.h"
@@ -50,14 +51,6 @@ std::string gnugo() {
 
 std::string fake(const std::string& args) {
     return std::string("python3 " IGO_TEST_SOURCE_DIR "/support/fake_gtp.py ") + args;
-}
-
-QAction* menuAction(QWidget* top, const QString& text) {
-    for (QAction* popup : top->findChild<QMenuBar*>()->actions())
-        if (popup->menu())
-            for (QAction* a : popup->menu()->actions())
-                if (a->text() == text) return a;
-    return nullptr;
 }
 
 QPushButton* button(QWidget* w, const char* text) {

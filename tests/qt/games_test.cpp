@@ -19,6 +19,7 @@
 #include "window/window.h"
 #include "support/fighting.h"
 #include "support/session.h"
+#include "qt/menu.h"
 #include "qt/wait.h"
 #include "window/desktop.h"
 #include <QApplication>
@@ -44,14 +45,6 @@ std::vector<Move> theRecord() {
     for (int m = 1; m <= tesuu; m++)
         r.push_back({kifu[m].x, kifu[m].y, kifu[m].iro, kifu[m].toriKazu});
     return r;
-}
-
-QAction* menuAction(QWidget* top, const QString& text) {
-    for (QAction* popup : top->findChild<QMenuBar*>()->actions())
-        if (popup->menu())
-            for (QAction* a : popup->menu()->actions())
-                if (a->text() == text) return a;
-    return nullptr;
 }
 
 class QtGames : public ::testing::Test {

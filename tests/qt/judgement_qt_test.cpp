@@ -9,6 +9,7 @@
 #include "play/move.h"
 #include "window/window.h"
 #include "support/session.h"
+#include "qt/menu.h"
 #include "qt/wait.h"
 #include <QApplication>
 #include <QFile>
@@ -31,18 +32,6 @@ namespace {
 
 QString qs(const char* utf8) {
     return QString::fromUtf8(utf8);
-}
-
-QAction* findAction(QWidget* top, const char* text) {
-    std::function<QAction*(const QList<QAction*>&)> search = [&](const QList<QAction*>& list) {
-        for (QAction* a : list) {
-            if (a->text() == qs(text)) return a;
-            if (a->menu())
-                if (QAction* f = search(a->menu()->actions())) return f;
-        }
-        return static_cast<QAction*>(nullptr);
-    };
-    return search(top->findChild<QMenuBar*>()->actions());
 }
 
 // Types path into the next file dialog.

@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <functional>
 #include "support/session.h"
+#include "qt/menu.h"
 #include "qt/wait.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -32,21 +33,6 @@ namespace {
 
 QString qs(const char* utf8) {
     return QString::fromUtf8(utf8);
-}
-
-// The action of the menu bar with that text, searched through every popup.
-QAction* findAction(QWidget* top, const char* text) {
-    auto* bar = top->findChild<QMenuBar*>();
-    if (!bar) return nullptr;
-    std::function<QAction*(const QList<QAction*>&)> search = [&](const QList<QAction*>& list) {
-        for (QAction* a : list) {
-            if (a->text() == qs(text)) return a;
-            if (a->menu())
-                if (QAction* f = search(a->menu()->actions())) return f;
-        }
-        return static_cast<QAction*>(nullptr);
-    };
-    return search(bar->actions());
 }
 
 void resetGame() {
