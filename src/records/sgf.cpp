@@ -758,7 +758,7 @@ const char* sgf_text() {
         if (std::strcmp(id, "KM") == 0 || std::strcmp(id, "HA") == 0) continue;
         if (kifuJouhou.info[i][0]) put_text(id, kifuJouhou.info[i]);
     }
-    if (kifuKekka[0] && kifuKekka_tesuu == tesuu) put_text("RE", kifuKekka);
+    if (kekka_aru()) put_text("RE", kifuKekka);
     if (komento(0)[0]) put_text("C", komento(0));
     for (int c = 1; c <= 2; c++) {
         bool first = true;
