@@ -6,10 +6,10 @@
 #include "records/records.h"
 #include "records/yomi.h"
 
-int kifuHozon(PWnd hWnd) {
-    if (!kifuFileDlg(hWnd, 1)) return 0;
-    // Saving ends the game in play, once the file is written.
-    if (!fileSave(hWnd, 2)) return 0;
+// Writes the file (kind 1 position, 2 record); saving ends the game in play,
+// once the file is written.  1 when written.
+static int hozon_syuukyoku(PWnd hWnd, int kind) {
+    if (!fileSave(hWnd, kind)) return 0;
     seiti_F = 0;
     nyuuryoku_F = 0;
     gameMode = 0;
@@ -17,14 +17,14 @@ int kifuHozon(PWnd hWnd) {
     return 1;
 }
 
+int kifuHozon(PWnd hWnd) {
+    if (!kifuFileDlg(hWnd, 1)) return 0;
+    return hozon_syuukyoku(hWnd, 2);
+}
+
 int banHozon(PWnd hWnd) {
     if (!banFileDlg(hWnd, 1)) return 0;
-    if (!fileSave(hWnd, 1)) return 0;
-    seiti_F = 0;
-    nyuuryoku_F = 0;
-    gameMode = 0;
-    saisei_F = 0;
-    return 1;
+    return hozon_syuukyoku(hWnd, 1);
 }
 
 int kifuYomikomi(PWnd hWnd) {
