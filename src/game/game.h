@@ -145,6 +145,9 @@ void kifuSaisei(int direction, int paint, int analyse);
 void kifuItte(int direction); // one step, in replay mode only
 void kifuSaigo();             // to the last move, then rebuild and repaint
 void kifuSyote();             // back to the first move
+// An empty record (ban_reset) on the record's start position: the stones of
+// iro_banmen stay, on the board and as the start.
+void kaisi_kyokumen();
 // Steps the record to move te (0 to kifuLen) as that many presses of the
 // step buttons would, each step with its analysis; the window shows the
 // move as a step shows it.

@@ -173,12 +173,7 @@ void keisei_saigen() {
     hozon_suru();
     const i32 kazu = keisei_nagasa();
     // From the record's start position, as the first move is replayed from.
-    static i8 kaisi[BAN_DIM][BAN_DIM];
-    for (int x = 0; x < BAN_DIM; x++)
-        for (int y = 0; y < BAN_DIM; y++) kaisi[x][y] = Ban[x][y].iro_banmen;
-    ban_reset();
-    for (int x = 0; x <= banSize + 1; x++)
-        for (int y = 0; y <= banSize + 1; y++) Ban[x][y].iro = Ban[x][y].iro_banmen = kaisi[x][y];
+    kaisi_kyokumen();
     kifuLen = hozon.kifuLen;
     ban_zenkousin();
     // Values kept from the game stand; only the missing ones are filled.

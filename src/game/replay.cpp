@@ -83,7 +83,7 @@ void kifuSaigo() {
     pf_invalidate(hWndMain, 1);
 }
 
-void kifuSyote() {
+void kaisi_kyokumen() {
     // The reset empties the start position too; the record's handicap stones
     // or edited stones must come back, or move 1 is shown without them and a
     // record saved afterwards loses them.
@@ -93,6 +93,10 @@ void kifuSyote() {
     ban_reset();
     for (int x = 0; x <= banSize + 1; x++)
         for (int y = 0; y <= banSize + 1; y++) Ban[x][y].iro = Ban[x][y].iro_banmen = kaisi[x][y];
+}
+
+void kifuSyote() {
+    kaisi_kyokumen();
     syuukyoku_F = 0;
     kifuPtr = &kifu[0];
     tesuu = 0;
