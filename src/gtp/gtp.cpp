@@ -126,8 +126,7 @@ std::string vertex(int x, int y) {
 
 // A generated move as clients compare it: a pass in capitals.
 std::string moveAnswer(int x, int y) {
-    if (x == 0 || y == 0) return "PASS";
-    return std::string(1, kLetters[x - 1]) + std::to_string(banSize + 1 - y);
+    return x == 0 || y == 0 ? "PASS" : vertex(x, y);
 }
 
 const char* colourName(int c) {
