@@ -43,10 +43,6 @@ void list_take(PWnd dlg, int id, i32& choice, int count) {
     if (sel >= 0 && sel < count) choice = sel;
 }
 
-void edit_set(PWnd dlg, int id, const char* text) {
-    if (PWnd e = pf_dlg_item(dlg, id)) pf_set_text(e, text);
-}
-
 // A name typed into an edit box, kept as at most 20 bytes of Shift-JIS.
 void name_take(PWnd dlg, int id, char* name) {
     char buf[1024];
@@ -101,11 +97,15 @@ void komi_show(PWnd dlg, i32 tenths) {
     edit_set(dlg, IDC_KOMI, buf);
 }
 
+} // namespace
+
+void edit_set(PWnd dlg, int id, const char* text) {
+    if (PWnd e = pf_dlg_item(dlg, id)) pf_set_text(e, text);
+}
+
 int command_id(PParam wParam) {
     return static_cast<int>(wParam & 0xffff);
 }
-
-} // namespace
 
 void DlgListSet(PWnd dlg) {
     engine_sel_check();

@@ -36,10 +36,6 @@ std::string item_text(PWnd dlg, int id) {
     return buf;
 }
 
-void item_set(PWnd dlg, int id, const char* text) {
-    if (PWnd e = pf_dlg_item(dlg, id)) pf_set_text(e, text);
-}
-
 // A name as typed: kept whole, its Shift-JIS form for the panel and .kf1.
 // An unchanged name keeps the form it had.
 void name_take(int c, const std::string& typed) {
@@ -78,17 +74,17 @@ PParam JOUHOUDlgProc(PWnd dlg, int msg, PParam wParam, PParam) {
         CenterWindow(dlg);
         char name[NAME_UTF8_MAX];
         name_utf8(1, name, sizeof name);
-        item_set(dlg, IDC_JOUHOU_KURO, name);
+        edit_set(dlg, IDC_JOUHOU_KURO, name);
         name_utf8(2, name, sizeof name);
-        item_set(dlg, IDC_JOUHOU_SIRO, name);
-        item_set(dlg, IDC_JOUHOU_DT, jouhou("DT"));
-        item_set(dlg, IDC_JOUHOU_EV, jouhou("EV"));
+        edit_set(dlg, IDC_JOUHOU_SIRO, name);
+        edit_set(dlg, IDC_JOUHOU_DT, jouhou("DT"));
+        edit_set(dlg, IDC_JOUHOU_EV, jouhou("EV"));
         // A result holds for the record it was given for.
-        item_set(dlg, IDC_JOUHOU_RE, kifuKekka_tesuu == kifuLen ? kifuKekka : "");
+        edit_set(dlg, IDC_JOUHOU_RE, kifuKekka_tesuu == kifuLen ? kifuKekka : "");
         return 1;
     }
     case PM_COMMAND:
-        if ((wParam & 0xffff) == 1) {
+        if (command_id(wParam) == 1) {
             name_take(1, item_text(dlg, IDC_JOUHOU_KURO));
             name_take(2, item_text(dlg, IDC_JOUHOU_SIRO));
             jouhou_set("DT", item_text(dlg, IDC_JOUHOU_DT).c_str());
@@ -96,7 +92,7 @@ PParam JOUHOUDlgProc(PWnd dlg, int msg, PParam wParam, PParam) {
             utf8_copy(item_text(dlg, IDC_JOUHOU_RE).c_str(), kifuKekka, sizeof kifuKekka);
             kifuKekka_tesuu = kifuLen;
             pf_end_dialog(dlg, 1);
-        } else if ((wParam & 0xffff) == 2) {
+        } else if (command_id(wParam) == 2) {
             pf_end_dialog(dlg, 2);
         }
         return 1;

@@ -75,7 +75,7 @@ PParam JUMPDlgProc(PWnd dlg, int msg, PParam wParam, PParam) {
         pf_set_text(pf_dlg_item(dlg, IDC_JUMP_TESUU), buf);
         return 1;
     case PM_COMMAND:
-        if ((wParam & 0xffff) == 1) {
+        if (command_id(wParam) == 1) {
             pf_get_text(pf_dlg_item(dlg, IDC_JUMP_TESUU), buf, sizeof buf);
             const int te = tesuu_yomu(buf);
             if (te < 0 || te > kifuLen) {
@@ -87,7 +87,7 @@ PParam JUMPDlgProc(PWnd dlg, int msg, PParam wParam, PParam) {
             }
             jumpTe = te;
             pf_end_dialog(dlg, 1);
-        } else if ((wParam & 0xffff) == 2) {
+        } else if (command_id(wParam) == 2) {
             pf_end_dialog(dlg, 2);
         }
         return 1;

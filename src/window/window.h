@@ -121,6 +121,10 @@ int WinMain(int instance);
 int RegisterIgoClass(int instance, PWndProc proc, const char* className, int child);
 int CreateMainWindow(int instance, const char* className);
 void CenterWindow(PWnd w);
+// In a dialog: an edit box given its text (nothing when the dialog lacks it),
+// and the control a PM_COMMAND speaks of.
+void edit_set(PWnd dlg, int id, const char* text);
+int command_id(PParam wParam);
 PParam WndProc(PWnd w, int msg, PParam wParam, PParam lParam);
 
 // After anything that may have changed the board or the record: the move
