@@ -127,6 +127,10 @@ TEST_F(Engines, SetUpThenEveryMoveAndTheEnginesMoveOnItsTurn) {
     click(4, 4);
     ASSERT_TRUE(movesUntil(4));
     EXPECT_EQ(Ban[7][3].iro, 2); // G7
+    // The lead graph has the value of every move as it was played, the
+    // engine's too: nothing is left for a replay to fill.
+    EXPECT_EQ(keisei_kesson(), 0);
+    EXPECT_EQ(keisei_hyouka(4), hyouka);
     const std::vector<std::string> expected = {
         "protocol_version", "boardsize 9",   "clear_board",   "komi 5.5",
         "play black E5",    "genmove white", "play black D6", "genmove white",

@@ -256,6 +256,8 @@ int engine_move(int c, const std::string& answer) {
     hdcMain = pf_get_dc(hWndMain);
     te_utu(x, y, c);
     pf_release_dc(hWndMain, hdcMain);
+    // The lead graph takes the value the move's analysis left, as for a click.
+    keisei_kiroku();
     if (tesuu >= TESUU_MAX) jougen_syuukyoku();
     return 1;
 }
