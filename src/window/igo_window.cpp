@@ -99,6 +99,12 @@ void create_control_windows(PWnd parent) {
     }
 }
 
+// The game is now the one in that file: on the recent list, nothing to lose.
+void file_settled(const char* path) {
+    recent_add(path);
+    record_settled();
+}
+
 // A record has been loaded: the replay control in place of the other two.
 void kifu_loaded() {
     redraw(hWndChild2, 0);
@@ -156,10 +162,7 @@ void command(int id) {
         pf_send_message(hWndMain, PM_CLOSE, 0, 0);
         break;
     case IDM_KIF_SAVE:
-        if (kifuHozon(hWndMain)) {
-            recent_add(fileName);
-            record_settled();
-        }
+        if (kifuHozon(hWndMain)) file_settled(fileName);
         break;
     case IDM_BAN_SAVE:
         if (banHozon(hWndMain)) recent_add(fileName);
@@ -168,16 +171,12 @@ void command(int id) {
         if (!nothing_lost()) break;
         if (kifuYomikomi(hWndMain)) {
             kifu_loaded();
-            recent_add(fileName);
-            record_settled();
+            file_settled(fileName);
         }
         break;
     case IDM_BAN_LOAD:
         if (!nothing_lost()) break;
-        if (banYomikomi(hWndMain)) {
-            recent_add(fileName);
-            record_settled();
-        }
+        if (banYomikomi(hWndMain)) file_settled(fileName);
         break;
     case IDM_SYOTE:
         kifuSyote();
@@ -271,16 +270,14 @@ int openNamedFile(const char* path) {
     case 1:
         std::snprintf(fileName, sizeof fileName, "%s", path);
         if (!banYomikomiFile(hWndMain)) return 0;
-        recent_add(path);
-        record_settled();
+        file_settled(path);
         return 1;
     case 2:
     case 3:
         std::snprintf(fileName, sizeof fileName, "%s", path);
         if (!kifuYomikomiFile(hWndMain)) return 0;
         kifu_loaded();
-        recent_add(path);
-        record_settled();
+        file_settled(path);
         return 1;
     default:
         pf_message_box(hWndMain,
