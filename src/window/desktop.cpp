@@ -21,12 +21,6 @@ namespace {
 
 // ---- settings
 
-// The window remembers only where the settings live in a file: a store in
-// memory (tests, tools) starts every window afresh.
-bool remembering() {
-    return !pf_settings_path().empty();
-}
-
 void keep_int(const char* key, i32& value, int lo, int hi) {
     const int v = pf_settings_get_int(key, INT_MIN);
     if (v >= lo && v <= hi) value = v;
@@ -172,6 +166,10 @@ long cursor_click() {
 
 } // namespace
 
+bool remembering() {
+    return !pf_settings_path().empty();
+}
+
 void desktop_start() {
     lastNames[0].clear();
     lastNames[1].clear();
@@ -312,8 +310,7 @@ void choices_names(PWnd dlg) {
     namesShown = true;
     const int ids[2] = {IDC_KURO_NAME, IDC_SIRO_NAME};
     for (int i = 0; i < 2; i++)
-        if (!lastNames[i].empty())
-            if (PWnd e = pf_dlg_item(dlg, ids[i])) pf_set_text(e, lastNames[i].c_str());
+        if (!lastNames[i].empty()) edit_set(dlg, ids[i], lastNames[i].c_str());
 }
 
 void key_cursor_hide() {

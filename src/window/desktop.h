@@ -25,6 +25,9 @@ void desktop_end();
 int nothing_lost();
 // The record as it is now is saved, loaded or new: nothing to ask about.
 void record_settled();
+// The window remembers only where the settings live in a file: a store in
+// memory (tests, tools) starts every window afresh.
+bool remembering();
 
 // A record or position file opened or saved (the system's bytes).
 void recent_add(const char* path);

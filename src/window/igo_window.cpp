@@ -50,8 +50,7 @@ int CreateMainWindow(int instance, const char* className) {
     pf_update_window(hWndMain);
     // The lead graph opens again if it was open when the program last
     // ended; the window remembers it only when the settings live in a file.
-    if (!pf_settings_path().empty() && pf_settings_get_int("review/graph", 0) == 1)
-        keisei_graph_hyouzi(1);
+    if (remembering() && pf_settings_get_int("review/graph", 0) == 1) keisei_graph_hyouzi(1);
     return 1;
 }
 

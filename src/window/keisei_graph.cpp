@@ -5,6 +5,7 @@
 #include "display/display.h"
 #include "game/game.h"
 #include "platform/settings.h"
+#include "window/desktop.h"
 #include "window/window.h"
 #include <cstdio>
 
@@ -106,10 +107,8 @@ void keisei_paint(PWnd w) {
     pf_end_paint(w, dc);
 }
 
-// Kept only where the settings live in a file: a store in memory (tests,
-// tools) starts every window afresh.
 void kiroku_hyouzi(int show) {
-    if (pf_settings_path().empty()) return;
+    if (!remembering()) return;
     pf_settings_set_int("review/graph", show);
     pf_settings_sync();
 }
