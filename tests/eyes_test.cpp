@@ -149,6 +149,58 @@ TEST_F(Eyes, SecondLineWallListsFirstLinePotentialEyes) {
     EXPECT_EQ(s.G_meninaruY[2], 1);
 }
 
+// The same wall along each edge, each time right after a 19-line board: the
+// far lines of the small board must not see anything of the larger one.
+TEST_F(Eyes, WallOnEveryEdgeListsItsFirstLinePotentialEyes) {
+    struct Case {
+        int x, y;           // a stone of the wall
+        int x1, y1, x2, y2; // the points listed, in order
+        const char* rows[9];
+    } cases[] = {
+        {1,
+         8,
+         1,
+         9,
+         3,
+         9,
+         {".........", ".........", ".........", ".........", ".........", ".........", ".........",
+          "XXXXXX...", "........."}},
+        {2,
+         1,
+         1,
+         1,
+         1,
+         3,
+         {".X.......", ".X.......", ".X.......", ".X.......", ".X.......", ".X.......", ".........",
+          ".........", "........."}},
+        {8,
+         1,
+         9,
+         1,
+         9,
+         3,
+         {".......X.", ".......X.", ".......X.", ".......X.", ".......X.", ".......X.", ".........",
+          ".........", "........."}},
+    };
+    std::string large, small;
+    for (int y = 0; y < 19; y++) large += std::string(19, '.') + "\n";
+    for (const Case& k : cases) {
+        set_position(19, large);
+        small.clear();
+        for (const char* row : k.rows) small += std::string(row) + "\n";
+        set_position(9, small);
+        SCOPED_TRACE(board_diagram());
+        const int g = Ban[k.x][k.y].grupNo;
+        const GrupRec& s = Grup[g];
+        ASSERT_EQ(meninaruTen_C[g], 2);
+        EXPECT_EQ(s.G_meninaru_C, 2);
+        EXPECT_EQ(s.G_meninaruX[1], k.x1);
+        EXPECT_EQ(s.G_meninaruY[1], k.y1);
+        EXPECT_EQ(s.G_meninaruX[2], k.x2);
+        EXPECT_EQ(s.G_meninaruY[2], k.y2);
+    }
+}
+
 // A white stone in atari between two black columns: its only liberty has one
 // empty neighbour and touches no other white string.
 void setCapturable() {

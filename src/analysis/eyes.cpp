@@ -459,25 +459,13 @@ bool meninaruQualifies(int l, const GrupRec& s, int n, int c) {
 
 // The false-eye test of a liberty changes nothing but the ko flag, which the
 // last legality test asked leaves behind.  me_set asks it only where the
-// liberty qualifies otherwise; the liberties passed over since the last
-// legality test that was asked are noted (cell * 4 + colour), so that the
-// flag can end as the whole sequence of tests would leave it.  A point is a
-// liberty of at most four strings.
-int16_t kakemeLater[4 * BAN_AREA];
-int kakemeLaterN;
-
-// The ko flag as the false-eye tests passed over would have left it: the
-// last of them that asks a legality test decides it.
-void kakemeLaterKou() {
-    for (int i = kakemeLaterN - 1; i >= 0; i--) {
-        const int l = kakemeLater[i] >> 2, c = kakemeLater[i] & 3;
-        const int sum = nanameSum(l, [c](const BanRec& n) { return FromMe::tuyoi(n, 3 - c); });
-        if (sum >> 4 == 0) continue;
-        kakemeKime(l / BAN_DIM, l % BAN_DIM, l, 3 - c, sum);
-        break;
-    }
-    kakemeLaterN = 0;
-}
+// liberty qualifies otherwise, and notes where it last asked a legality test
+// (string j * KOU_JUN + liberty i, or the end of string j's liberties for the
+// capture tests); the liberties passed over after that are walked from the
+// end, and the last of them whose false-eye test would ask one sets the flag
+// as the whole sequence of tests would leave it.
+constexpr int KOU_JUN = 1024;
+int kouAt;
 
 bool nextToListed(int l, const GrupRec& s, int n) {
     for (int i = 1; i <= n; i++) {
@@ -488,7 +476,7 @@ bool nextToListed(int l, const GrupRec& s, int n) {
 }
 
 // Step 5 of me_set: can opponent string o next to g be counted as a potential eye?
-bool capturable(int o, int c) {
+bool capturable(int o, int c, int kouHere) {
     if (meAki[o] >= 3) return false;
     const int r = meNo[c][o];
     if (!(meF[c][o] == 0 || Irome[r].irome_kazu[c] >= 5)) return false;
@@ -500,7 +488,7 @@ bool capturable(int o, int c) {
         for (int j = 1; j <= hr.G_aki; j++) {
             // This test leaves the ko flag: the false-eye tests passed over
             // before it no longer matter.
-            kakemeLaterN = 0;
+            kouAt = kouHere;
             if (utu_kanou(hr.G_akiX[j], hr.G_akiY[j], 3 - c)) return false;
         }
     }
@@ -556,6 +544,104 @@ int eyeList(int g, GrupRec& s) {
     return n;
 }
 
+// Where a potential-eye point can be, as boards of one word per column
+// (bit y of word x + KOL, the margin leaving room for three steps out): the
+// stones of each colour, and per colour c the liberties that pass every test
+// of a potential-eye point that does not depend on the string or the points
+// listed so far.  Only those are looked at; every other liberty fails.
+constexpr int KOL = 3;
+constexpr int KOLS = BAN_DIM + 2 * KOL;
+uint32_t isiBan[3][KOLS];
+uint32_t akiBan[KOLS], meBase[3][KOLS], meKoho[3][KOLS];
+
+// From the stones: the empty points, their empty sides (aki), the opponent
+// stones around (mawari_iroC, yosumi_iroC), then the menaru_ten points
+// without the listed ones, and the points next to them that could qualify.
+void kohoBan_set() {
+    const int n = banSize;
+    const uint32_t on = ((1u << n) - 1) << 1;
+    uint32_t aki1[KOLS], aki2[KOLS];
+    // Off the board every board is empty, whatever size came before.
+    akiBan[KOL] = akiBan[KOL + n + 1] = 0;
+    for (int x = KOL + 1; x <= KOL + n; x++) akiBan[x] = on & ~(isiBan[1][x] | isiBan[2][x]);
+    for (int x = KOL + 1; x <= KOL + n; x++) {
+        const uint32_t e = akiBan[x], a = e << 1, b = e >> 1, c = akiBan[x - 1], d = akiBan[x + 1];
+        const uint32_t s1 = a ^ b, c1 = a & b, s2 = c ^ d, c2 = c & d;
+        aki1[x] = e & (s1 ^ s2) & ~(c1 | c2);
+        aki2[x] = e & ((s1 & s2) | ((c1 ^ c2) & ~(s1 | s2)));
+    }
+    for (int c = 1; c <= 2; c++) {
+        const uint32_t* o = isiBan[3 - c];
+        uint32_t* base = meBase[c];
+        for (int x = 1; x <= KOL; x++) base[KOL + 1 - x] = base[KOL + n + x] = 0;
+        for (int x = KOL + 1; x <= KOL + n; x++) {
+            const uint32_t t = o[x - 1] | o[x] | o[x + 1];
+            base[x] = aki2[x] & ~(t | t << 1 | t >> 1);
+        }
+        uint32_t* koho = meKoho[c];
+        for (int x = KOL + 1; x <= KOL + n; x++) {
+            const uint32_t b = base[x];
+            const uint32_t nextTo = base[x - 1] | base[x + 1] | b << 1 | b >> 1;
+            const uint32_t row = ((b >> 1) & (b >> 2) & (b >> 3)) |
+                                 ((b << 1) & (b << 2) & (b << 3)) |
+                                 (base[x + 1] & base[x + 2] & base[x + 3]) |
+                                 (base[x - 1] & base[x - 2] & base[x - 3]);
+            const uint32_t yosumi = o[x - 1] | o[x + 1] | o[x] << 1 | o[x] >> 1;
+            koho[x] = ~yosumi & ((aki1[x] & nextTo) | (aki2[x] & row));
+        }
+    }
+}
+
+inline bool kohoAt(int c, int x, int y) {
+    return (meKoho[c][x + KOL] >> y) & 1;
+}
+
+// Marks the strings of colour c next to a point of meKoho[c]: only their
+// liberties can be potential-eye points.
+i8 kohoG[GRUP_MAX];
+void kohoG_set() {
+    for (int g = 0; g <= grupMax; g++) kohoG[g] = 0;
+    for (int c = 1; c <= 2; c++)
+        for (int x = 1; x <= banSize; x++)
+            for (uint32_t b = meKoho[c][x + KOL]; b != 0; b &= b - 1) {
+                const int p = ban_index(x, __builtin_ctz(b));
+                for (int d = 0; d < 4; d++) {
+                    const BanRec& n = ban0[p + dirStep[d]];
+                    if (n.iro == c) kohoG[n.grupNo] = 1;
+                }
+            }
+}
+
+// The ko flag as the false-eye tests passed over after the last legality
+// test would leave it: the last liberty, from the end, that passes the
+// first tests and has an empty diagonal asks the tests once more.
+void kouAtoSet(int strings) {
+    const int lastJ = kouAt < 0 ? 0 : kouAt / KOU_JUN;
+    for (int j = strings - 1; j >= lastJ; j--) {
+        const int g = meStrings[j];
+        const GrupRec& s = Grup[g];
+        if (s.G_aki < 3) continue;
+        const int c = s.G_iro, o = 3 - c;
+        const int from = j == lastJ && kouAt >= 0 ? kouAt % KOU_JUN + 1 : 1;
+        int k = meninaruTen_C[g];
+        for (int i = s.G_aki; i >= from; i--) {
+            const int l = ban_index(s.G_akiX[i], s.G_akiY[i]);
+            // A listed point asked its tests in order: it is one of those
+            // before the last legality test, or it has no empty diagonal.
+            if (k >= 1 && ban_index(s.G_meninaruX[k], s.G_meninaruY[k]) == l) {
+                k--;
+                continue;
+            }
+            const BanRec& L = ban0[l];
+            if ((L.yosumi_iroC[o] | meF[c][L.grupNo]) != 0 || nextToListed(l, s, k)) continue;
+            const int sum = nanameSum(l, [o](const BanRec& n) { return FromMe::tuyoi(n, o); });
+            if (sum >> 4 == 0) continue;
+            kakemeKime(l / BAN_DIM, l % BAN_DIM, l, o, sum);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void me_set() {
@@ -564,6 +650,7 @@ void me_set() {
     meTuyoi[1][0] = meTuyoi[2][0] = 0;
     meNo[1][0] = meNo[2][0] = meF[1][0] = meF[2][0] = 0;
     for (int g = 0; g <= grupMax; g++) fureHead[g] = -1;
+    for (int x = 0; x < KOLS; x++) isiBan[1][x] = isiBan[2][x] = 0;
     int fure = 0;
     // One pass over the regions: the copies, the strings in use, and where
     // strings touch the points of an eye (only they have eyes to list).
@@ -583,6 +670,11 @@ void me_set() {
         if (!grupValid[g]) continue;
         meStrings[strings] = g;
         strings += iro != 0;
+        if (iro != 0) {
+            uint32_t* isi = isiBan[iro] + KOL;
+            const int n = e.G_kazu;
+            for (int i = 1; i <= n; i++) isi[e.G_isiX[i]] |= 1u << e.G_isiY[i];
+        }
         // The points of an eye of c are empty or hold opponent stones.
         for (int c = 1; c <= 2; c++) {
             if ((c == 1 ? F1 : F2) != 1 || (iro != 0 && iro != 3 - c)) continue;
@@ -602,7 +694,9 @@ void me_set() {
             }
         }
     }
-    kakemeLaterN = 0;
+    kohoBan_set();
+    kohoG_set();
+    kouAt = -1;
     for (int j = 0; j < strings; j++) {
         const int g = meStrings[j];
         GrupRec& s = Grup[g];
@@ -615,17 +709,14 @@ void me_set() {
         s.G_mekazu = mekazu;
         if (s.G_aki < 3) continue;
         int k = 0;
-        for (int i = 1; i <= s.G_aki; i++) {
+        for (int i = kohoG[g] ? 1 : s.G_aki + 1; i <= s.G_aki; i++) {
             const int lx = s.G_akiX[i], ly = s.G_akiY[i], l = ban_index(lx, ly);
+            if (!kohoAt(c, lx, ly)) continue;
             const BanRec& L = ban0[l];
             if ((L.yosumi_iroC[o] | F[L.grupNo]) != 0 || nextToListed(l, s, k)) continue;
-            // The space test first: it is a plain read and seldom holds.
-            if (!meninaruQualifies(l, s, k, c)) {
-                kakemeLater[kakemeLaterN++] = static_cast<int16_t>(l * 4 + c);
-                continue;
-            }
+            if (!meninaruQualifies(l, s, k, c)) continue;
             const int sum = nanameSum(l, [o](const BanRec& n) { return FromMe::tuyoi(n, o); });
-            if (sum >> 4 != 0) kakemeLaterN = 0;
+            if (sum >> 4 != 0) kouAt = j * KOU_JUN + i;
             if (kakemeKime(lx, ly, l, o, sum)) continue;
             k++;
             s.G_meninaruX[k] = lx;
@@ -635,12 +726,12 @@ void me_set() {
         s.G_meninaru_C = k;
         for (int i = 1; i <= s.G_aiteGkazu; i++) {
             const int t = s.G_aiteGNo[i];
-            if (!capturable(t, c)) continue;
+            if (!capturable(t, c, j * KOU_JUN + KOU_JUN - 1)) continue;
             if (Grup[t].G_meninaru_F == 0) {
                 Grup[t].G_meninaru_F = 1;
                 s.G_meninaru_C++;
             }
         }
     }
-    kakemeLaterKou();
+    kouAtoSet(strings);
 }
