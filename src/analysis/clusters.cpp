@@ -3,6 +3,7 @@
 #include "analysis/eyes.h"
 #include "analysis/mure.h"
 #include "platform/platform.h"
+#include <cstdint>
 #include <cstdio>
 
 i32 mureError_F;
@@ -47,35 +48,54 @@ int newStamp() {
 // Appends to a union list what it lacks of points (x[i], y[i]), i = 1 to
 // cnt, in order.  The candidate is written after the last entry and the
 // count grows only when it is new: a cluster holds at least one stone, so
-// neither its points nor its numbers can fill the whole list.
-inline void unitePts(int kind, i32 stamp, i32* xs, i32* ys, i32& n, const i32* x, const i32* y,
+// neither its points nor its numbers can fill the whole list.  A string's own
+// lists hold every entry once, so while the union is still empty all of them
+// are new; and the marks matter only while strings follow (Mark).  Marks are
+// earlier stamps or the current one, so "not yet marked" is old < stamp.
+template <bool Mark>
+inline void unitePts(i32* mark, i32 stamp, i32* xs, i32* ys, i32& n, const i32* x, const i32* y,
                      int cnt) {
-    i32* const mark = unionMark[kind];
+    const uint32_t st = static_cast<uint32_t>(stamp);
     long k = n;
     for (long i = 1; i <= cnt; i++) {
         const i32 px = x[i], py = y[i];
         i32& m = mark[ban_index(px, py)];
-        const long ok = m != stamp;
-        m = stamp;
+        const uint32_t old = static_cast<uint32_t>(m);
+        if (Mark) m = stamp;
         xs[k + 1] = px;
         ys[k + 1] = py;
-        k += ok;
+        k += old < st;
     }
     n = static_cast<i32>(k);
 }
 
 // The same for numbers.
-inline void uniteNos(int kind, i32 stamp, i32* nos, i32& n, const i32* v, int cnt) {
-    i32* const mark = unionMark[kind];
+template <bool Mark>
+inline void uniteNos(i32* mark, i32 stamp, i32* nos, i32& n, const i32* v, int cnt) {
+    const uint32_t st = static_cast<uint32_t>(stamp);
     long k = n;
     for (long i = 1; i <= cnt; i++) {
         const i32 no = v[i];
-        const long ok = mark[no] != stamp;
-        mark[no] = stamp;
+        const uint32_t old = static_cast<uint32_t>(mark[no]);
+        if (Mark) mark[no] = stamp;
         nos[k + 1] = no;
-        k += ok;
+        k += old < st;
     }
     n = static_cast<i32>(k);
+}
+
+// The five unions of string No2 into cluster m.
+template <bool Mark> void uniteString(MureRec& m, i32 stamp, int No2) {
+    const GrupRec& s = Grup[No2];
+    unitePts<Mark>(unionMark[AKI], stamp, m.M_akiX, m.M_akiY, m.M_aki, s.G_akiX, s.G_akiY, s.G_aki);
+    unitePts<Mark>(unionMark[ZI], stamp, m.M_ziX, m.M_ziY, m.M_zikazu, s.G_ziX, s.G_ziY,
+                   s.G_zikazu);
+    uniteNos<Mark>(unionMark[AITE], stamp, m.M_aiteGNo, m.M_aiteGkazu, s.G_aiteGNo, s.G_aiteGkazu);
+    uniteNos<Mark>(unionMark[ME], stamp, m.M_meGNo, m.M_mekazu, s.G_meGNo, s.G_mekazu);
+    // Only the listed points: a capturable opponent string counted in
+    // G_meninaru_C has no point, and entries past the listed ones are stale.
+    unitePts<Mark>(unionMark[MENINARU], stamp, m.M_meninaruX, m.M_meninaruY, m.M_meninaru_C,
+                   s.G_meninaruX, s.G_meninaruY, meninaruTen_C[No2]);
 }
 
 // The highest cluster number any build has handed out.  The records above it
@@ -161,28 +181,28 @@ void mureValid_set() {
 void mure_isikazu_set() {
     // The counts are summed in a small table and go to the records once: the
     // records are far apart, and the strings of one cluster add to the same
-    // count one after another.  Without a branch: what does not count adds
-    // 0 to entry 0, read through record 0 of the regions.
+    // count one after another.  Without a branch: a number not in use adds 0
+    // to entry 0, which no cluster reads; a record that is not built (M_iro
+    // 0) keeps its count 0.
     i32 sum[MURE_MAX];
-    i32 keep[MURE_MAX];
     const int n = mureMax;
-    sum[0] = keep[0] = 0;
-    for (int m = 1; m <= n; m++) {
-        sum[m] = 0;
-        keep[m] = -(Mure[m].M_iro != 0);
-    }
+    for (int m = 0; m <= n; m++) sum[m] = 0;
     for (int g = grupMax; g >= 1; g--) {
-        const int m = Grup[g].G_mureNo & -(grupValid[g] != 0);
+        const GrupRec& r = Grup[g];
+        const i32 use = -static_cast<i32>(grupValid[g] != 0);
+        const int m = r.G_mureNo & use;
         if (m > n) {
             // A number of an earlier build, when this step runs on its own
             // after the numbers changed: that record counts as before.
-            if (Mure[m].M_iro != 0) Mure[m].M_isikazu += Grup[g].G_kazu;
+            if (Mure[m].M_iro != 0) Mure[m].M_isikazu += r.G_kazu;
             continue;
         }
-        const int k = keep[m];
-        sum[m] += Grup[g & k].G_kazu & k;
+        sum[m] += r.G_kazu & use;
     }
-    for (int m = 1; m <= n; m++) Mure[m].M_isikazu = sum[m];
+    for (int m = 1; m <= n; m++) {
+        MureRec& u = Mure[m];
+        u.M_isikazu = sum[m] & -static_cast<i32>(u.M_iro != 0);
+    }
 }
 
 void mureset_sub2() {
@@ -207,15 +227,10 @@ void mureset_sub2() {
                               "mureset_sub2 Error 2 \n c = %d  j = %d  No2 = %d ", c, j, No2);
                 fatal(text);
             }
-            const GrupRec& s = Grup[No2];
-            unitePts(AKI, stamp, m.M_akiX, m.M_akiY, m.M_aki, s.G_akiX, s.G_akiY, s.G_aki);
-            unitePts(ZI, stamp, m.M_ziX, m.M_ziY, m.M_zikazu, s.G_ziX, s.G_ziY, s.G_zikazu);
-            uniteNos(AITE, stamp, m.M_aiteGNo, m.M_aiteGkazu, s.G_aiteGNo, s.G_aiteGkazu);
-            uniteNos(ME, stamp, m.M_meGNo, m.M_mekazu, s.G_meGNo, s.G_mekazu);
-            // Only the listed points: a capturable opponent string counted in
-            // G_meninaru_C has no point, and entries past the listed ones are stale.
-            unitePts(MENINARU, stamp, m.M_meninaruX, m.M_meninaruY, m.M_meninaru_C, s.G_meninaruX,
-                     s.G_meninaruY, meninaruTen_C[No2]);
+            if (j < m.M_Gkazu)
+                uniteString<true>(m, stamp, No2);
+            else
+                uniteString<false>(m, stamp, No2);
         }
     }
 }
@@ -228,13 +243,14 @@ void mure_irome_set() {
         MureRec& r = Mure[m];
         const int c = r.M_iro;
         const i32 stamp = newStamp();
+        const uint32_t st = static_cast<uint32_t>(stamp);
         long k = 0;
         for (int i = 1; i <= r.M_aki; i++) {
             const int e = Grup[ban0[ban_index(r.M_akiX[i], r.M_akiY[i])].grupNo].G_iromeNo[c];
-            const long ok = mark[e] != stamp;
-            r.M_iromeNo[k + 1] = e;
-            k += ok;
+            const uint32_t old = static_cast<uint32_t>(mark[e]);
             mark[e] = stamp;
+            r.M_iromeNo[k + 1] = e;
+            k += old < st;
         }
         r.M_iromeNo_kazu = static_cast<i32>(k);
     }
