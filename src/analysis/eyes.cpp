@@ -1,6 +1,7 @@
 #include "analysis/eyes.h"
 #include "board/legality.h"
 #include <cstdint>
+#include <cstring>
 
 i32 meninaruTen_C[GRUP_MAX];
 
@@ -153,27 +154,15 @@ int irFind(i32* link, int n) {
 }
 
 // What the numbering leaves besides the numbers: per eye-region number of
-// each colour its regions in number order (head, next) and their stones or
-// points summed, and the empty regions.
+// each colour its regions in number order (head, next), and the empty regions.
 i32 memHead[3][GRUP_MAX];
 i32 memNext[3][GRUP_MAX];
-i32 kazuSum[3][GRUP_MAX];
 i32 rKazu[GRUP_MAX];
-// Per region, as the last numbering or member listing read it: its colour,
-// plus 4 for a string in atari or 8 for one with 2 or more liberties.
-i8 rKind[GRUP_MAX];
-
-inline void noteStrength(int g, const GrupRec& s) {
-    const int aki = s.G_aki;
-    rKind[g] = static_cast<i8>(s.G_iro + 4 * (aki == 1) + 8 * (aki >= 2));
-}
-
-struct FromCopy {
-    static int atari(const BanRec& n, int c) { return rKind[n.grupNo] == (c | 4); }
-    static int tuyoi(const BanRec& n, int o) { return rKind[n.grupNo] == (o | 8); }
-};
 i32 akiRyou[GRUP_MAX];
 int akiRyouN;
+// The strings in atari, in number order (irome_set only).
+i32 atariRyou[GRUP_MAX];
+int atariRyouN;
 
 // Numbers the eye regions of colours C1..C2 in one pass over the regions:
 // a string of colour c numbers the empty regions next to it for c and joins
@@ -187,8 +176,6 @@ template <int C1, int C2> void numberRegions() {
         if (!grupValid[g]) continue;
         const GrupRec& s = Grup[g];
         const int iro = s.G_iro;
-        rKazu[g] = s.G_kazu;
-        noteStrength(g, s);
         if (iro == 0) akiRyou[akiRyouN++] = g;
         if (iro != 1 && iro != 2) continue;
         const int o = 3 - iro;
@@ -227,7 +214,7 @@ template <int C1, int C2> void numberRegions() {
         i32* const link = irLink[c];
         link[0] = 0;
         for (int m = n[c]; m >= 1; m--) link[m] = link[link[m]];
-        for (int r = 0; r <= grupMax; r++) memHead[c][r] = kazuSum[c][r] = 0;
+        for (int r = 0; r <= grupMax; r++) memHead[c][r] = 0;
     }
     // From the top, so that the member lists come out in number order.
     for (int g = grupMax; g >= 1; g--) {
@@ -239,11 +226,110 @@ template <int C1, int C2> void numberRegions() {
             irNo[c][g] = v;
             s.G_iromeNo[c] = v;
             if (valid) {
-                kazuSum[c][v] += rKazu[g];
                 memNext[c][g] = memHead[c][v];
                 memHead[c][v] = g;
             }
         }
+    }
+}
+
+// String g of colour I in the numbering of both colours at once.  An empty
+// region is numbered for both colours by the first string next to it, so
+// one that has no number of colour I has none of the other either: the
+// string numbers it for I, and it joins the string's region for 3 - I.
+template <int I> inline void numberString(int g, const GrupRec& s, int& nI, int& nO) {
+    constexpr int O = 3 - I;
+    i32* const noI = irNo[I];
+    i32* const noO = irNo[O];
+    i32* const linkO = irLink[O];
+    const int mine = ++nO;
+    linkO[mine] = mine;
+    noO[g] = mine;
+    const int k = s.G_akiGkazu;
+    for (int i = 1; i <= k; i++) {
+        const int e = s.G_akiGNo[i];
+        if (noI[e] == 0) {
+            const int no = ++nI;
+            irLink[I][no] = no;
+            noI[e] = no;
+        } else {
+            // The region's number goes over to this string's (a link to
+            // itself when an earlier region of the string took it already).
+            linkO[irFind(linkO, noO[e])] = mine;
+        }
+        // Pointing e at the number that now holds it keeps the next search short.
+        noO[e] = mine;
+    }
+}
+
+inline void clearIrome(int r) {
+    IromeRec& e = Irome[r];
+    e.irome_F[1] = e.irome_F[2] = 0;
+    e.irome_kazu[1] = e.irome_kazu[2] = 0;
+}
+
+// Both colours numbered in one pass over the regions, as numberRegions<1, 2>
+// would number them, with the sums written straight to Irome (cleared up to
+// grupMax first) and the strings in atari noted for the verdicts.
+void numberBoth() {
+    const int top = grupMax;
+    std::memset(irNo[1], 0, sizeof(i32) * static_cast<size_t>(top + 1));
+    std::memset(irNo[2], 0, sizeof(i32) * static_cast<size_t>(top + 1));
+    int n1 = 0, n2 = 0;
+    int aki = 0, atari = 0;
+    clearIrome(0);
+    for (int g = 1; g <= top; g++) {
+        // No number is higher than the regions: Irome is cleared up to grupMax here.
+        clearIrome(g);
+        if (!grupValid[g]) {
+            rKazu[g] = 0;
+            continue;
+        }
+        const GrupRec& s = Grup[g];
+        const int iro = s.G_iro;
+        rKazu[g] = s.G_kazu;
+        if (iro == 0) {
+            akiRyou[aki++] = g;
+            continue;
+        }
+        atariRyou[atari] = g;
+        atari += s.G_aki == 1;
+        if (iro == 1)
+            numberString<1>(g, s, n1, n2);
+        else if (iro == 2)
+            numberString<2>(g, s, n2, n1);
+    }
+    akiRyouN = aki;
+    atariRyouN = atari;
+    const int n[3] = {0, n1, n2};
+    for (int c = 1; c <= 2; c++) {
+        i32* const link = irLink[c];
+        link[0] = 0;
+        for (int m = n[c]; m >= 1; m--) link[m] = link[link[m]];
+        std::memset(memHead[c], 0, sizeof(i32) * static_cast<size_t>(top + 1));
+    }
+    // The empty regions' numbers resolved for the verdicts; a resolved
+    // number links to itself, so the pass below resolves them again to the same.
+    for (int i = 0; i < aki; i++) {
+        const int e = akiRyou[i];
+        irNo[1][e] = irLink[1][irNo[1][e]];
+        irNo[2][e] = irLink[2][irNo[2][e]];
+    }
+    // From the top, so that the member lists come out in number order.  A
+    // number not in use (or a string's own colour) lands in list 0, which is
+    // never walked, with nothing added to its sum.
+    for (int g = top; g >= 1; g--) {
+        const int v1 = irLink[1][irNo[1][g]], v2 = irLink[2][irNo[2][g]];
+        GrupRec& s = Grup[g];
+        s.G_iromeNo[1] = v1;
+        s.G_iromeNo[2] = v2;
+        const int k = rKazu[g];
+        Irome[v1].irome_kazu[1] += k;
+        Irome[v2].irome_kazu[2] += k;
+        memNext[1][g] = memHead[1][v1];
+        memHead[1][v1] = g;
+        memNext[2][g] = memHead[2][v2];
+        memHead[2][v2] = g;
     }
 }
 
@@ -256,7 +342,6 @@ void listMembers(int c) {
         const int r = irNo[c][g] = Grup[g].G_iromeNo[c];
         memNext[c][g] = memHead[c][r];
         memHead[c][r] = g;
-        noteStrength(g, Grup[g]);
         if (Grup[g].G_iro == 0) akiRyou[akiRyouN++] = g;
     }
 }
@@ -265,7 +350,51 @@ int hanteiListed(int r, int K, int c) {
     if (K > 20) return 0;
     Ryouiki z;
     for (int g = memHead[c][r]; g != 0 && z.k < K; g = memNext[c][g]) z.add(Grup[g], c);
-    return hantei<FromCopy>(z, K, c);
+    return hantei<FromGrup>(z, K, c);
+}
+
+// Per eye-region number: bit 0 once judged, bit 1 when a string of the
+// colour in atari touches it (irome_set only).
+i8 judged[GRUP_MAX];
+constexpr int ATARI_TOUCH = 2;
+
+// me_hantei of region r of colour c as irome_set asks it, with whether a
+// string of c in atari touches it known.  The verdict of a region of 4 to 20
+// points needs its points only when they can change it.
+int hanteiKnown(int r, int K, int c, bool atari) {
+    if (K > 20 || atari) return 0;
+    if (K >= 4) {
+        if (K < 8) return 1;
+        int S = 0;
+        for (int g = memHead[c][r]; g != 0; g = memNext[c][g])
+            S += Grup[g].G_iro != 0 ? Grup[g].G_kazu : 0;
+        if (S <= 2) return 1;
+        const unsigned inner = static_cast<unsigned>(banSize - 2);
+        bool edge = false;
+        for (int g = memHead[c][r]; g != 0; g = memNext[c][g]) {
+            const GrupRec& m = Grup[g];
+            for (int i = 1; i <= m.G_kazu; i++) {
+                const bool ex = static_cast<unsigned>(m.G_isiX[i] - 2) >= inner,
+                           ey = static_cast<unsigned>(m.G_isiY[i] - 2) >= inner;
+                if (ex & ey) return 0;
+                edge |= ex | ey;
+            }
+        }
+        if (edge) return K < 10 || S <= 5 ? 1 : 0;
+        return K < 15 || S <= 10 ? 1 : 0;
+    }
+    Ryouiki z;
+    for (int g = memHead[c][r]; g != 0; g = memNext[c][g]) z.add(Grup[g], c);
+    if (K <= 2) {
+        for (int i = 0; i < z.k; i++)
+            if (kakemeAt<FromGrup>(z.px[i], z.py[i], c)) return 0;
+        return 1;
+    }
+    int f = 0;
+    for (int i = 0; i < z.k; i++) f += kakemeAt<FromGrup>(z.px[i], z.py[i], c);
+    if (f >= 2) return 0;
+    if (f == 1 && z.strings == 1 && z.twoStoneStrings == 1) return 0;
+    return 1;
 }
 
 // Where a scan of the board (rows from the top, each from the left) first
@@ -283,25 +412,42 @@ int firstMet(int r, int c) {
     return key;
 }
 
-i8 judged[GRUP_MAX];
 i32 laterKey[GRUP_MAX], laterR[GRUP_MAX];
 
 // irome_F of colour c for every eye region with an empty point.  Only a
 // region of 1 to 3 points asks the legality tests, whose ko flag makes their
 // order matter: those are judged in the order a scan of the board meets
-// them; every other verdict is a plain read, taken at once.
-void judgeRegions(int c) {
+// them; every other verdict is a plain read, taken at once.  Known: the
+// strings in atari were noted by numberBoth, and the verdicts use them.
+template <bool Known> void judgeRegions(int c) {
     for (int r = 0; r <= grupMax; r++) judged[r] = 0;
+    const i32* const no = irNo[c];
+    if (Known) {
+        // A string in atari touches the eye regions of its liberty and of
+        // the opponent strings beside it, and no others.
+        const i32* const link = irLink[c];
+        for (int i = 0; i < atariRyouN; i++) {
+            const GrupRec& s = Grup[atariRyou[i]];
+            if (s.G_iro != c) continue;
+            const int l = ban0[ban_index(s.G_akiX[1], s.G_akiY[1])].grupNo;
+            judged[link[no[l]]] |= ATARI_TOUCH;
+            for (int j = 1; j <= s.G_aiteGkazu; j++)
+                judged[link[no[s.G_aiteGNo[j]]]] |= ATARI_TOUCH;
+        }
+    }
+    auto verdict = [c](int r, int K) {
+        return Known ? hanteiKnown(r, K, c, judged[r] & ATARI_TOUCH) : hanteiListed(r, K, c);
+    };
     int later = 0;
     for (int i = 0; i < akiRyouN; i++) {
-        const int r = irNo[c][akiRyou[i]];
-        if (judged[r]) continue;
-        judged[r] = 1;
+        const int r = no[akiRyou[i]];
+        if (judged[r] & 1) continue;
+        judged[r] |= 1;
         // Number 0 gathers whatever has no eye region (an empty board).
         if (r == 0) continue;
         const int K = Irome[r].irome_kazu[c];
         if (K < 1 || K > 3) {
-            Irome[r].irome_F[c] = hanteiListed(r, K, c);
+            Irome[r].irome_F[c] = verdict(r, K);
             continue;
         }
         const int key = firstMet(r, c);
@@ -315,25 +461,19 @@ void judgeRegions(int c) {
     }
     for (int j = 0; j < later; j++) {
         const int r = laterR[j];
-        Irome[r].irome_F[c] = hanteiListed(r, Irome[r].irome_kazu[c], c);
+        Irome[r].irome_F[c] = verdict(r, Irome[r].irome_kazu[c]);
     }
 }
 
 } // namespace
 
 void irome_set() {
-    // Both colours numbered in one pass; the verdicts of colour 1 first.
-    numberRegions<1, 2>();
-    // A region without an empty point is never judged; clearing keeps it from
-    // showing a verdict of an earlier position.
-    for (int r = 0; r <= grupMax; r++) {
-        IromeRec& e = Irome[r];
-        e.irome_F[1] = e.irome_F[2] = 0;
-        e.irome_kazu[1] = kazuSum[1][r];
-        e.irome_kazu[2] = kazuSum[2][r];
-    }
-    judgeRegions(1);
-    judgeRegions(2);
+    // Both colours numbered in one pass; the verdicts of colour 1 first.  A
+    // region without an empty point is never judged; the cleared Irome keeps
+    // it from showing a verdict of an earlier position.
+    numberBoth();
+    judgeRegions<true>(1);
+    judgeRegions<true>(2);
 }
 
 void iromeNo_set(int c) {
@@ -352,7 +492,7 @@ void irome_kazu_set(int c) {
 void irome_F_set(int c) {
     listMembers(c);
     for (int r = 0; r <= grupMax; r++) Irome[r].irome_F[c] = 0;
-    judgeRegions(c);
+    judgeRegions<false>(c);
 }
 
 int me_hantei(int r, int K, int c) {
