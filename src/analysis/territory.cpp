@@ -150,6 +150,12 @@ template <int dx, int dy> inline CellSet saki(const CellSet& a) {
     return t;
 }
 
+inline bool kara(const CellSet& a) {
+    uint32_t o = 0;
+    for (int x = 1; x <= BAN_DIM - 2; x++) o |= a.r[x];
+    return o == 0;
+}
+
 // The points orthogonally next to a, and diagonally next to it.
 inline CellSet tonari(const CellSet& a) {
     return saki<1, 0>(a) | saki<0, -1>(a) | saki<-1, 0>(a) | saki<0, 1>(a);
@@ -224,22 +230,25 @@ int saigo_toi(int c, int L, int d) {
 // again at the end: kou_F ends as the whole sequence of tests would leave it.
 void kesu_set() {
     const i32 kou0 = kou_F;
-    bool tuyoi[3] = {false, false, false};
-    tuyoiAki[1] = tuyoiAki[2] = CellSet{};
+    // The liberties of the strong strings are the empty points beside their
+    // stones: every stone but those of the strings with fewer than three
+    // liberties, which are few.
+    CellSet yowai[3] = {};
     for (int g = 1; g < grupMax; g++) {
         if (!grupValid[g]) continue;
         const GrupRec& r = Grup[g];
         const int c = r.G_iro;
-        if (c == 0 || r.G_aki < 3) continue;
-        tuyoi[c] = true;
-        CellSet& S = tuyoiAki[c];
-        for (int k = 1; k <= r.G_aki; k++) S.r[r.G_akiX[k]] |= 1u << r.G_akiY[k];
+        if (c == 0 || r.G_aki >= 3) continue;
+        CellSet& Y = yowai[c];
+        for (int k = 1; k <= r.G_kazu; k++) Y.r[r.G_isiX[k]] |= 1u << r.G_isiY[k];
     }
     for (int c = 1; c <= 2; c++) {
-        if (!tuyoi[c]) {
+        const CellSet tuyoi = without(isi[c], yowai[c]);
+        if (kara(tuyoi)) {
             kesu[c] = CellSet{};
             continue;
         }
+        tuyoiAki[c] = aki & tonari(tuyoi);
         // Empty points without an empty neighbour need the full test.
         for (int x = 1; x <= banSize; x++)
             for (uint32_t b = aki.r[x] & ~utuK[c].r[x]; b != 0; b &= b - 1) {
@@ -457,12 +466,6 @@ template <int N> void zi_kaku(const CellSet& kuro, const CellSet& siro, bool gya
 
 void zi_kaku_n(const CellSet& kuro, const CellSet& siro, bool gyaku) {
     ban_size_call([&](auto n) { zi_kaku<decltype(n)::value>(kuro, siro, gyaku); });
-}
-
-inline bool kara(const CellSet& a) {
-    uint32_t o = 0;
-    for (int x = 1; x <= BAN_DIM - 2; x++) o |= a.r[x];
-    return o == 0;
 }
 
 } // namespace
