@@ -120,8 +120,12 @@ namespace {
 void seiryoku0() {
     seiryoku_set(0);
 }
+// Right after the first influence pass: dame_set changes none of what it
+// packed.
 void zi0() {
+    zi_kesu_F = 1;
     zi_set(0);
+    zi_kesu_F = 0;
 }
 void seiryoku1() {
     seiryoku_set(1);

@@ -358,8 +358,8 @@ struct Retu {
 };
 Retu retu;
 
-// `retu`: the second pass right after the influence pass, from the rows that
-// pass left instead of Ban.
+// `retuMo`: right after the influence pass of the same pass, from the rows
+// that pass left instead of Ban.
 template <int N, int pass, bool kesuMo, bool retuMo> void zi_ikiti(const SeiryokuRetu& kr) {
     const int n = N != 0 ? N : banSize;
     const uint32_t naka = (2u << n) - 2;
@@ -377,8 +377,10 @@ template <int N, int pass, bool kesuMo, bool retuMo> void zi_ikiti(const Seiryok
             iro1 = load16(ir + 16) & 3;
             v0 = narrow16(load8(kv), load8(kv + 8));
             v1 = narrow16(load8(kv + 16), v8{});
-            iki0 = load16(kr.iki + x * RETU_HABA);
-            iki1 = load16(kr.iki + x * RETU_HABA + 16);
+            if (pass == 1) {
+                iki0 = load16(kr.iki + x * RETU_HABA);
+                iki1 = load16(kr.iki + x * RETU_HABA + 16);
+            }
         } else {
 #pragma GCC unroll 19
             for (int y = 1; y <= n; y++) {
@@ -412,13 +414,15 @@ template <int N, int pass, bool kesuMo, bool retuMo> void zi_ikiti(const Seiryok
                 (byte_mask((iro0 & 1) != 0) | byte_mask((iro1 & 1) != 0) << 16) & naka;
             const uint32_t c2 =
                 (byte_mask((iro0 & 2) != 0) | byte_mask((iro1 & 2) != 0) << 16) & naka;
-            const v16 aki0 = load16(r.aki), aki1 = load16(r.aki + 16);
-            const uint32_t ra = byte_mask(aki0 != 0) | byte_mask(aki1 != 0) << 16;
             isi[1].r[x] = c1;
             isi[2].r[x] = c2;
             const uint32_t e = naka & ~(c1 | c2);
             aki.r[x] = e;
-            utuK[1].r[x] = utuK[2].r[x] = e & ra;
+            if (!retuMo) {
+                const v16 aki0 = load16(r.aki), aki1 = load16(r.aki + 16);
+                const uint32_t ra = byte_mask(aki0 != 0) | byte_mask(aki1 != 0) << 16;
+                utuK[1].r[x] = utuK[2].r[x] = e & ra;
+            }
         }
     }
     // Rows beyond the board stay empty.
@@ -426,6 +430,8 @@ template <int N, int pass, bool kesuMo, bool retuMo> void zi_ikiti(const Seiryok
         ue.r[x] = kuroGawa.r[x] = ikiIsi.r[x] = 0;
         if (kesuMo) isi[1].r[x] = isi[2].r[x] = aki.r[x] = utuK[1].r[x] = utuK[2].r[x] = 0;
     }
+    // From the packed rows: aki of an empty point counts its empty sides.
+    if (kesuMo && retuMo) utuK[1] = utuK[2] = aki & tonari(aki);
 }
 
 template <int pass, bool kesuMo, bool retuMo = false>
@@ -479,13 +485,16 @@ void zi_set(int pass) {
     const bool kesuMo = !(pass == 1 && zi_kesu_F);
     // Stones get 0 as well: a stone captured by a test move and put back
     // must not keep what its empty point was given meanwhile.
-    // Under zi_kesu_F the influence pass has just run on this board: its
-    // packed rows are Ban's.
+    // Under zi_kesu_F the influence pass of this pass has just run on this
+    // board: its packed rows are Ban's.
     SeiryokuRetu kr;
     bool retuMo = false;
-    if (pass == 0)
-        zi_ikiti_n<0, true>();
-    else if (kesuMo)
+    if (pass == 0) {
+        if (zi_kesu_F && (retuMo = seiryoku_retu(0, kr)))
+            zi_ikiti_n<0, true, true>(kr);
+        else
+            zi_ikiti_n<0, true>();
+    } else if (kesuMo)
         zi_ikiti_n<1, true>();
     else if ((retuMo = seiryoku_retu(1, kr)))
         zi_ikiti_n<1, false, true>(kr);
@@ -525,7 +534,7 @@ void zi_set(int pass) {
     // point, stones included, gets 0.  Nothing above reads zi (the legality
     // tests and the ladder reader neither), so it is written once, at the
     // end.  The walk starts where the last one over Ban ended: the verdict
-    // walk above ends on the first columns, the influence pass that the
-    // packed rows come from on the last.
+    // walk above ends on the first columns; with the packed rows, the walk
+    // before (the influence pass, or dame_set after the first) on the last.
     zi_kaku_n(z1, z2, retuMo);
 }

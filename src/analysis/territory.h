@@ -11,8 +11,8 @@ extern const i32 zi_sikii[4][4];
 int zi_hantei(int x, int y, int pass);
 // zi of every board point; stones always get 0.
 void zi_set(int pass);
-// 1 while bunseki runs its second territory pass on the board of its first,
-// right after the second influence pass: the clearing around strong strings
-// is not searched again, and the rows that influence pass left packed are
-// read instead of Ban.
+// 1 while bunseki runs a territory pass right after the influence pass of
+// the same pass, on the board that pass saw: the rows it left packed are read
+// instead of Ban.  In the second pass, on the board of the first, the
+// clearing around strong strings is not searched again either.
 extern i32 zi_kesu_F;
