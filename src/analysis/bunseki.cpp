@@ -136,6 +136,10 @@ void zi1() {
     zi_set(1);
     zi_kesu_F = 0;
 }
+// Right after the final territory pass, which counted what it wrote.
+void ziKazu1() {
+    zi_kazu(ziKazu);
+}
 
 } // namespace
 
@@ -156,7 +160,7 @@ const BunsekiStep bunsekiSteps[] = {
     {"G_rio", G_rio_set, false},
     {"seiryoku1", seiryoku1, true},
     {"zi1", zi1, true},
-    {"ziKazu", ziKazu_set, true},
+    {"ziKazu", ziKazu1, true},
     {"hyouka", hyouka_set, true},
 };
 

@@ -474,7 +474,31 @@ void zi_kaku_n(const CellSet& kuro, const CellSet& siro, bool gyaku) {
     ban_size_call([&](auto n) { zi_kaku<decltype(n)::value>(kuro, siro, gyaku); });
 }
 
+// The points of black's (kuro) and white's (siro) territory, bit counts
+// taken eight bits at a time, both colours in one word, the bytes summed
+// once at the end: a byte gets at most 8 from each of 19 rows.
+i32 kazuKuro, kazuSiro;
+void zi_kazoeru(const CellSet& kuro, const CellSet& siro, int n) {
+    constexpr uint64_t m1 = 0x5555555555555555ULL, m2 = 0x3333333333333333ULL,
+                       m4 = 0x0f0f0f0f0f0f0f0fULL, m8 = 0x00ff00ff00ff00ffULL;
+    uint64_t bytes = 0;
+    for (int x = 1; x <= n; x++) {
+        uint64_t w = uint64_t{siro.r[x]} << 32 | kuro.r[x];
+        w -= (w >> 1) & m1;
+        w = (w & m2) + ((w >> 2) & m2);
+        bytes += (w + (w >> 4)) & m4;
+    }
+    const uint64_t halves = (bytes & m8) + ((bytes >> 8) & m8);
+    kazuKuro = static_cast<i32>((halves & 0xffff) + (halves >> 16 & 0xffff));
+    kazuSiro = static_cast<i32>((halves >> 32 & 0xffff) + (halves >> 48));
+}
+
 } // namespace
+
+void zi_kazu(i32 kazu[3]) {
+    kazu[1] = kazuKuro;
+    kazu[2] = kazuSiro;
+}
 
 void zi_set(int pass) {
     const int n = banSize;
@@ -537,4 +561,5 @@ void zi_set(int pass) {
     // walk above ends on the first columns; with the packed rows, the walk
     // before (the influence pass, or dame_set after the first) on the last.
     zi_kaku_n(z1, z2, retuMo);
+    if (pass == 1) zi_kazoeru(z1, z2, n);
 }

@@ -11,6 +11,8 @@ extern const i32 zi_sikii[4][4];
 int zi_hantei(int x, int y, int pass);
 // zi of every board point; stones always get 0.
 void zi_set(int pass);
+// kazu[1] and kazu[2]: the points the last zi_set(1) gave black and white.
+void zi_kazu(i32 kazu[3]);
 // 1 while bunseki runs a territory pass right after the influence pass of
 // the same pass, on the board that pass saw: the rows it left packed are read
 // instead of Ban.  In the second pass, on the board of the first, the
