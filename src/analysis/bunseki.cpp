@@ -127,8 +127,11 @@ void zi0() {
     zi_set(0);
     zi_kesu_F = 0;
 }
+// Nothing since the first influence pass has moved a stone.
 void seiryoku1() {
+    seiryoku_onaji_F = 1;
     seiryoku_set(1);
+    seiryoku_onaji_F = 0;
 }
 // The board is still the one of the first territory pass.
 void zi1() {

@@ -3,6 +3,9 @@
 #include "analysis/vec.h"
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 const i32 eikyou[7][7] = {
     {100, 45, 33, 25, 14, 0, 0}, {45, 30, 21, 18, 5, 0, 0}, {33, 21, 18, 5, 3, 0, 0},
@@ -73,7 +76,8 @@ i16 kekka[BAN_CELLS];
 i8 ikiP[BAN_CELLS]; // 1 on a point whose G_rio is below 4 (pass 1)
 // The pass and board size kekka was last made for; -1: none.
 int kekkaPass = -1, kekkaSize = 0;
-u64 naibu[3]; // per 8 rows: 0x01 in the bytes of rows 2 .. banSize - 1
+u64 naibu[3];  // per 8 rows: 0x01 in the bytes of rows 2 .. banSize - 1
+i8 bNaka[ROW]; // -1 in the bytes of the board's rows 1 .. banSize
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "the packed words are read low byte first");
 
@@ -113,6 +117,7 @@ void tables_set(int n) {
         std::memset(k.iroR, 3, sizeof k.iroR);
         k.size = 0;
     }
+    for (int y = 0; y < ROW; y++) bNaka[y] = y >= 1 && y <= n ? -1 : 0;
     for (int k = 0; k < 3; k++) {
         naibu[k] = 0;
         for (int b = 0; b < 8; b++)
@@ -239,6 +244,42 @@ void sums_refresh(SumTable& k, int b, int n) {
     k.ima = b;
 }
 
+// Pass 1 reads a column of Ban into these first; rows off the board hold
+// what an earlier column or board size left, and are cut off by bNaka.
+struct Pass1Retu {
+    i8 iro[ROW];
+    i32 rio[24];
+};
+Pass1Retu pass1Retu;
+typedef i32 v4 __attribute__((vector_size(16)));
+
+inline v16b load16b(const i8* p) {
+    return vec_load<v16b>(p);
+}
+inline void store16b(i8* p, v16b v) {
+    vec_store(p, v);
+}
+// The i32 lanes of a, b, c and d as bytes, in order, saturated to -128 ..
+// 127: any comparison with a small number stays.
+inline v16b narrow32(v4 a, v4 b, v4 c, v4 d) {
+#if defined(__SSE2__)
+    const __m128i ab = _mm_packs_epi32(reinterpret_cast<__m128i>(a), reinterpret_cast<__m128i>(b));
+    const __m128i cd = _mm_packs_epi32(reinterpret_cast<__m128i>(c), reinterpret_cast<__m128i>(d));
+    return reinterpret_cast<v16b>(_mm_packs_epi16(ab, cd));
+#else
+    const v4 q[4] = {a, b, c, d};
+    v16b r;
+    for (int k = 0; k < 16; k++) {
+        const i32 v = q[k / 4][k % 4];
+        r[k] = static_cast<i8>(v < -128 ? -128 : v > 127 ? 127 : v);
+    }
+    return r;
+#endif
+}
+inline v4 load4(const i32* p) {
+    return vec_load<v4>(p);
+}
+
 // The mask of the lanes whose byte in b is not 0, as 16-bit lanes: the low
 // eight bytes of b, each doubled.
 inline v8 lanes8(v16b b) {
@@ -248,7 +289,8 @@ inline v8 lanes8(v16b b) {
 
 // One pass on a board of N lines (0: banSize), so that the loops along a
 // column have a fixed length for the usual sizes.
-template <int N, int pass> void seiryoku_pass() {
+// `onaji`: pass 1 on the board pass 0 last ran on.
+template <int N, int pass, bool onaji> void seiryoku_pass() {
     const int n = N != 0 ? N : banSize;
     tables_set(n);
     SumTable& k = sumTable[pass];
@@ -256,6 +298,7 @@ template <int N, int pass> void seiryoku_pass() {
     // the copy the sums were not made on.
     const int b = k.ima ^ 1;
     i8* const r0 = ban(k, b);
+    const i8* const iro0 = ban(sumTable[0], sumTable[0].ima);
     // The last columns first, where the step before ends its walk over Ban;
     // the results are written from the first columns on, which this walk
     // leaves in the cache.
@@ -270,12 +313,30 @@ template <int N, int pass> void seiryoku_pass() {
                 std::memcpy(m + y, &t[y].mawari_iroC[1], 2);
             }
         } else {
-            i8* s = ikiP + x * ROW + 1;
+            // The fields as they are into a column of rows 0 .. 31, then
+            // the bytes of the whole column at once.
+            // Under `onaji` the colours are those pass 0 packed, border
+            // rows included.
+            Pass1Retu& w = pass1Retu;
 #pragma GCC unroll 19
-            for (int y = 0; y < n; y++) {
-                r[y] = static_cast<i8>(t[y].iro + 4 * (t[y].G_rio >= 5));
-                s[y] = t[y].G_rio < 4;
+            for (int y = 1; y <= n; y++) {
+                if (!onaji) w.iro[y] = t[y - 1].iro;
+                w.rio[y] = t[y - 1].G_rio;
             }
+            const i8* const iro = onaji ? iro0 + x * ROW : w.iro;
+            const v16b naka = load16b(bNaka), naka1 = load16b(bNaka + 16);
+            const v4 z{};
+            const v16b rio0 =
+                narrow32(load4(w.rio), load4(w.rio + 4), load4(w.rio + 8), load4(w.rio + 12));
+            const v16b rio1 = narrow32(load4(w.rio + 16), load4(w.rio + 20), z, z);
+            const v16b sinda0 = rio0 >= 5, sinda1 = rio1 >= 5;
+            const v16b iki0 = rio0 < 4, iki1 = rio1 < 4;
+            i8* const c = r - 1;
+            store16b(c, (naka & (load16b(iro) + (sinda0 & 4))) | (~naka & 3));
+            store16b(c + 16, (naka1 & (load16b(iro + 16) + (sinda1 & 4))) | (~naka1 & 3));
+            i8* const s = ikiP + x * ROW;
+            store16b(s, naka & iki0 & 1);
+            store16b(s + 16, naka1 & iki1 & 1);
         }
     }
     sums_refresh(k, b, n);
@@ -318,11 +379,13 @@ template <int N, int pass> void seiryoku_pass() {
     kekkaSize = n;
 }
 
-template <int pass> void seiryoku_pass_n() {
-    ban_size_call([](auto n) { seiryoku_pass<decltype(n)::value, pass>(); });
+template <int pass, bool onaji = false> void seiryoku_pass_n() {
+    ban_size_call([](auto n) { seiryoku_pass<decltype(n)::value, pass, onaji>(); });
 }
 
 } // namespace
+
+i32 seiryoku_onaji_F;
 
 bool seiryoku_retu(int pass, SeiryokuRetu& r) {
     if (kekkaPass != pass || kekkaSize != banSize) return false;
@@ -336,6 +399,8 @@ bool seiryoku_retu(int pass, SeiryokuRetu& r) {
 void seiryoku_set(int pass) {
     if (pass == 0)
         seiryoku_pass_n<0>();
+    else if (seiryoku_onaji_F && kekkaPass == 0 && kekkaSize == banSize)
+        seiryoku_pass_n<1, true>();
     else
         seiryoku_pass_n<1>();
 }

@@ -9,6 +9,9 @@ extern const i32 eikyou[7][7];
 // Pass 0 writes sei_aki from every stone; pass 1 writes seiryoku from the
 // stones that are not dead and lets dead stones take the opponent's influence.
 void seiryoku_set(int pass);
+// 1 while bunseki runs pass 1 on the board its pass 0 saw: the colours that
+// pass packed are read instead of Ban's.
+extern i32 seiryoku_onaji_F;
 
 // The rows the last pass left packed, RETU_HABA cells to a column: point
 // (x, y) at x * RETU_HABA + y.  iro holds the colour in its low two bits, v the influence,
