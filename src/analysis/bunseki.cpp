@@ -10,6 +10,9 @@
 #include "analysis/vec.h"
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -85,6 +88,69 @@ template <int N> void dame_set_n() {
     }
 }
 
+// The i32 lanes of a, b, c and d as bytes, in order, saturated to -128 ..
+// 127: a comparison with a small number stays.
+typedef i32 v4 __attribute__((vector_size(16)));
+inline v16 narrow32(v4 a, v4 b, v4 c, v4 d) {
+#if defined(__SSE2__)
+    const __m128i ab = _mm_packs_epi32(reinterpret_cast<__m128i>(a), reinterpret_cast<__m128i>(b));
+    const __m128i cd = _mm_packs_epi32(reinterpret_cast<__m128i>(c), reinterpret_cast<__m128i>(d));
+    return reinterpret_cast<v16>(_mm_packs_epi16(ab, cd));
+#else
+    const v4 q[4] = {a, b, c, d};
+    v16 r;
+    for (int k = 0; k < 16; k++) {
+        const i32 v = q[k / 4][k % 4];
+        r[k] = static_cast<i8>(v < -128 ? -128 : v > 127 ? 127 : v);
+    }
+    return r;
+#endif
+}
+inline v4 load4(const i32* p) {
+    return vec_load<v4>(p);
+}
+
+// dame_set from the colours the first influence pass packed (rows of
+// RETU_HABA bytes, the border ring 3): only G_rio is read from Ban, a column
+// at a time into a row of words.
+i32 rioRetu[24];
+template <int N> void dame_set_retu(const i8* iro) {
+    static_assert(RETU_HABA == ROW, "one row layout");
+    const int n = N != 0 ? N : banSize;
+    // The border columns hold no stone.
+    std::memset(ikiP, 0, ROW);
+    std::memset(ikiP + (n + 1) * ROW, 0, ROW);
+    const v4 z{};
+    for (int x = n; x >= 1; x--) {
+        const BanRec* q = &Ban[x][0];
+#pragma GCC unroll 19
+        for (int y = 1; y <= n; y++) rioRetu[y] = q[y].G_rio;
+        const v16 rio0 =
+            narrow32(load4(rioRetu), load4(rioRetu + 4), load4(rioRetu + 8), load4(rioRetu + 12));
+        const v16 rio1 = narrow32(load4(rioRetu + 16), load4(rioRetu + 20), z, z);
+        const i8* c = iro + x * ROW;
+        const v16 c0 = load16(c), c1 = load16(c + 16);
+        // Rows off the board hold the border (3) in iro: no stone there.
+        const v16 iki0 = (((c0 == 1) & 2) | ((c0 == 2) & 4)) & (rio0 < 5);
+        const v16 iki1 = (((c1 == 1) & 2) | ((c1 == 2) & 4)) & (rio1 < 5);
+        std::memcpy(ikiP + x * ROW, &iki0, sizeof iki0);
+        std::memcpy(ikiP + x * ROW + 16, &iki1, sizeof iki1);
+    }
+    for (int x = 1; x <= n; x++) {
+        for (int j = 0; j < ROW; j += 16) {
+            const int i = x * ROW + j;
+            const v16 seen = load16(ikiP + i - ROW) | load16(ikiP + i + ROW) |
+                             load16(ikiP + i - 1) | load16(ikiP + i + 1);
+            const v16 d = (load16(iro + i) == 0) & (seen == 6) & 1;
+            std::memcpy(dameP + i, &d, sizeof d);
+        }
+        BanRec* p = &Ban[x][0];
+        const i8* d = dameP + x * ROW;
+#pragma GCC unroll 19
+        for (int y = 1; y <= n; y++) p[y].dame = d[y];
+    }
+}
+
 template <int N> void ziKazu_set_n() {
     const int n = N != 0 ? N : banSize;
     i32 sum = 0;
@@ -120,6 +186,15 @@ namespace {
 void seiryoku0() {
     seiryoku_set(0);
 }
+// Right after the first influence pass: its packed colours are Ban's.
+void dame0() {
+    SeiryokuRetu kr;
+    if (!seiryoku_retu(0, kr)) {
+        dame_set();
+        return;
+    }
+    ban_size_call([&](auto n) { dame_set_retu<decltype(n)::value>(kr.iro); });
+}
 // Right after the first influence pass: dame_set changes none of what it
 // packed.
 void zi0() {
@@ -148,7 +223,7 @@ void ziKazu1() {
 
 const BunsekiStep bunsekiSteps[] = {
     {"seiryoku0", seiryoku0, true},
-    {"dame", dame_set, true},
+    {"dame", dame0, true},
     {"zi0", zi0, true},
     {"grup_zi", grup_zi_set, true},
     {"aiteG", aiteG_set, true},
