@@ -4,6 +4,7 @@
 // from bit sets and asks only the last one again, so a ko point among them
 // is where a fault would show.
 #include "analysis/territory.h"
+#include "analysis/influence.h"
 #include "board/ban.h"
 #include "board/legality.h"
 #include "play/move.h"
@@ -147,6 +148,21 @@ TEST_F(Territory, ClearingOnPlayedPositions) {
             random_position(size, size * size / 3, seed * 7 + static_cast<unsigned>(size));
             sei_aki_set(banSize / 2);
             same_as_stepwise(1);
+            if (HasFailure()) return;
+        }
+}
+
+// In bunseki the first pass reads the rows the influence pass packed and
+// takes the strong strings' liberties from the board's stones; the same as
+// the rule read from Ban and the liberty lists, on the influence itself.
+TEST_F(Territory, FirstPassInThePipeline) {
+    for (int size : {9, 13, 19})
+        for (unsigned seed = 1; seed <= 6; seed++) {
+            random_position(size, size * size / 3, seed * 5 + static_cast<unsigned>(size));
+            seiryoku_set(0);
+            zi_kesu_F = 1;
+            same_as_stepwise(seed % 2);
+            zi_kesu_F = 0;
             if (HasFailure()) return;
         }
 }

@@ -224,15 +224,25 @@ int saigo_toi(int c, int L, int d) {
     return -1;
 }
 
-// The clearing around the strong strings, from the sets the territory loop
-// built.  The legality tests are pure reads but for kou_F, so they are
-// answered from the sets, and the last test of the clearing's order is asked
-// again at the end: kou_F ends as the whole sequence of tests would leave it.
-void kesu_set() {
-    const i32 kou0 = kou_F;
-    // The liberties of the strong strings are the empty points beside their
-    // stones: every stone but those of the strings with fewer than three
-    // liberties, which are few.
+// The liberties of each colour's strings with three or more liberties, from
+// their lists; false for a colour without such a string.
+void tuyoi_aki_listed(bool tuyoi[3]) {
+    tuyoiAki[1] = tuyoiAki[2] = CellSet{};
+    for (int g = 1; g < grupMax; g++) {
+        if (!grupValid[g]) continue;
+        const GrupRec& r = Grup[g];
+        const int c = r.G_iro;
+        if (c == 0 || r.G_aki < 3) continue;
+        tuyoi[c] = true;
+        CellSet& S = tuyoiAki[c];
+        for (int k = 1; k <= r.G_aki; k++) S.r[r.G_akiX[k]] |= 1u << r.G_akiY[k];
+    }
+}
+
+// The same where the strings are those of the board: the empty points beside
+// every stone but those of the strings with fewer than three liberties, which
+// are few.
+void tuyoi_aki_ban(bool tuyoi[3]) {
     CellSet yowai[3] = {};
     for (int g = 1; g < grupMax; g++) {
         if (!grupValid[g]) continue;
@@ -243,12 +253,30 @@ void kesu_set() {
         for (int k = 1; k <= r.G_kazu; k++) Y.r[r.G_isiX[k]] |= 1u << r.G_isiY[k];
     }
     for (int c = 1; c <= 2; c++) {
-        const CellSet tuyoi = without(isi[c], yowai[c]);
-        if (kara(tuyoi)) {
+        const CellSet t = without(isi[c], yowai[c]);
+        tuyoi[c] = !kara(t);
+        tuyoiAki[c] = aki & tonari(t);
+    }
+}
+
+// The clearing around the strong strings, from the sets the territory loop
+// built.  The legality tests are pure reads but for kou_F, so they are
+// answered from the sets, and the last test of the clearing's order is asked
+// again at the end: kou_F ends as the whole sequence of tests would leave it.
+// `ban`: the strings are those of the board (after the end-of-game
+// judgement lifts dead stones they are not).
+void kesu_set(bool ban) {
+    const i32 kou0 = kou_F;
+    bool tuyoi[3] = {false, false, false};
+    if (ban)
+        tuyoi_aki_ban(tuyoi);
+    else
+        tuyoi_aki_listed(tuyoi);
+    for (int c = 1; c <= 2; c++) {
+        if (!tuyoi[c]) {
             kesu[c] = CellSet{};
             continue;
         }
-        tuyoiAki[c] = aki & tonari(tuyoi);
         // Empty points without an empty neighbour need the full test.
         for (int x = 1; x <= banSize; x++)
             for (uint32_t b = aki.r[x] & ~utuK[c].r[x]; b != 0; b &= b - 1) {
@@ -546,9 +574,10 @@ void zi_set(int pass) {
             }
         }
 
-    // Opponent territory near strong strings is removed.
+    // Opponent territory near strong strings is removed.  In bunseki the
+    // strings have just been made from the board.
     if (kesuMo)
-        kesu_set();
+        kesu_set(zi_kesu_F != 0);
     else if (kesuUtu)
         kou_F = kesuKou;
     z1 = without(z1, kesu[2]);
