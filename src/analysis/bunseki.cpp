@@ -111,23 +111,28 @@ inline v4 load4(const i32* p) {
 }
 
 // dame_set from the colours the first influence pass packed (rows of
-// RETU_HABA bytes, the border ring 3): only G_rio is read from Ban, a column
-// at a time into a row of words.
-i32 rioRetu[24];
+// RETU_HABA bytes, the border ring 3): only G_rio is read from Ban, into
+// rows of words.  All of them first, so that the words are long stored when
+// they are read sixteen at a time.
+constexpr int RIO_ROW = 24;
+i32 rioRetu[BAN_DIM * RIO_ROW];
 template <int N> void dame_set_retu(const i8* iro) {
     static_assert(RETU_HABA == ROW, "one row layout");
     const int n = N != 0 ? N : banSize;
     // The border columns hold no stone.
     std::memset(ikiP, 0, ROW);
     std::memset(ikiP + (n + 1) * ROW, 0, ROW);
-    const v4 z{};
     for (int x = n; x >= 1; x--) {
         const BanRec* q = &Ban[x][0];
+        i32* w = rioRetu + x * RIO_ROW;
 #pragma GCC unroll 19
-        for (int y = 1; y <= n; y++) rioRetu[y] = q[y].G_rio;
-        const v16 rio0 =
-            narrow32(load4(rioRetu), load4(rioRetu + 4), load4(rioRetu + 8), load4(rioRetu + 12));
-        const v16 rio1 = narrow32(load4(rioRetu + 16), load4(rioRetu + 20), z, z);
+        for (int y = 1; y <= n; y++) w[y] = q[y].G_rio;
+    }
+    const v4 z{};
+    for (int x = 1; x <= n; x++) {
+        const i32* w = rioRetu + x * RIO_ROW;
+        const v16 rio0 = narrow32(load4(w), load4(w + 4), load4(w + 8), load4(w + 12));
+        const v16 rio1 = narrow32(load4(w + 16), load4(w + 20), z, z);
         const i8* c = iro + x * ROW;
         const v16 c0 = load16(c), c1 = load16(c + 16);
         // Rows off the board hold the border (3) in iro: no stone there.

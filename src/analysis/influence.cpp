@@ -244,11 +244,11 @@ void sums_refresh(SumTable& k, int b, int n) {
     k.ima = b;
 }
 
-// Pass 1 reads a column of Ban into these first; rows off the board hold
-// what an earlier column or board size left, and are cut off by bNaka.
+// Pass 1 reads Ban into these first, point (x, y) at [x][y]; rows off the
+// board hold what an earlier board size left, and are cut off by bNaka.
 struct Pass1Retu {
-    i8 iro[ROW];
-    i32 rio[24];
+    i8 iro[BAN_DIM][ROW];
+    i32 rio[BAN_DIM][24];
 };
 Pass1Retu pass1Retu;
 typedef i32 v4 __attribute__((vector_size(16)));
@@ -313,32 +313,36 @@ template <int N, int pass, bool onaji> void seiryoku_pass() {
                 std::memcpy(m + y, &t[y].mawari_iroC[1], 2);
             }
         } else {
-            // The fields as they are into a column of rows 0 .. 31, then
-            // the bytes of the whole column at once.
-            // Under `onaji` the colours are those pass 0 packed, border
-            // rows included.
+            // The fields as they are into rows, the bytes made below.
+            // Under `onaji` the colours are those pass 0 packed.
             Pass1Retu& w = pass1Retu;
 #pragma GCC unroll 19
             for (int y = 1; y <= n; y++) {
-                if (!onaji) w.iro[y] = t[y - 1].iro;
-                w.rio[y] = t[y - 1].G_rio;
+                if (!onaji) w.iro[x][y] = t[y - 1].iro;
+                w.rio[x][y] = t[y - 1].G_rio;
             }
-            const i8* const iro = onaji ? iro0 + x * ROW : w.iro;
+        }
+    }
+    // Pass 1: the bytes of a whole column at once, once the rows above are
+    // long stored; border rows get the border colour.
+    if (pass == 1)
+        for (int x = 1; x <= n; x++) {
+            const Pass1Retu& w = pass1Retu;
+            const i8* const iro = onaji ? iro0 + x * ROW : w.iro[x];
             const v16b naka = load16b(bNaka), naka1 = load16b(bNaka + 16);
             const v4 z{};
-            const v16b rio0 =
-                narrow32(load4(w.rio), load4(w.rio + 4), load4(w.rio + 8), load4(w.rio + 12));
-            const v16b rio1 = narrow32(load4(w.rio + 16), load4(w.rio + 20), z, z);
+            const i32* const rio = w.rio[x];
+            const v16b rio0 = narrow32(load4(rio), load4(rio + 4), load4(rio + 8), load4(rio + 12));
+            const v16b rio1 = narrow32(load4(rio + 16), load4(rio + 20), z, z);
             const v16b sinda0 = rio0 >= 5, sinda1 = rio1 >= 5;
             const v16b iki0 = rio0 < 4, iki1 = rio1 < 4;
-            i8* const c = r - 1;
+            i8* const c = r0 + x * ROW;
             store16b(c, (naka & (load16b(iro) + (sinda0 & 4))) | (~naka & 3));
             store16b(c + 16, (naka1 & (load16b(iro + 16) + (sinda1 & 4))) | (~naka1 & 3));
             i8* const s = ikiP + x * ROW;
             store16b(s, naka & iki0 & 1);
             store16b(s + 16, naka1 & iki1 & 1);
         }
-    }
     sums_refresh(k, b, n);
 
     // Who takes influence: in pass 0 an empty point with no stone of the
