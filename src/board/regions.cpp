@@ -25,6 +25,9 @@ struct HeldRegions {
     bool current; // the region fields hold these values (no rebuild since)
     i32 max;
     i32 no[BAN_DIM][BAN_DIM];
+    // The colour of each point's region, or -1 where the point's number was
+    // not in use: the take-back compares the board with it.
+    i8 iroAt[BAN_DIM][BAN_DIM];
     i8 valid[GRUP_MAX];
     i8 iro[GRUP_MAX];
     i32 aki[GRUP_MAX], kazu[GRUP_MAX], akiGkazu[GRUP_MAX], first[GRUP_MAX];
@@ -45,7 +48,11 @@ void holdRegions() {
     HeldRegions& h = held;
     h.max = grupMax;
     for (int x = 1; x <= banSize; x++)
-        for (int y = 1; y <= banSize; y++) h.no[x][y] = Ban[x][y].grupNo;
+        for (int y = 1; y <= banSize; y++) {
+            const i32 g = Ban[x][y].grupNo;
+            h.no[x][y] = g;
+            h.iroAt[x][y] = grupValid[g] ? Grup[g].G_iro : static_cast<i8>(-1);
+        }
     int n = 0;
     for (int g = 0; g <= grupMax; g++) {
         const GrupRec& r = Grup[g];
@@ -65,19 +72,27 @@ void holdRegions() {
     h.current = true;
 }
 
-// Puts the held regions back if the board has their colours; false when it
-// has not (then nothing was written).
+// Puts the held regions back if the board has their colours, and clears
+// seki_F; false when it has not (then only the points' numbers and seki_F
+// were written, which the rebuild writes anew).
 bool restoreRegions() {
     HeldRegions& h = held;
     h.held = false;
     // Held regions that cover the board (numbers in use at every point) with
     // the colours of every point are the same board.
-    for (int x = 1; x <= banSize; x++)
-        for (int y = 1; y <= banSize; y++)
-            if (!h.valid[h.no[x][y]] || h.iro[h.no[x][y]] != Ban[x][y].iro) return false;
+    int differ = 0;
+    for (int x = 1; x <= banSize; x++) {
+        BanRec* const q = Ban[x];
+        const i32* const no = h.no[x];
+        const i8* const iro = h.iroAt[x];
+        for (int y = 1; y <= banSize; y++) {
+            differ |= iro[y] ^ q[y].iro;
+            q[y].grupNo = no[y];
+            q[y].seki_F = 0;
+        }
+    }
+    if (differ != 0) return false;
     grupMax = h.max;
-    for (int x = 1; x <= banSize; x++)
-        for (int y = 1; y <= banSize; y++) Ban[x][y].grupNo = h.no[x][y];
     for (int g = 0; g <= grupMax; g++) {
         GrupRec& r = Grup[g];
         grupValid[g] = h.valid[g];
@@ -95,6 +110,19 @@ bool restoreRegions() {
     }
     h.current = true;
     return true;
+}
+
+void numbering();
+template <bool clearSeki> void regionLists();
+
+// Every region rebuilt, and with clearSeki every seki_F cleared on the way.
+void rebuild(bool clearSeki) {
+    held.current = false;
+    numbering();
+    if (clearSeki)
+        regionLists<true>();
+    else
+        regionLists<false>();
 }
 
 } // namespace
@@ -143,7 +171,6 @@ int grup_toru(int g) {
 }
 
 void rebuild_after_change(int x, int y, int c, int flag) {
-    seki_F_reset();
     mawari_kousin(x, y, c, flag ? +1 : -1);
     Ban[x][y].zi = 0;
     aki_keisan(x, y);
@@ -156,11 +183,11 @@ void rebuild_after_change(int x, int y, int c, int flag) {
     const bool takeBack = sakiyomi_F == 1 && flag == 0 && held.held;
     held.held = sakiyomi_F == 1 && flag == 1;
     if (held.held && !held.current) holdRegions();
-    if (!takeBack || !restoreRegions()) grup_set();
+    // seki_F is cleared by the restore or by the numbering.
+    if (!takeBack || !restoreRegions()) rebuild(true);
 }
 
 void rebuild_all() {
-    seki_F_reset();
     for (int x = 1; x <= banSize; x++)
         for (int y = 1; y <= banSize; y++) {
             BanRec& b = Ban[x][y];
@@ -185,7 +212,7 @@ void rebuild_all() {
             b.mawari_iroC[1] = static_cast<i8>(m1);
             b.mawari_iroC[2] = static_cast<i8>(m2);
         }
-    grup_set();
+    rebuild(true);
 }
 
 void mawari_kousin(int x, int y, int c, int delta) {
@@ -215,18 +242,28 @@ void regions_reset() {
 }
 
 void grup_set() {
-    held.current = false;
-    grupNo_set();
-    grup_aki_set();
+    rebuild(false);
 }
 
-void grupNo_set() {
+namespace {
+
+// The numbering's work tables, kept for the lists that follow it.  alias:
+// each number handed out, the number it was merged into; newIro: the colour
+// of the point that took it.  lastSeen: per number, the last cell whose
+// liberty was counted for the string (board cells are never 0).
+i32 alias[GRUP_MAX];
+i8 newIro[GRUP_MAX];
+i32 lastSeen[GRUP_MAX];
+
+// Numbers the regions: every point takes a number, and `alias` maps it to
+// the region's final number (the map is the identity on final numbers, and
+// takes the ring's 0 to 0).
+void numbering() {
     // When two regions meet, every point already numbered with the left
     // number takes the current point's number.  Instead of renumbering those
     // points at once, the merged number is noted in `alias` and resolved when
-    // read, and once more for every point at the end: the numbers come out
+    // read, and once more for every number at the end: the numbers come out
     // exactly as with the immediate renumbering.
-    static i32 alias[GRUP_MAX];
     // Each step of a search halves the chain behind it; every number keeps
     // the end of its chain.
     auto find = [](i32 g) {
@@ -256,16 +293,22 @@ void grupNo_set() {
             } else {
                 g = grupMax++;
                 alias[g] = g;
+                newIro[g] = static_cast<i8>(c);
             }
             p->grupNo = g;
             leftNo = g;
         }
     }
-    for (int y = 1; y <= banSize; y++)
-        for (int x = 1; x <= banSize; x++) Ban[x][y].grupNo = find(Ban[x][y].grupNo);
+    alias[0] = 0;
+    for (i32 g = 1; g < grupMax; g++) alias[g] = find(g);
+    // The ring holds region 0 (as ban_reset leaves it): beside an empty
+    // point, a number other than 0 and its own is a string's.
+    const int n1 = banSize + 1;
+    for (int i = 0; i <= n1; i++) {
+        Ban[i][0].grupNo = Ban[i][n1].grupNo = 0;
+        Ban[0][i].grupNo = Ban[n1][i].grupNo = 0;
+    }
 }
-
-namespace {
 
 // Notes the empty region e next to string r unless it is listed already.
 inline void noteEmptyRegion(GrupRec& r, int e) {
@@ -278,54 +321,66 @@ inline void noteEmptyRegion(GrupRec& r, int e) {
     r.G_akiGkazu = n + 1;
 }
 
-} // namespace
-
-// The colours, point lists, liberties and adjacent empty regions of every
-// region in one scan: each list is appended in scan order, as separate scans
-// for each would append it.
-void grup_aki_set() {
+// After the numbering: every point's final number, and the colours, point
+// lists, liberties and adjacent empty regions of every region, in one scan;
+// each list is appended in scan order, as separate scans for each would
+// append it.  With clearSeki, seki_F of every point is cleared on the way.
+template <bool clearSeki> void regionLists() {
     // Records past grupMax describe no region and are never read, so only the
-    // numbers handed out by this numbering (and record 0) need clearing.
+    // numbers handed out by this numbering (and record 0) need clearing.  A
+    // number in use is one the numbering did not merge away; its region has
+    // the colour of the point that took it.
     for (int g = 0; g <= grupMax; g++) {
         GrupRec& r = Grup[g];
-        grupValid[g] = 0;
+        const bool used = g != 0 && g != grupMax && alias[g] == g;
+        grupValid[g] = used;
+        if (used) r.G_iro = newIro[g];
         r.G_aki = 0;
         r.G_kazu = 0;
         r.G_akiGkazu = 0;
+        lastSeen[g] = 0;
     }
     for (int y = 1; y <= banSize; y++)
         for (int x = 1; x <= banSize; x++) {
-            const BanRec* const p = ban0 + ban_index(x, y);
-            const int e = p->grupNo;
+            const int i = ban_index(x, y);
+            BanRec* const p = ban0 + i;
+            const int e = alias[p->grupNo];
+            p->grupNo = e;
+            if (clearSeki) p->seki_F = 0;
             GrupRec& r = Grup[e];
             const int k = ++r.G_kazu;
             r.G_isiX[k] = x;
             r.G_isiY[k] = y;
-            // A region has one colour: its first point sets it.
-            if (k == 1) {
-                r.G_iro = p->iro;
-                grupValid[e] = 1;
-            }
             if (p->iro != 0 || p->yosumi_iroC4 == 0) continue; // no string touches it
-            // Only stones carry region numbers that could match: the ring's
-            // cells keep 0, empty neighbours belong to e.
-            int no[4];
+            // Each string beside the point counts it once; the strings' lists
+            // do not depend on one another, so the order among them is free.
+            // The ring's 0 and the point's own region are no string.  The
+            // sides not yet scanned still hold the numbering's numbers.
+            lastSeen[0] = lastSeen[e] = i;
+#pragma GCC unroll 4
             for (int d = 0; d < 4; d++) {
-                const BanRec& n = p[dirStep[d]];
-                no[d] = static_cast<unsigned>(n.iro - 1) < 2u ? n.grupNo : 0;
-            }
-            for (int d = 0; d < 4; d++) {
-                if (no[d] == 0) continue;
-                bool later = false;
-                for (int f = d + 1; f < 4; f++) later |= (no[f] == no[d]);
-                if (later) continue; // counted in its last direction
-                GrupRec& t = Grup[no[d]];
+                const int s = alias[p[dirStep[d]].grupNo];
+                if (lastSeen[s] == i) continue;
+                lastSeen[s] = i;
+                GrupRec& t = Grup[s];
                 const int a = ++t.G_aki;
                 t.G_akiX[a] = x;
                 t.G_akiY[a] = y;
                 noteEmptyRegion(t, e);
             }
         }
+}
+
+} // namespace
+
+void grupNo_set() {
+    numbering();
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++) Ban[x][y].grupNo = alias[Ban[x][y].grupNo];
+}
+
+void grup_aki_set() {
+    regionLists<false>();
 }
 
 void akiG_set(int x, int y, int d) {
