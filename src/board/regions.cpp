@@ -1,4 +1,5 @@
 #include "board/regions.h"
+#include <cstring>
 
 namespace {
 
@@ -39,9 +40,26 @@ struct HeldRegions {
 };
 HeldRegions held;
 
-// Short lists: a plain loop beats a library call.
+// Most lists are short: they are copied in place, in blocks of four entries
+// and a last block that ends at the list's end (it may cover entries of the
+// one before it again), or in two pairs, without a library call.
+typedef i32 Block4 __attribute__((vector_size(16)));
+typedef i32 Block2 __attribute__((vector_size(8)));
+template <class B> inline void copyBlock(i32* to, const i32* from) {
+    B b;
+    std::memcpy(&b, from, sizeof b);
+    std::memcpy(to, &b, sizeof b);
+}
 inline void copyList(i32* to, const i32* from, int n) {
-    for (int i = 0; i < n; i++) to[i] = from[i];
+    if (n >= 4) {
+        for (int i = 0; i < n - 4; i += 4) copyBlock<Block4>(to + i, from + i);
+        copyBlock<Block4>(to + n - 4, from + n - 4);
+    } else if (n >= 2) {
+        copyBlock<Block2>(to, from);
+        copyBlock<Block2>(to + n - 2, from + n - 2);
+    } else if (n == 1) {
+        to[0] = from[0];
+    }
 }
 
 void holdRegions() {

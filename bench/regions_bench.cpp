@@ -1,0 +1,76 @@
+// The region rebuild alone, without the analysis: the whole rebuild, and the
+// two rebuilds of a test move (played, then taken back), on the fixed
+// positions.
+#include "board/ban.h"
+#include "board/legality.h"
+#include "board/regions.h"
+#include "play/move.h"
+#include "bench_position.h"
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void rebuild() {
+    grup_set();
+}
+
+// The test point: the empty point nearest the centre that black may play.
+i8 tx, ty;
+void testPoint() {
+    int best = 1 << 30;
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++) {
+            const int c = banSize / 2 + 1, d = (x - c) * (x - c) + (y - c) * (y - c);
+            if (d < best && utu_kanou(x, y, 1))
+                best = d, tx = static_cast<i8>(x), ty = static_cast<i8>(y);
+        }
+}
+
+// What a test move and its take-back do to the board and the regions, the
+// analysis left out.
+void testMoveRegions() {
+    sakiyomi_F++;
+    sakiyomiPtr++;
+    KifuRec* rec = sakiyomiPtr;
+    rec->toriKazu = 0;
+    rec->toriX[1] = 0;
+    Ban[tx][ty].iro = 1;
+    const int n = tori_syori(tx, ty, 1);
+    rebuild_after_change(tx, ty, 1, 1);
+    rec->x = tx;
+    rec->y = ty;
+    rec->iro = 1;
+    rec->toriKazu = n;
+    te_modosu(rec, 0, 0);
+    rebuild_after_change(tx, ty, 1, 0);
+    sakiyomiPtr--;
+    sakiyomi_F--;
+}
+
+void BM_grup_set_quiet(benchmark::State& state) {
+    bench_position(state);
+    quiet_runs(state, rebuild);
+}
+
+void BM_test_move_regions_quiet(benchmark::State& state) {
+    bench_position(state);
+    testPoint();
+    quiet_runs(state, testMoveRegions);
+}
+
+BENCHMARK(BM_grup_set_quiet)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(7)
+    ->UseManualTime()
+    ->MinTime(0.05)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_test_move_regions_quiet)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(7)
+    ->UseManualTime()
+    ->MinTime(0.05)
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
