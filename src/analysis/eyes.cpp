@@ -526,11 +526,7 @@ namespace {
 
 // Per region, what me_set asks again and again, copied once per run.
 i32 meAki[GRUP_MAX];
-i32 meNo[3][GRUP_MAX];
 i32 meF[3][GRUP_MAX];
-// Whether a region is a string of colour o with 2 or more liberties (a cell
-// holds the colour of its region).
-i8 meTuyoi[3][GRUP_MAX];
 // Where a string touches a point of an eye of its colour, found from the
 // eyes' side: per string a chain (head, next; -1 ends it) of its stone's
 // cell * 4 + the direction from the stone, and the eye's number.
@@ -548,7 +544,7 @@ i32 junKey[GRUP_MAX], junNo[GRUP_MAX];
 i32 meStrings[GRUP_MAX];
 
 struct FromMe {
-    static int tuyoi(const BanRec& n, int o) { return meTuyoi[o][n.grupNo]; }
+    static int tuyoi(const BanRec& n, int o) { return n.iro == o && meAki[n.grupNo] >= 2; }
 };
 
 // menaru_ten at cell p for string s with n points listed so far; a cell off
@@ -606,6 +602,8 @@ bool meninaruQualifies(int l, const GrupRec& s, int n, int c) {
 // as the whole sequence of tests would leave it.
 constexpr int KOU_JUN = 1024;
 int kouAt;
+// When the last of those was a capture test: the opponent string it asked about.
+int kouCap;
 
 bool nextToListed(int l, const GrupRec& s, int n) {
     for (int i = 1; i <= n; i++) {
@@ -615,10 +613,16 @@ bool nextToListed(int l, const GrupRec& s, int n) {
     return false;
 }
 
-// Step 5 of me_set: can opponent string o next to g be counted as a potential eye?
-bool capturable(int o, int c, int kouHere) {
-    if (meAki[o] >= 3) return false;
-    const int r = meNo[c][o];
+// Step 5 of me_set: can opponent string o (of colour 3 - c, with fewer than 3
+// liberties) next to a string of c be counted as a potential eye?  The answer
+// depends on o alone, so it is taken once per run and kept: bit 0 taken, bit
+// 1 the answer, bit 2 whether a legality test was asked, with the ko flag it
+// left in capKou.
+i8 capMemo[GRUP_MAX];
+i8 capKou[GRUP_MAX];
+
+bool capturableAsk(int o, int c, bool& asked) {
+    const int r = Grup[o].G_iromeNo[c];
     if (!(meF[c][o] == 0 || Irome[r].irome_kazu[c] >= 5)) return false;
     const GrupRec& t = Grup[o];
     for (int i = 1; i <= t.G_aiteGkazu; i++) {
@@ -626,9 +630,7 @@ bool capturable(int o, int c, int kouHere) {
         if (meAki[h] >= 3) continue;
         const GrupRec& hr = Grup[h];
         for (int j = 1; j <= hr.G_aki; j++) {
-            // This test leaves the ko flag: the false-eye tests passed over
-            // before it no longer matter.
-            kouAt = kouHere;
+            asked = true;
             if (utu_kanou(hr.G_akiX[j], hr.G_akiY[j], 3 - c)) return false;
         }
     }
@@ -641,6 +643,13 @@ bool capturable(int o, int c, int kouHere) {
         }
     }
     return true;
+}
+
+[[gnu::noinline]] int capturable(int o, int c) {
+    bool asked = false;
+    const bool yes = capturableAsk(o, c, asked);
+    capKou[o] = static_cast<i8>(kou_F);
+    return capMemo[o] = static_cast<i8>(1 | yes << 1 | asked << 2);
 }
 
 // G_meGNo of string s (number g): its eyes in the order a walk of its
@@ -780,6 +789,9 @@ void kouAtoSet(int strings) {
             return;
         }
     }
+    // The capture tests of a string are asked only the first time: the flag
+    // is the one the asking left.
+    if (kouAt >= 0 && kouAt % KOU_JUN == KOU_JUN - 1) kou_F = capKou[kouCap];
 }
 
 } // namespace
@@ -787,9 +799,9 @@ void kouAtoSet(int strings) {
 void me_set() {
     // Region 0 is the border's: no string, no eye region.
     meAki[0] = 0;
-    meTuyoi[1][0] = meTuyoi[2][0] = 0;
-    meNo[1][0] = meNo[2][0] = meF[1][0] = meF[2][0] = 0;
+    meF[1][0] = meF[2][0] = 0;
     for (int g = 0; g <= grupMax; g++) fureHead[g] = -1;
+    for (int g = 0; g <= grupMax; g++) capMemo[g] = 0;
     for (int x = 0; x < KOLS; x++) isiBan[1][x] = isiBan[2][x] = 0;
     int fure = 0;
     // One pass over the regions: the copies, the strings in use, and where
@@ -797,13 +809,9 @@ void me_set() {
     int strings = 0;
     for (int g = 1; g <= grupMax; g++) {
         GrupRec& e = Grup[g];
-        const int iro = e.G_iro, tuyoi = e.G_aki >= 2;
+        const int iro = e.G_iro;
         meAki[g] = e.G_aki;
-        meTuyoi[1][g] = static_cast<i8>(tuyoi & (iro == 1));
-        meTuyoi[2][g] = static_cast<i8>(tuyoi & (iro == 2));
         const int r1 = e.G_iromeNo[1], r2 = e.G_iromeNo[2];
-        meNo[1][g] = r1;
-        meNo[2][g] = r2;
         const int F1 = meF[1][g] = Irome[r1].irome_F[1];
         const int F2 = meF[2][g] = Irome[r2].irome_F[2];
         e.G_meninaru_F = 0;
@@ -818,7 +826,7 @@ void me_set() {
         // The points of an eye of c are empty or hold opponent stones.
         for (int c = 1; c <= 2; c++) {
             if ((c == 1 ? F1 : F2) != 1 || (iro != 0 && iro != 3 - c)) continue;
-            const int16_t r = static_cast<int16_t>(meNo[c][g]);
+            const int16_t r = static_cast<int16_t>(c == 1 ? r1 : r2);
             for (int i = 1; i <= e.G_kazu; i++) {
                 const int p = ban_index(e.G_isiX[i], e.G_isiY[i]);
                 for (int d = 0; d < 4; d++) {
@@ -866,7 +874,13 @@ void me_set() {
         s.G_meninaru_C = k;
         for (int i = 1; i <= s.G_aiteGkazu; i++) {
             const int t = s.G_aiteGNo[i];
-            if (!capturable(t, c, j * KOU_JUN + KOU_JUN - 1)) continue;
+            if (meAki[t] >= 3) continue;
+            const int m = capMemo[t] != 0 ? capMemo[t] : capturable(t, c);
+            if (m & 4) {
+                kouAt = j * KOU_JUN + KOU_JUN - 1;
+                kouCap = t;
+            }
+            if ((m & 2) == 0) continue;
             if (Grup[t].G_meninaru_F == 0) {
                 Grup[t].G_meninaru_F = 1;
                 s.G_meninaru_C++;
