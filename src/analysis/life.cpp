@@ -94,14 +94,16 @@ template <bool Kuro> int hiroi_walk(const MureRec& r, int o, i32 stamp) {
     const i32 nearOrth = eikyou[1][0], nearDiag = eikyou[1][1], farOrth = eikyou[2][0];
     int count = 0;
     // A point counts once, when it is empty, has no opponent stone around it
-    // and enough influence of c.  The four tests are plain reads, taken
-    // together so that only the answer, mostly no, is a branch.
+    // and enough influence of c.  Most neighbours already fail the first
+    // two tests, one byte each: those are a branch of their own, and only
+    // the few points left read the influence and the marks.
     const BanRec* b;
     i32* mk;
-    auto open = [&](int k, i32 need) {
+    auto open = [&](int k, i32 need) -> bool {
         const BanRec& p = b[k];
+        if ((p.iro | p.mawari_iroC[o]) != 0) return false;
         const bool strong = Kuro ? p.sei_aki <= -need : p.sei_aki >= need;
-        return ((p.iro | p.mawari_iroC[o]) == 0) & strong & (mk[k] != stamp);
+        return strong & (mk[k] != stamp);
     };
     // A side point, and the point beyond it when the side point is new.
     auto side = [&](int k) {
