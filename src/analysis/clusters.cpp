@@ -5,6 +5,9 @@
 #include "platform/platform.h"
 #include <cstdint>
 #include <cstdio>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 i32 mureError_F;
 
@@ -45,16 +48,48 @@ int newStamp() {
     return ++unionStamp;
 }
 
+// Entries 1 to cnt of a string's list, copied to the same places of a
+// cluster's list: most lists are short, so the first eight go in two moves
+// of four where both lists have room for them (what lies past the count is
+// never read).
+inline void copyList(i32* to, const i32* from, int cnt) {
+#if defined(__SSE2__)
+    static_assert(MLIST == GLIST, "the same room in both lists");
+    if (cnt <= GLIST - 8) {
+        auto four = [&](int i) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i)));
+        };
+        four(1);
+        if (cnt <= 4) return;
+        four(5);
+        for (int i = 9; i <= cnt; i++) to[i] = from[i];
+        return;
+    }
+#endif
+    for (int i = 1; i <= cnt; i++) to[i] = from[i];
+}
+
 // Appends to a union list what it lacks of points (x[i], y[i]), i = 1 to
-// cnt, in order.  The candidate is written after the last entry and the
-// count grows only when it is new: a cluster holds at least one stone, so
-// neither its points nor its numbers can fill the whole list.  A string's own
-// lists hold every entry once, so while the union is still empty all of them
-// are new; and the marks matter only while strings follow (Mark).  Marks are
-// earlier stamps or the current one, so "not yet marked" is old < stamp.
+// cnt, in order.  A string's own lists hold every entry once, so while the
+// union is still empty all of them are new and are copied as they are.
+// Otherwise the candidate is written after the last entry and the count
+// grows only when it is new: a cluster holds at least one stone, so neither
+// its points nor its numbers can fill the whole list.  The marks matter only
+// while strings follow (Mark).  Marks are earlier stamps or the current one,
+// so "not yet marked" is old < stamp.
 template <bool Mark>
 inline void unitePts(i32* mark, i32 stamp, i32* xs, i32* ys, i32& n, const i32* x, const i32* y,
                      int cnt) {
+    if (cnt <= 0) return;
+    if (n == 0) {
+        copyList(xs, x, cnt);
+        copyList(ys, y, cnt);
+        if (Mark)
+            for (int i = 1; i <= cnt; i++) mark[ban_index(x[i], y[i])] = stamp;
+        n = cnt;
+        return;
+    }
     const uint32_t st = static_cast<uint32_t>(stamp);
     long k = n;
     for (long i = 1; i <= cnt; i++) {
@@ -72,6 +107,14 @@ inline void unitePts(i32* mark, i32 stamp, i32* xs, i32* ys, i32& n, const i32* 
 // The same for numbers.
 template <bool Mark>
 inline void uniteNos(i32* mark, i32 stamp, i32* nos, i32& n, const i32* v, int cnt) {
+    if (cnt <= 0) return;
+    if (n == 0) {
+        copyList(nos, v, cnt);
+        if (Mark)
+            for (int i = 1; i <= cnt; i++) mark[v[i]] = stamp;
+        n = cnt;
+        return;
+    }
     const uint32_t st = static_cast<uint32_t>(stamp);
     long k = n;
     for (long i = 1; i <= cnt; i++) {
