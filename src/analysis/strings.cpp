@@ -1,4 +1,5 @@
 #include "analysis/strings.h"
+#include "analysis/ban_size.h"
 #include "analysis/vec.h"
 #include <cstdint>
 #include <cstring>
@@ -88,7 +89,6 @@ struct ZiScan {
     long n;
     int sx, sy;
     int want;
-    int c;
     i32 no;
 };
 
@@ -116,12 +116,13 @@ template <int d> inline u16 hoko_ok16(int i) {
     return b << (2 * d);
 }
 
-// The territory points reached from the stone through direction d.
+// The territory points reached from the stone through direction d; ok
+// holds the stone's bits of hokoOk for the string's colour.
 template <int d> inline void zi_hoko(ZiScan& t, int ok) {
     // Points further out count only through an empty neighbour, and most
     // directions reach no territory of the string's colour at all: they are
     // skipped without touching the marks.
-    if ((ok & (t.c << (2 * d))) == 0) return;
+    if ((ok & (3 << (2 * d))) == 0) return;
     zi_tuika<kouhoX(d, 0), kouhoY(d, 0)>(t);
     zi_tuika<kouhoX(d, 1), kouhoY(d, 1)>(t);
     zi_tuika<kouhoX(d, 2), kouhoY(d, 2)>(t);
@@ -147,16 +148,20 @@ template <int d> inline void aite_tuika(i32* list, long& n, const int16_t* s, i3
 
 } // namespace
 
-void grup_zi_set() {
+namespace {
+
+// The keys and hokoOk for the board, its size N (0: banSize).
+template <int N> void zi_key_set() {
     // The border ring is never empty, so only board points are read, the
     // last rows first: the territory pass before this one ends there, so
     // they are the ones still in the cache.
-    const int n = banSize;
+    const int n = N != 0 ? N : banSize;
     for (int y = 0; y <= n + 1; y++) ziKey[ban_index(0, y)] = ziKey[ban_index(n + 1, y)] = 0;
     for (int x = n; x >= 1; x--) {
         const BanRec* p = &Ban[x][0];
         i8* key = ziKey + ban_index(x, 0);
         key[0] = key[n + 1] = 0;
+#pragma GCC unroll 19
         for (int y = 1; y <= n; y++)
             key[y] =
                 static_cast<i8>(-(p[y].iro == 0) & karaKey.v[static_cast<unsigned char>(p[y].zi)]);
@@ -166,6 +171,12 @@ void grup_zi_set() {
         const u16 b = hoko_ok16<0>(i) | hoko_ok16<1>(i) | hoko_ok16<2>(i) | hoko_ok16<3>(i);
         vec_store(hokoOk + i, b);
     }
+}
+
+} // namespace
+
+void grup_zi_set() {
+    ban_size_call([](auto n) { zi_key_set<decltype(n)::value>(); });
 
     for (int g = 1; g <= grupMax; g++) {
         GrupRec& r = Grup[g];
@@ -174,14 +185,17 @@ void grup_zi_set() {
         const int c = r.G_iro;
         if (c == 0) continue;
         next_mark(ziMarkNo, ziMark, BAN_AREA);
-        ZiScan t{ziKey, ziMark, r.G_ziX, r.G_ziY, 0, 0, 0, KARA | c, c, ziMarkNo};
+        ZiScan t{ziKey, ziMark, r.G_ziX, r.G_ziY, 0, 0, 0, KARA | c, ziMarkNo};
+        // Only the bits of the string's colour.
+        const int iroBits = 0x55 * c;
         for (int i = 1; i <= r.G_kazu; i++) {
+            const int s = ban_index(r.G_isiX[i], r.G_isiY[i]);
+            const int ok = hokoOk[s] & iroBits;
+            if (ok == 0) continue;
             t.sx = r.G_isiX[i];
             t.sy = r.G_isiY[i];
-            const int s = ban_index(t.sx, t.sy);
             t.key = ziKey + s;
             t.mark = ziMark + s;
-            const int ok = hokoOk[s];
             zi_hoko<0>(t, ok);
             zi_hoko<1>(t, ok);
             zi_hoko<2>(t, ok);
