@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "support/diagram.h"
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 
 namespace {
@@ -297,6 +298,70 @@ TEST_F(Eyes, SmallRegionsAreJudgedInBoardOrder) {
 // me_set asks the false-eye test only where a liberty could be eye space
 // otherwise, yet the ko flag must end as the whole sequence of legality tests
 // leaves it.
+// The legality tests of me_set in their plain order, for the ko flag they
+// leave: per string of 3 or more liberties the false-eye test of every
+// liberty that is not beside a point listed before it, has no opponent stone
+// beside it and is not in an eye, then the capture tests of its opponent
+// strings of fewer than 3 liberties.  The lists are the ones me_set made.
+void plainKouOfMeSet() {
+    for (int g = 1; g <= grupMax; g++) {
+        const GrupRec& s = Grup[g];
+        if (!grupValid[g] || s.G_iro == 0 || s.G_aki < 3) continue;
+        const int c = s.G_iro, o = 3 - c;
+        int k = 0;
+        for (int i = 1; i <= s.G_aki; i++) {
+            const int x = s.G_akiX[i], y = s.G_akiY[i];
+            bool near = false;
+            for (int m = 1; m <= k; m++) {
+                const int dx = s.G_meninaruX[m] - x, dy = s.G_meninaruY[m] - y;
+                near |= dx * dx + dy * dy <= 1;
+            }
+            if (near || Ban[x][y].yosumi_iroC[o] != 0 || eyeF(x, y, c) != 0) continue;
+            kakeme_ten(x, y, c);
+            if (k < meninaruTen_C[g] && s.G_meninaruX[k + 1] == x && s.G_meninaruY[k + 1] == y) k++;
+        }
+        for (int i = 1; i <= s.G_aiteGkazu; i++) {
+            const GrupRec& t = Grup[s.G_aiteGNo[i]];
+            const IromeRec& r = Irome[t.G_iromeNo[c]];
+            if (t.G_aki >= 3 || (r.irome_F[c] != 0 && r.irome_kazu[c] < 5)) continue;
+            bool refused = false;
+            for (int j = 1; j <= t.G_aiteGkazu && !refused; j++) {
+                const GrupRec& h = Grup[t.G_aiteGNo[j]];
+                if (h.G_aki >= 3) continue;
+                for (int l = 1; l <= h.G_aki && !refused; l++)
+                    refused = utu_kanou(h.G_akiX[l], h.G_akiY[l], o);
+            }
+        }
+    }
+}
+
+// Random games of every size, move by move: me_set leaves the ko flag the
+// plain order of its tests leaves, whatever the flag was before.
+TEST_F(Eyes, MeSetKoFlagFollowsThePlainOrderOfItsTests) {
+    for (int size : {9, 13, 19})
+        for (unsigned seed = 1; seed <= 6; seed++) {
+            random_position(size, static_cast<int>(seed) * size * size / 10, seed * 7 + 1);
+            std::mt19937 rng(seed);
+            for (int t = 0; t < 40; t++) {
+                const int c = 1 + t % 2;
+                int x, y;
+                randomPoint(rng, c, x, y, false, 100);
+                if (x == 0) continue;
+                te_utu(x, y, c);
+                for (int before : {0, 1}) {
+                    kou_F = before;
+                    me_set();
+                    const int got = kou_F;
+                    kou_F = before;
+                    plainKouOfMeSet();
+                    ASSERT_EQ(got, kou_F) << size << " lines, seed " << seed << ", move " << t
+                                          << ", flag before " << before << "\n"
+                                          << board_diagram();
+                }
+            }
+        }
+}
+
 TEST_F(Eyes, MeSetLeavesTheKoFlagOfItsLastLegalityTest) {
     // Black's capture at (5,7) leaves a ko at (5,8); the verdicts are taken
     // again with the ko known.

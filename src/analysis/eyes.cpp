@@ -540,8 +540,8 @@ int16_t fureNo[FURE_MAX];
 // where one of its stones meets it.
 int16_t isiJun[BAN_AREA];
 i32 junKey[GRUP_MAX], junNo[GRUP_MAX];
-// The strings in use, in number order.
-i32 meStrings[GRUP_MAX];
+// The strings in use, in number order, and those next to an eye.
+i32 meStrings[GRUP_MAX], eyeG[GRUP_MAX];
 
 struct FromMe {
     static int tuyoi(const BanRec& n, int o) { return n.iro == o && meAki[n.grupNo] >= 2; }
@@ -595,15 +595,18 @@ bool meninaruQualifies(int l, const GrupRec& s, int n, int c) {
 
 // The false-eye test of a liberty changes nothing but the ko flag, which the
 // last legality test asked leaves behind.  me_set asks it only where the
-// liberty qualifies otherwise, and notes where it last asked a legality test
-// (string j * KOU_JUN + liberty i, or the end of string j's liberties for the
-// capture tests); the liberties passed over after that are walked from the
-// end, and the last of them whose false-eye test would ask one sets the flag
-// as the whole sequence of tests would leave it.
+// liberty qualifies otherwise, and notes where in the order of the tests it
+// last asked a legality test: string g * KOU_JUN + liberty i, or the end of
+// string g's liberties for its capture tests.  The liberties passed over
+// after that are walked from the end, and the last of them whose false-eye
+// test would ask one sets the flag as the whole sequence of tests would
+// leave it.
 constexpr int KOU_JUN = 1024;
+constexpr int KOU_SUE = KOU_JUN - 1;
 int kouAt;
-// When the last of those was a capture test: the opponent string it asked about.
-int kouCap;
+// When the last of those was a capture test: the opponent string it asked
+// about; else the flag the false-eye test left.
+int kouCap, kouKakeme;
 
 bool nextToListed(int l, const GrupRec& s, int n) {
     for (int i = 1; i <= n; i++) {
@@ -765,13 +768,13 @@ void kohoG_set() {
 // test would leave it: the last liberty, from the end, that passes the
 // first tests and has an empty diagonal asks the tests once more.
 void kouAtoSet(int strings) {
-    const int lastJ = kouAt < 0 ? 0 : kouAt / KOU_JUN;
-    for (int j = strings - 1; j >= lastJ; j--) {
+    const int lastG = kouAt < 0 ? 0 : kouAt / KOU_JUN;
+    for (int j = strings - 1; j >= 0 && meStrings[j] >= lastG; j--) {
         const int g = meStrings[j];
         const GrupRec& s = Grup[g];
         if (s.G_aki < 3) continue;
         const int c = s.G_iro, o = 3 - c;
-        const int from = j == lastJ && kouAt >= 0 ? kouAt % KOU_JUN + 1 : 1;
+        const int from = g == lastG ? kouAt % KOU_JUN + 1 : 1;
         int k = meninaruTen_C[g];
         for (int i = s.G_aki; i >= from; i--) {
             const int l = ban_index(s.G_akiX[i], s.G_akiY[i]);
@@ -789,9 +792,52 @@ void kouAtoSet(int strings) {
             return;
         }
     }
-    // The capture tests of a string are asked only the first time: the flag
-    // is the one the asking left.
-    if (kouAt >= 0 && kouAt % KOU_JUN == KOU_JUN - 1) kou_F = capKou[kouCap];
+    // The tests were not asked in that order: the flag is the one the last
+    // test in order left.
+    if (kouAt >= 0) kou_F = kouAt % KOU_JUN == KOU_SUE ? capKou[kouCap] : kouKakeme;
+}
+
+// Step 5 from the side of the opponent strings with fewer than 3 liberties,
+// in number order.  Such a string o is tested by every string of c with 3
+// or more liberties beside it (its opponents); the answer is the same for
+// all of them and counts for the first.  The last of them asks last.
+int yowaiG[GRUP_MAX];
+
+// Whether o comes after p in the opponent list of string g.
+bool laterIn(const GrupRec& g, int o, int p) {
+    for (int i = 1; i <= g.G_aiteGkazu; i++) {
+        if (g.G_aiteGNo[i] == p) return true;
+        if (g.G_aiteGNo[i] == o) return false;
+    }
+    return false;
+}
+
+void capture_set(int yowai) {
+    for (int w = 0; w < yowai; w++) {
+        const int o = yowaiG[w];
+        GrupRec& t = Grup[o];
+        const int c = 3 - t.G_iro;
+        int first = 0, last = 0;
+        for (int i = 1; i <= t.G_aiteGkazu; i++) {
+            const int h = t.G_aiteGNo[i];
+            if (meAki[h] < 3) continue;
+            if (first == 0 || h < first) first = h;
+            if (h > last) last = h;
+        }
+        if (first == 0) continue;
+        const int m = capturable(o, c);
+        if (m & 4) {
+            const int at = last * KOU_JUN + KOU_SUE;
+            if (at > kouAt || (at == kouAt && laterIn(Grup[last], o, kouCap))) {
+                kouAt = at;
+                kouCap = o;
+            }
+        }
+        if (m & 2) {
+            t.G_meninaru_F = 1;
+            Grup[first].G_meninaru_C++;
+        }
+    }
 }
 
 } // namespace
@@ -801,9 +847,8 @@ void me_set() {
     meAki[0] = 0;
     meF[1][0] = meF[2][0] = 0;
     for (int g = 0; g <= grupMax; g++) fureHead[g] = -1;
-    for (int g = 0; g <= grupMax; g++) capMemo[g] = 0;
     for (int x = 0; x < KOLS; x++) isiBan[1][x] = isiBan[2][x] = 0;
-    int fure = 0;
+    int fure = 0, eyes = 0, yowai = 0;
     // One pass over the regions: the copies, the strings in use, and where
     // strings touch the points of an eye (only they have eyes to list).
     int strings = 0;
@@ -819,6 +864,11 @@ void me_set() {
         meStrings[strings] = g;
         strings += iro != 0;
         if (iro != 0) {
+            e.G_mekazu = 0;
+            e.G_meninaru_C = 0;
+            meninaruTen_C[g] = 0;
+            yowaiG[yowai] = g;
+            yowai += e.G_aki < 3;
             uint32_t* isi = isiBan[iro] + KOL;
             const int n = e.G_kazu;
             for (int i = 1; i <= n; i++) isi[e.G_isiX[i]] |= 1u << e.G_isiY[i];
@@ -833,59 +883,53 @@ void me_set() {
                     const int q = p + dirStep[d];
                     const BanRec& n = ban0[q];
                     if (n.iro != c) continue;
+                    const int h = n.grupNo;
+                    eyeG[eyes] = h;
+                    eyes += fureHead[h] < 0;
                     // Seen from stone q, the eye point lies the other way.
                     fureTen[fure] = static_cast<int16_t>(q * 4 + ((d + 2) & 3));
                     fureNo[fure] = r;
-                    fureNext[fure] = fureHead[n.grupNo];
-                    fureHead[n.grupNo] = static_cast<int16_t>(fure++);
+                    fureNext[fure] = fureHead[h];
+                    fureHead[h] = static_cast<int16_t>(fure++);
                 }
             }
         }
+    }
+    for (int i = 0; i < eyes; i++) {
+        const int g = eyeG[i];
+        Grup[g].G_mekazu = eyeList(g, Grup[g]);
     }
     kohoBan_set();
     kohoG_set();
     kouAt = -1;
     for (int j = 0; j < strings; j++) {
         const int g = meStrings[j];
+        if (!kohoG[g]) continue;
         GrupRec& s = Grup[g];
+        if (s.G_aki < 3) continue;
         const int c = s.G_iro, o = 3 - c;
         const i32* F = meF[c];
-        int mekazu = 0;
-        s.G_meninaru_C = 0;
-        meninaruTen_C[g] = 0;
-        if (fureHead[g] >= 0) mekazu = eyeList(g, s);
-        s.G_mekazu = mekazu;
-        if (s.G_aki < 3) continue;
         int k = 0;
-        for (int i = kohoG[g] ? 1 : s.G_aki + 1; i <= s.G_aki; i++) {
+        for (int i = 1; i <= s.G_aki; i++) {
             const int lx = s.G_akiX[i], ly = s.G_akiY[i], l = ban_index(lx, ly);
             if (!kohoAt(c, lx, ly)) continue;
             const BanRec& L = ban0[l];
             if ((L.yosumi_iroC[o] | F[L.grupNo]) != 0 || nextToListed(l, s, k)) continue;
             if (!meninaruQualifies(l, s, k, c)) continue;
             const int sum = nanameSum(l, [o](const BanRec& n) { return FromMe::tuyoi(n, o); });
-            if (sum >> 4 != 0) kouAt = j * KOU_JUN + i;
-            if (kakemeKime(lx, ly, l, o, sum)) continue;
+            const int kakeme = kakemeKime(lx, ly, l, o, sum);
+            if (sum >> 4 != 0) {
+                kouAt = g * KOU_JUN + i;
+                kouKakeme = kou_F;
+            }
+            if (kakeme) continue;
             k++;
             s.G_meninaruX[k] = lx;
             s.G_meninaruY[k] = ly;
         }
         meninaruTen_C[g] = k;
         s.G_meninaru_C = k;
-        for (int i = 1; i <= s.G_aiteGkazu; i++) {
-            const int t = s.G_aiteGNo[i];
-            if (meAki[t] >= 3) continue;
-            const int m = capMemo[t] != 0 ? capMemo[t] : capturable(t, c);
-            if (m & 4) {
-                kouAt = j * KOU_JUN + KOU_JUN - 1;
-                kouCap = t;
-            }
-            if ((m & 2) == 0) continue;
-            if (Grup[t].G_meninaru_F == 0) {
-                Grup[t].G_meninaru_F = 1;
-                s.G_meninaru_C++;
-            }
-        }
     }
+    capture_set(yowai);
     kouAtoSet(strings);
 }
