@@ -287,13 +287,23 @@ void mure_irome_set() {
         const int c = r.M_iro;
         const i32 stamp = newStamp();
         const uint32_t st = static_cast<uint32_t>(stamp);
+        i32* const to = r.M_iromeNo + 1;
         long k = 0;
-        for (int i = 1; i <= r.M_aki; i++) {
-            const int e = Grup[ban0[ban_index(r.M_akiX[i], r.M_akiY[i])].grupNo].G_iromeNo[c];
-            const uint32_t old = static_cast<uint32_t>(mark[e]);
-            mark[e] = stamp;
-            r.M_iromeNo[k + 1] = e;
-            k += old < st;
+        // The eye regions of the liberties in the order of M_aki, met
+        // through the empty regions instead of every liberty: M_aki holds
+        // the liberties of the cluster's strings, string by string, and a
+        // string's G_akiGNo lists the empty regions of its liberties in the
+        // order its liberty list first meets them.  So the strings' empty
+        // regions, in order, meet each eye region first where M_aki does.
+        for (int j = 1; j <= r.M_Gkazu; j++) {
+            const GrupRec& s = Grup[r.M_GNo[j]];
+            for (int i = 1; i <= s.G_akiGkazu; i++) {
+                const int e = Grup[s.G_akiGNo[i]].G_iromeNo[c];
+                const uint32_t old = static_cast<uint32_t>(mark[e]);
+                mark[e] = stamp;
+                to[k] = e;
+                k += old < st;
+            }
         }
         r.M_iromeNo_kazu = static_cast<i32>(k);
     }
