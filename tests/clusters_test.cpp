@@ -10,8 +10,10 @@
 #include "platform/headless/headless.h"
 #include "support/diagram.h"
 #include "support/session.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -323,6 +325,76 @@ TEST_F(Clusters, UnionsCountEachPointOnce) {
         for (int j = 1; j < i; j++)
             EXPECT_FALSE(r.M_akiX[i] == r.M_akiX[j] && r.M_akiY[i] == r.M_akiY[j]);
     EXPECT_EQ(r.M_iromeNo_kazu, 1);
+}
+
+// Every cluster's union lists against a plain reading: its strings' lists in
+// string order, each entry where it is first met, and the eye regions of its
+// liberties in the order of its liberty list.
+void expectUnionsInOrder() {
+    using List = std::vector<long>;
+    auto add = [](List& to, long v) {
+        if (std::find(to.begin(), to.end(), v) == to.end()) to.push_back(v);
+    };
+    auto addPts = [&](List& to, const i32* x, const i32* y, int n) {
+        for (int i = 1; i <= n; i++) add(to, x[i] * 32L + y[i]);
+    };
+    auto addNos = [&](List& to, const i32* v, int n) {
+        for (int i = 1; i <= n; i++) add(to, v[i]);
+    };
+    for (int m = 1; m <= mureMax; m++) {
+        if (!inUse(m)) continue;
+        const MureRec& r = Mure[m];
+        List aki, zi, aite, me, menin, irome;
+        for (int j = 1; j <= r.M_Gkazu; j++) {
+            const int g = r.M_GNo[j];
+            const GrupRec& s = Grup[g];
+            addPts(aki, s.G_akiX, s.G_akiY, s.G_aki);
+            addPts(zi, s.G_ziX, s.G_ziY, s.G_zikazu);
+            addNos(aite, s.G_aiteGNo, s.G_aiteGkazu);
+            addNos(me, s.G_meGNo, s.G_mekazu);
+            addPts(menin, s.G_meninaruX, s.G_meninaruY, meninaruTen_C[g]);
+        }
+        for (long p : aki) add(irome, Grup[Ban[p / 32][p % 32].grupNo].G_iromeNo[r.M_iro]);
+        List got[6];
+        addPts(got[0], r.M_akiX, r.M_akiY, r.M_aki);
+        addPts(got[1], r.M_ziX, r.M_ziY, r.M_zikazu);
+        addNos(got[2], r.M_aiteGNo, r.M_aiteGkazu);
+        addNos(got[3], r.M_meGNo, r.M_mekazu);
+        addPts(got[4], r.M_meninaruX, r.M_meninaruY, r.M_meninaru_C);
+        addNos(got[5], r.M_iromeNo, r.M_iromeNo_kazu);
+        // Read back through the same dedup: a repeated entry shows as a
+        // shorter list than the count.
+        const int counts[6] = {r.M_aki,    r.M_zikazu,     r.M_aiteGkazu,
+                               r.M_mekazu, r.M_meninaru_C, r.M_iromeNo_kazu};
+        const List* want[6] = {&aki, &zi, &aite, &me, &menin, &irome};
+        const char* names[6] = {"liberties", "territory",      "opponents",
+                                "eyes",      "potential eyes", "eye regions"};
+        for (int k = 0; k < 6; k++) {
+            EXPECT_EQ(static_cast<int>(got[k].size()), counts[k]) << names[k] << " of " << m;
+            EXPECT_EQ(got[k], *want[k]) << names[k] << " of " << m;
+        }
+    }
+}
+
+TEST_F(Clusters, UnionListsFollowTheirStringsInOrder) {
+    // Random positions, and test moves and their take-backs, which keep the
+    // position's regions and put them back.
+    for (int size : {9, 13, 19})
+        for (unsigned seed = 1; seed <= 4; seed++) {
+            random_position(size, size * size / 2, seed);
+            SCOPED_TRACE(board_diagram());
+            expectUnionsInOrder();
+            std::mt19937 rng(seed);
+            for (int t = 0; t < 4; t++) {
+                int x, y;
+                randomPoint(rng, teban, x, y);
+                if (x == 0 || test_move(x, y, teban) < 0) continue;
+                SCOPED_TRACE(board_diagram());
+                expectUnionsInOrder();
+                test_move_back();
+                expectUnionsInOrder();
+            }
+        }
 }
 
 TEST_F(Clusters, CapturableStringMergesNoStalePoint) {
