@@ -560,19 +560,27 @@ void zi_set(int pass) {
     CellSet z2 = without(without(ue, kuroGawa), tonari(kuroni));
 
     // Edge weakness, in scan order (rows y, within a row x), for the edge
-    // points with such a stone diagonally next to them.
+    // points with such a stone diagonally next to them: the first row, then
+    // the first and the last column row by row, then the last row.
     const CellSet hen = (z1 & naname(sironi)) | (z2 & naname(kuroni));
-    if (!kara(hen))
-        for (int y = 1; y <= n; y++) {
-            const int step = y == 1 || y == n ? 1 : n - 1;
-            for (int x = 1; x <= n; x += step) {
-                const uint32_t b = 1u << y;
-                if ((hen.r[x] & b) == 0) continue;
-                if (!hen_yowai(x, y, z1.r[x] & b ? 2 : 1, pass)) continue;
-                z1.r[x] &= ~b;
-                z2.r[x] &= ~b;
-            }
+    if (!kara(hen)) {
+        const auto toi = [&](int x, int y) {
+            const uint32_t b = 1u << y;
+            if (!hen_yowai(x, y, z1.r[x] & b ? 2 : 1, pass)) return;
+            z1.r[x] &= ~b;
+            z2.r[x] &= ~b;
+        };
+        const uint32_t sitaB = 1u << n;
+        for (int x = 1; x <= n; x++)
+            if (hen.r[x] & 2) toi(x, 1);
+        for (uint32_t m = (hen.r[1] | hen.r[n]) & ~(2u | sitaB); m != 0; m &= m - 1) {
+            const int y = __builtin_ctz(m);
+            if (hen.r[1] >> y & 1) toi(1, y);
+            if (hen.r[n] >> y & 1) toi(n, y);
         }
+        for (int x = 1; x <= n; x++)
+            if (hen.r[x] & sitaB) toi(x, n);
+    }
 
     // Opponent territory near strong strings is removed.  In bunseki the
     // strings have just been made from the board.
