@@ -380,7 +380,6 @@ inline v16 load16(const int8_t* p) {
 struct Retu {
     int8_t iro[32];
     int8_t aki[32];
-    int8_t zi[32];
     i32 v[24];
     i32 rio[24];
 };
@@ -483,18 +482,20 @@ const Hirogeru hirogeru;
 // `gyaku`, so that the walk starts where the one before it ended.
 template <int N> void zi_kaku(const CellSet& kuro, const CellSet& siro, bool gyaku) {
     const int n = N != 0 ? N : banSize;
-    Retu& r = retu;
     for (int i = 1; i <= n; i++) {
         const int x = gyaku ? n + 1 - i : i;
         const uint32_t k = kuro.r[x], s = siro.r[x];
-        for (int j = 0; j < 3; j++) {
-            const uint64_t z = hirogeru.b[k >> (8 * j) & 0xff] | hirogeru.b[s >> (8 * j) & 0xff]
-                                                                     << 1;
-            std::memcpy(r.zi + 8 * j, &z, sizeof z);
-        }
         BanRec* const t = &Ban[x][0];
-#pragma GCC unroll 19
-        for (int y = 1; y <= n; y++) t[y].zi = r.zi[y];
+        // Eight rows from a word, its bytes stored as they are shifted out.
+#pragma GCC unroll 3
+        for (int j = 0; j < 3; j++) {
+            uint64_t z = hirogeru.b[k >> (8 * j) & 0xff] | hirogeru.b[s >> (8 * j) & 0xff] << 1;
+#pragma GCC unroll 8
+            for (int b = 0; b < 8; b++, z >>= 8) {
+                const int y = 8 * j + b;
+                if (y >= 1 && y <= n) t[y].zi = static_cast<i8>(z);
+            }
+        }
     }
 }
 
