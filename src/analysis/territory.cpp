@@ -272,18 +272,21 @@ void kesu_set(bool ban) {
         tuyoi_aki_ban(tuyoi);
     else
         tuyoi_aki_listed(tuyoi);
-    for (int c = 1; c <= 2; c++) {
-        if (!tuyoi[c]) {
-            kesu[c] = CellSet{};
-            continue;
-        }
-        // Empty points without an empty neighbour need the full test.
+    // Empty points without an empty neighbour (the same for both colours so
+    // far) need the full test, which utu_kanou would ask for them; it reads
+    // nothing of kou_F, put back below.
+    if (tuyoi[1] | tuyoi[2])
         for (int x = 1; x <= banSize; x++)
-            for (uint32_t b = aki.r[x] & ~utuK[c].r[x]; b != 0; b &= b - 1) {
+            for (uint32_t b = aki.r[x] & ~utuK[1].r[x]; b != 0; b &= b - 1) {
                 const int y = __builtin_ctz(b);
-                if (utu_kanou(x, y, c)) utuK[c].r[x] |= 1u << y;
+                for (int c = 1; c <= 2; c++)
+                    if (tuyoi[c] && utu_kanou_kakomi(x, y, c)) utuK[c].r[x] |= 1u << y;
             }
-        kesu_iro(c);
+    for (int c = 1; c <= 2; c++) {
+        if (tuyoi[c])
+            kesu_iro(c);
+        else
+            kesu[c] = CellSet{};
     }
     kou_F = kou0;
 
