@@ -97,19 +97,20 @@ bool restoreRegions() {
     HeldRegions& h = held;
     h.held = false;
     // Held regions that cover the board (numbers in use at every point) with
-    // the colours of every point are the same board.
-    int differ = 0;
+    // the colours of every point are the same board.  The first point that
+    // differs ends the walk (a walk to the end is a slower one here: it is
+    // made into sixteen-point steps that gather the colours a byte at a time).
     for (int x = 1; x <= banSize; x++) {
         BanRec* const q = Ban[x];
         const i32* const no = h.no[x];
         const i8* const iro = h.iroAt[x];
+#pragma GCC unroll 4
         for (int y = 1; y <= banSize; y++) {
-            differ |= iro[y] ^ q[y].iro;
+            if (iro[y] != q[y].iro) return false;
             q[y].grupNo = no[y];
             q[y].seki_F = 0;
         }
     }
-    if (differ != 0) return false;
     grupMax = h.max;
     for (int g = 0; g <= grupMax; g++) {
         GrupRec& r = Grup[g];
@@ -275,7 +276,8 @@ i32 lastSeen[GRUP_MAX];
 
 // Numbers the regions: every point takes a number, and `alias` maps it to
 // the region's final number (the map is the identity on final numbers, and
-// takes the ring's 0 to 0).
+// takes the ring's 0 to 0); grupValid and the colours of the regions in use
+// are set on the way.
 void numbering() {
     // When two regions meet, every point already numbered with the left
     // number takes the current point's number.  Instead of renumbering those
@@ -317,8 +319,17 @@ void numbering() {
             leftNo = g;
         }
     }
+    // Every number resolved once.  A number in use is one the numbering did
+    // not merge away; its region has the colour of the point that took it.
     alias[0] = 0;
-    for (i32 g = 1; g < grupMax; g++) alias[g] = find(g);
+    grupValid[0] = 0;
+    for (i32 g = 1; g < grupMax; g++) {
+        const i32 f = find(g);
+        alias[g] = f;
+        grupValid[g] = f == g;
+        if (f == g) Grup[g].G_iro = newIro[g];
+    }
+    grupValid[grupMax] = 0;
     // The ring holds region 0 (as ban_reset leaves it): beside an empty
     // point, a number other than 0 and its own is a string's.
     const int n1 = banSize + 1;
@@ -345,14 +356,9 @@ inline void noteEmptyRegion(GrupRec& r, int e) {
 // append it.  With clearSeki, seki_F of every point is cleared on the way.
 template <bool clearSeki> void regionLists() {
     // Records past grupMax describe no region and are never read, so only the
-    // numbers handed out by this numbering (and record 0) need clearing.  A
-    // number in use is one the numbering did not merge away; its region has
-    // the colour of the point that took it.
+    // numbers handed out by this numbering (and record 0) need clearing.
     for (int g = 0; g <= grupMax; g++) {
         GrupRec& r = Grup[g];
-        const bool used = g != 0 && g != grupMax && alias[g] == g;
-        grupValid[g] = used;
-        if (used) r.G_iro = newIro[g];
         r.G_aki = 0;
         r.G_kazu = 0;
         r.G_akiGkazu = 0;
