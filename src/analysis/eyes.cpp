@@ -524,9 +524,10 @@ int menaru_ten(int x, int y, int g, int c) {
 
 namespace {
 
-// Per region, what me_set asks again and again, copied once per run.
-i32 meAki[GRUP_MAX];
-i32 meF[3][GRUP_MAX];
+// irome_F[c] of the eye region holding region g.
+inline int meF(int c, int g) {
+    return Irome[Grup[g].G_iromeNo[c]].irome_F[c];
+}
 // Where a string touches a point of an eye of its colour, found from the
 // eyes' side: per string a chain (head, next; -1 ends it) of its stone's
 // cell * 4 + the direction from the stone, and the eye's number.
@@ -544,7 +545,7 @@ i32 junKey[GRUP_MAX], junNo[GRUP_MAX];
 i32 meStrings[GRUP_MAX], eyeG[GRUP_MAX];
 
 struct FromMe {
-    static int tuyoi(const BanRec& n, int o) { return n.iro == o && meAki[n.grupNo] >= 2; }
+    static int tuyoi(const BanRec& n, int o) { return n.iro == o && Grup[n.grupNo].G_aki >= 2; }
 };
 
 // menaru_ten at cell p for string s with n points listed so far; a cell off
@@ -573,11 +574,11 @@ bool meninaruQualifies(int l, const GrupRec& s, int n, int c) {
         for (int d = 0; d < 4; d++) {
             const BanRec& m = ban0[l + dirStep[d]];
             if (m.iro != c) continue;
-            const int a = meAki[m.grupNo];
+            const int a = Grup[m.grupNo].G_aki;
             if (a == 1) return false;
             if (a == 2) {
                 const BanRec& f = ban0[l + 2 * dirStep[d]];
-                if (!(f.iro == c && meAki[f.grupNo] >= 3)) return false;
+                if (!(f.iro == c && Grup[f.grupNo].G_aki >= 3)) return false;
             }
         }
         return true;
@@ -626,11 +627,11 @@ i8 capKou[GRUP_MAX];
 
 bool capturableAsk(int o, int c, bool& asked) {
     const int r = Grup[o].G_iromeNo[c];
-    if (!(meF[c][o] == 0 || Irome[r].irome_kazu[c] >= 5)) return false;
+    if (!(meF(c, o) == 0 || Irome[r].irome_kazu[c] >= 5)) return false;
     const GrupRec& t = Grup[o];
     for (int i = 1; i <= t.G_aiteGkazu; i++) {
         const int h = t.G_aiteGNo[i];
-        if (meAki[h] >= 3) continue;
+        if (Grup[h].G_aki >= 3) continue;
         const GrupRec& hr = Grup[h];
         for (int j = 1; j <= hr.G_aki; j++) {
             asked = true;
@@ -642,7 +643,7 @@ bool capturableAsk(int o, int c, bool& asked) {
         if (ban0[l].aki >= 2) return false;
         for (int d = 0; d < 4; d++) {
             const BanRec& n = ban0[l + dirStep[d]];
-            if (n.iro == 3 - c && n.grupNo != o && meAki[n.grupNo] >= 3) return false;
+            if (n.iro == 3 - c && n.grupNo != o && Grup[n.grupNo].G_aki >= 3) return false;
         }
     }
     return true;
@@ -702,44 +703,61 @@ int eyeList(int g, GrupRec& s) {
 // of a potential-eye point that does not depend on the string or the points
 // listed so far.  Only those are looked at; every other liberty fails.
 constexpr int KOL = 3;
-constexpr int KOLS = BAN_DIM + 2 * KOL;
+constexpr int KOLS = 32;
 uint32_t isiBan[3][KOLS];
 uint32_t akiBan[KOLS], meBase[3][KOLS], meKoho[3][KOLS];
+
+// Four columns at a time: board columns x .. x + 3 from index KOL + x.
+typedef uint32_t Kol4 __attribute__((vector_size(16)));
+inline Kol4 kol4(const uint32_t* p) {
+    Kol4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void kol4_put(uint32_t* p, Kol4 v) {
+    std::memcpy(p, &v, sizeof v);
+}
 
 // From the stones: the empty points, their empty sides (aki), the opponent
 // stones around (mawari_iroC, yosumi_iroC), then the menaru_ten points
 // without the listed ones, and the points next to them that could qualify.
 void kohoBan_set() {
-    const int n = banSize;
+    // The blocks of four columns cover indices KOL + 1 up to end - 1.
+    const int n = banSize, end = KOL + 1 + 4 * ((n + 3) / 4);
+    static_assert(KOL + 1 + 4 * ((BAN_DIM - 2 + 3) / 4) + 3 <= KOLS, "three steps past the blocks");
     const uint32_t on = ((1u << n) - 1) << 1;
     uint32_t aki1[KOLS], aki2[KOLS];
+    for (int x = KOL + 1; x < end; x += 4)
+        kol4_put(akiBan + x, on & ~(kol4(isiBan[1] + x) | kol4(isiBan[2] + x)));
     // Off the board every board is empty, whatever size came before.
-    akiBan[KOL] = akiBan[KOL + n + 1] = 0;
-    for (int x = KOL + 1; x <= KOL + n; x++) akiBan[x] = on & ~(isiBan[1][x] | isiBan[2][x]);
-    for (int x = KOL + 1; x <= KOL + n; x++) {
-        const uint32_t e = akiBan[x], a = e << 1, b = e >> 1, c = akiBan[x - 1], d = akiBan[x + 1];
-        const uint32_t s1 = a ^ b, c1 = a & b, s2 = c ^ d, c2 = c & d;
-        aki1[x] = e & (s1 ^ s2) & ~(c1 | c2);
-        aki2[x] = e & ((s1 & s2) | ((c1 ^ c2) & ~(s1 | s2)));
+    akiBan[KOL] = 0;
+    for (int x = KOL + n + 1; x <= end; x++) akiBan[x] = 0;
+    for (int x = KOL + 1; x < end; x += 4) {
+        const Kol4 e = kol4(akiBan + x), a = e << 1, b = e >> 1, c = kol4(akiBan + x - 1),
+                   d = kol4(akiBan + x + 1);
+        const Kol4 s1 = a ^ b, c1 = a & b, s2 = c ^ d, c2 = c & d;
+        kol4_put(aki1 + x, e & (s1 ^ s2) & ~(c1 | c2));
+        kol4_put(aki2 + x, e & ((s1 & s2) | ((c1 ^ c2) & ~(s1 | s2))));
     }
     for (int c = 1; c <= 2; c++) {
         const uint32_t* o = isiBan[3 - c];
         uint32_t* base = meBase[c];
-        for (int x = 1; x <= KOL; x++) base[KOL + 1 - x] = base[KOL + n + x] = 0;
-        for (int x = KOL + 1; x <= KOL + n; x++) {
-            const uint32_t t = o[x - 1] | o[x] | o[x + 1];
-            base[x] = aki2[x] & ~(t | t << 1 | t >> 1);
+        for (int x = 0; x <= KOL; x++) base[x] = 0;
+        for (int x = end; x < KOLS; x++) base[x] = 0;
+        for (int x = KOL + 1; x < end; x += 4) {
+            const Kol4 t = kol4(o + x - 1) | kol4(o + x) | kol4(o + x + 1);
+            kol4_put(base + x, kol4(aki2 + x) & ~(t | t << 1 | t >> 1));
         }
         uint32_t* koho = meKoho[c];
-        for (int x = KOL + 1; x <= KOL + n; x++) {
-            const uint32_t b = base[x];
-            const uint32_t nextTo = base[x - 1] | base[x + 1] | b << 1 | b >> 1;
-            const uint32_t row = ((b >> 1) & (b >> 2) & (b >> 3)) |
-                                 ((b << 1) & (b << 2) & (b << 3)) |
-                                 (base[x + 1] & base[x + 2] & base[x + 3]) |
-                                 (base[x - 1] & base[x - 2] & base[x - 3]);
-            const uint32_t yosumi = o[x - 1] | o[x + 1] | o[x] << 1 | o[x] >> 1;
-            koho[x] = ~yosumi & ((aki1[x] & nextTo) | (aki2[x] & row));
+        for (int x = KOL + 1; x < end; x += 4) {
+            const Kol4 b = kol4(base + x), w = kol4(base + x - 1), e = kol4(base + x + 1);
+            const Kol4 nextTo = w | e | b << 1 | b >> 1;
+            const Kol4 row = ((b >> 1) & (b >> 2) & (b >> 3)) | ((b << 1) & (b << 2) & (b << 3)) |
+                             (e & kol4(base + x + 2) & kol4(base + x + 3)) |
+                             (w & kol4(base + x - 2) & kol4(base + x - 3));
+            const Kol4 i = kol4(o + x);
+            const Kol4 yosumi = kol4(o + x - 1) | kol4(o + x + 1) | i << 1 | i >> 1;
+            kol4_put(koho + x, ~yosumi & ((kol4(aki1 + x) & nextTo) | (kol4(aki2 + x) & row)));
         }
     }
 }
@@ -785,7 +803,7 @@ void kouAtoSet(int strings) {
                 continue;
             }
             const BanRec& L = ban0[l];
-            if ((L.yosumi_iroC[o] | meF[c][L.grupNo]) != 0 || nextToListed(l, s, k)) continue;
+            if ((L.yosumi_iroC[o] | meF(c, L.grupNo)) != 0 || nextToListed(l, s, k)) continue;
             const int sum = nanameSum(l, [o](const BanRec& n) { return FromMe::tuyoi(n, o); });
             if (sum >> 4 == 0) continue;
             kakemeKime(l / BAN_DIM, l % BAN_DIM, l, o, sum);
@@ -820,7 +838,7 @@ void capture_set(int yowai) {
         int first = 0, last = 0;
         for (int i = 1; i <= t.G_aiteGkazu; i++) {
             const int h = t.G_aiteGNo[i];
-            if (meAki[h] < 3) continue;
+            if (Grup[h].G_aki < 3) continue;
             if (first == 0 || h < first) first = h;
             if (h > last) last = h;
         }
@@ -843,24 +861,19 @@ void capture_set(int yowai) {
 } // namespace
 
 void me_set() {
-    // Region 0 is the border's: no string, no eye region.
-    meAki[0] = 0;
-    meF[1][0] = meF[2][0] = 0;
     for (int g = 0; g <= grupMax; g++) fureHead[g] = -1;
     for (int x = 0; x < KOLS; x++) isiBan[1][x] = isiBan[2][x] = 0;
     int fure = 0, eyes = 0, yowai = 0;
-    // One pass over the regions: the copies, the strings in use, and where
-    // strings touch the points of an eye (only they have eyes to list).
+    // One pass over the regions: the strings in use and their stones, and
+    // where strings touch the points of an eye (only they have eyes to list).
     int strings = 0;
     for (int g = 1; g <= grupMax; g++) {
         GrupRec& e = Grup[g];
-        const int iro = e.G_iro;
-        meAki[g] = e.G_aki;
-        const int r1 = e.G_iromeNo[1], r2 = e.G_iromeNo[2];
-        const int F1 = meF[1][g] = Irome[r1].irome_F[1];
-        const int F2 = meF[2][g] = Irome[r2].irome_F[2];
         e.G_meninaru_F = 0;
         if (!grupValid[g]) continue;
+        const int iro = e.G_iro;
+        const int r1 = e.G_iromeNo[1], r2 = e.G_iromeNo[2];
+        const int F1 = Irome[r1].irome_F[1], F2 = Irome[r2].irome_F[2];
         meStrings[strings] = g;
         strings += iro != 0;
         if (iro != 0) {
@@ -908,13 +921,12 @@ void me_set() {
         GrupRec& s = Grup[g];
         if (s.G_aki < 3) continue;
         const int c = s.G_iro, o = 3 - c;
-        const i32* F = meF[c];
         int k = 0;
         for (int i = 1; i <= s.G_aki; i++) {
             const int lx = s.G_akiX[i], ly = s.G_akiY[i], l = ban_index(lx, ly);
             if (!kohoAt(c, lx, ly)) continue;
             const BanRec& L = ban0[l];
-            if ((L.yosumi_iroC[o] | F[L.grupNo]) != 0 || nextToListed(l, s, k)) continue;
+            if (L.yosumi_iroC[o] != 0 || meF(c, L.grupNo) != 0 || nextToListed(l, s, k)) continue;
             if (!meninaruQualifies(l, s, k, c)) continue;
             const int sum = nanameSum(l, [o](const BanRec& n) { return FromMe::tuyoi(n, o); });
             const int kakeme = kakemeKime(lx, ly, l, o, sum);
