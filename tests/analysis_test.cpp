@@ -444,6 +444,46 @@ TEST_F(Analysis, OpponentStringsListedOnceInTheOrderMet) {
     EXPECT_EQ(w.G_aiteGNo[1], Ban[5][5].grupNo);
 }
 
+// Every string's opponent list, each string named by its first point.
+std::vector<std::vector<int>> opponent_lists() {
+    std::vector<std::vector<int>> all;
+    for (int g = 1; g < grupMax; g++) {
+        const GrupRec& r = Grup[g];
+        if (!grupValid[g] || r.G_iro == 0) continue;
+        std::vector<int> l{r.G_isiX[1] * 32 + r.G_isiY[1]};
+        for (int i = 1; i <= r.G_aiteGkazu; i++) {
+            const GrupRec& t = Grup[r.G_aiteGNo[i]];
+            l.push_back(t.G_isiX[1] * 32 + t.G_isiY[1]);
+        }
+        all.push_back(l);
+    }
+    return all;
+}
+
+TEST_F(Analysis, OpponentStringsFollowACaptureAndItsTakeBack) {
+    // clang-format off
+    set_position(0, R"(
+        .........
+        .X.......
+        XOX......
+        .........
+        .........
+        .........
+        .........
+        .........
+        .........
+    )");
+    // clang-format on
+    const int c = Ban[2][2].iro;
+    const std::vector<std::vector<int>> before = opponent_lists();
+    EXPECT_EQ(Grup[Ban[2][2].grupNo].G_aiteGkazu, 1);
+    ASSERT_EQ(test_move(2, 4, c), 1);
+    // Nothing is left beside the four stones.
+    for (const auto& l : opponent_lists()) EXPECT_EQ(l.size(), 1u) << l[0];
+    test_move_back();
+    EXPECT_EQ(opponent_lists(), before);
+}
+
 // ---- the pipeline and the evaluation ----
 
 TEST_F(Analysis, EmptyBoardHasNothingAndKomi) {

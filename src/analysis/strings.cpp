@@ -130,16 +130,13 @@ template <int d> inline void zi_hoko(ZiScan& t, int ok) {
     zi_tuika<kouhoX(d, 4), kouhoY(d, 4)>(t);
 }
 
-// The string number of every stone of colour c at its point in isiNo[c - 1],
-// 0 elsewhere: the neighbours of a string's stones are read from these 2 KB
-// rather than from as many board records.
-int16_t isiNo[2][BAN_AREA];
-
-// Lists the string of the neighbour in direction d if it is an opponent
-// stone of a string not listed yet.  Anything else is looked up as region 0,
-// which is never a region and always carries the string's mark.
-template <int d> inline void aite_tuika(i32* list, long& n, const int16_t* s, i32 mark) {
-    const int no = s[dirStep[d]];
+// Lists the string of the neighbour in direction d of the stone at p if it
+// is a stone of colour teki of a string not listed yet.  Anything else (an
+// empty point, the ring, an own stone) is looked up as region 0, which is
+// never a region and always carries the string's mark.
+template <int d> inline void aite_tuika(i32* list, long& n, const BanRec* p, int teki, i32 mark) {
+    const BanRec& q = p[dirStep[d]];
+    const int no = q.iro == teki ? q.grupNo : 0;
     const long ok = aiteMark[no] != mark;
     list[n + 1] = no;
     n += ok;
@@ -206,17 +203,6 @@ void grup_zi_set() {
 }
 
 void aiteG_set() {
-    // The stones are where their strings list them.
-    std::memset(isiNo, 0, sizeof isiNo);
-    for (int g = grupMax - 1; g >= 1; g--) {
-        if (!grupValid[g]) continue;
-        const GrupRec& r = Grup[g];
-        const int c = r.G_iro;
-        if (c == 0) continue;
-        int16_t* t = isiNo[c - 1];
-        for (int i = 1; i <= r.G_kazu; i++)
-            t[ban_index(r.G_isiX[i], r.G_isiY[i])] = static_cast<int16_t>(g);
-    }
     // Every string's list is its own, so the order of the strings does not
     // matter: from the last back, the records grup_zi_set read last are
     // still in the cache, and the cluster build starts where this ends.
@@ -228,14 +214,16 @@ void aiteG_set() {
         next_mark(aiteMarkNo, aiteMark, GRUP_MAX);
         const i32 mark = aiteMarkNo;
         aiteMark[0] = mark;
-        const int16_t* teki = isiNo[2 - c];
+        const int teki = 3 - c;
         long n = 0;
         for (int i = 1; i <= r.G_kazu; i++) {
-            const int16_t* s = teki + ban_index(r.G_isiX[i], r.G_isiY[i]);
-            aite_tuika<0>(r.G_aiteGNo, n, s, mark);
-            aite_tuika<1>(r.G_aiteGNo, n, s, mark);
-            aite_tuika<2>(r.G_aiteGNo, n, s, mark);
-            aite_tuika<3>(r.G_aiteGNo, n, s, mark);
+            const BanRec* p = ban0 + ban_index(r.G_isiX[i], r.G_isiY[i]);
+            // A stone with no opponent stone beside it lists nothing.
+            if (p->yosumi_iroC[teki] == 0) continue;
+            aite_tuika<0>(r.G_aiteGNo, n, p, teki, mark);
+            aite_tuika<1>(r.G_aiteGNo, n, p, teki, mark);
+            aite_tuika<2>(r.G_aiteGNo, n, p, teki, mark);
+            aite_tuika<3>(r.G_aiteGNo, n, p, teki, mark);
         }
         r.G_aiteGkazu = static_cast<i32>(n);
     }
