@@ -541,8 +541,8 @@ int16_t fureNo[FURE_MAX];
 // where one of its stones meets it.
 int16_t isiJun[BAN_AREA];
 i32 junKey[GRUP_MAX], junNo[GRUP_MAX];
-// The strings in use, in number order, and those next to an eye.
-i32 meStrings[GRUP_MAX], eyeG[GRUP_MAX];
+// The strings next to an eye.
+i32 eyeG[GRUP_MAX];
 
 struct FromMe {
     static int tuyoi(const BanRec& n, int o) { return n.iro == o && Grup[n.grupNo].G_aki >= 2; }
@@ -766,31 +766,38 @@ inline bool kohoAt(int c, int x, int y) {
     return (meKoho[c][x + KOL] >> y) & 1;
 }
 
-// Marks the strings of colour c next to a point of meKoho[c]: only their
-// liberties can be potential-eye points.
+// The strings of colour c next to a point of meKoho[c], in number order:
+// only their liberties can be potential-eye points.
 i8 kohoG[GRUP_MAX];
-void kohoG_set() {
-    for (int g = 0; g <= grupMax; g++) kohoG[g] = 0;
+i32 kohoList[GRUP_MAX];
+int kohoG_set() {
+    int k = 0;
     for (int c = 1; c <= 2; c++)
         for (int x = 1; x <= banSize; x++)
             for (uint32_t b = meKoho[c][x + KOL]; b != 0; b &= b - 1) {
                 const int p = ban_index(x, __builtin_ctz(b));
                 for (int d = 0; d < 4; d++) {
                     const BanRec& n = ban0[p + dirStep[d]];
-                    if (n.iro == c) kohoG[n.grupNo] = 1;
+                    const int g = n.grupNo;
+                    if (n.iro != c || kohoG[g]) continue;
+                    kohoG[g] = 1;
+                    int j = k++;
+                    for (; j > 0 && kohoList[j - 1] > g; j--) kohoList[j] = kohoList[j - 1];
+                    kohoList[j] = g;
                 }
             }
+    for (int j = 0; j < k; j++) kohoG[kohoList[j]] = 0;
+    return k;
 }
 
 // The ko flag as the false-eye tests passed over after the last legality
 // test would leave it: the last liberty, from the end, that passes the
 // first tests and has an empty diagonal asks the tests once more.
-void kouAtoSet(int strings) {
-    const int lastG = kouAt < 0 ? 0 : kouAt / KOU_JUN;
-    for (int j = strings - 1; j >= 0 && meStrings[j] >= lastG; j--) {
-        const int g = meStrings[j];
+void kouAtoSet() {
+    const int lastG = kouAt < 0 ? 1 : kouAt / KOU_JUN;
+    for (int g = grupMax; g >= lastG; g--) {
         const GrupRec& s = Grup[g];
-        if (s.G_aki < 3) continue;
+        if (!grupValid[g] || s.G_iro == 0 || s.G_aki < 3) continue;
         const int c = s.G_iro, o = 3 - c;
         const int from = g == lastG ? kouAt % KOU_JUN + 1 : 1;
         int k = meninaruTen_C[g];
@@ -866,7 +873,6 @@ void me_set() {
     int fure = 0, eyes = 0, yowai = 0;
     // One pass over the regions: the strings in use and their stones, and
     // where strings touch the points of an eye (only they have eyes to list).
-    int strings = 0;
     for (int g = 1; g <= grupMax; g++) {
         GrupRec& e = Grup[g];
         e.G_meninaru_F = 0;
@@ -874,8 +880,6 @@ void me_set() {
         const int iro = e.G_iro;
         const int r1 = e.G_iromeNo[1], r2 = e.G_iromeNo[2];
         const int F1 = Irome[r1].irome_F[1], F2 = Irome[r2].irome_F[2];
-        meStrings[strings] = g;
-        strings += iro != 0;
         if (iro != 0) {
             e.G_mekazu = 0;
             e.G_meninaru_C = 0;
@@ -913,11 +917,10 @@ void me_set() {
         Grup[g].G_mekazu = eyeList(g, Grup[g]);
     }
     kohoBan_set();
-    kohoG_set();
+    const int koho = kohoG_set();
     kouAt = -1;
-    for (int j = 0; j < strings; j++) {
-        const int g = meStrings[j];
-        if (!kohoG[g]) continue;
+    for (int j = 0; j < koho; j++) {
+        const int g = kohoList[j];
         GrupRec& s = Grup[g];
         if (s.G_aki < 3) continue;
         const int c = s.G_iro, o = 3 - c;
@@ -943,5 +946,5 @@ void me_set() {
         s.G_meninaru_C = k;
     }
     capture_set(yowai);
-    kouAtoSet(strings);
+    kouAtoSet();
 }
