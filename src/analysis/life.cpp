@@ -20,9 +20,7 @@ void sikatu_set() {
         if (!mureValid[m]) continue;
         MureRec& r = Mure[m];
         r.M_sikatuTen += 50 * r.M_mekazu + 50 * r.M_meninaru_C + 8 * r.M_zikazu;
-        // The first rule of sikatu_hantei decides most clusters: taken here,
-        // without the call.
-        r.M_sikatu = r.M_sikatuTen >= 100 ? 0 : sikatu_hantei(m);
+        r.M_sikatu = sikatu_hantei(m);
         if (r.M_sikatu > 4) siniKazu[r.M_iro] += r.M_isikazu;
     }
 }
@@ -121,13 +119,11 @@ template <bool Kuro> int hiroi_walk(const MureRec& r, int o, i32 stamp) {
         mk[k] = stamp;
         return ++count >= 12;
     };
-    i32* const marks = &hiroiMark[0][0];
     for (int j = 1; j <= r.M_Gkazu; j++) {
         const GrupRec& s = Grup[r.M_GNo[j]];
         for (int i = 1; i <= s.G_kazu; i++) {
-            const int at = ban_index(s.G_isiX[i], s.G_isiY[i]);
-            b = ban0 + at;
-            mk = marks + at;
+            b = &Ban[s.G_isiX[i]][s.G_isiY[i]];
+            mk = &hiroiMark[s.G_isiX[i]][s.G_isiY[i]];
             // In the order of dirX/dirY.
             if (side(dirStep[0]) || side(dirStep[1]) || side(dirStep[2]) || side(dirStep[3]) ||
                 diagonal(dirStep[4]) || diagonal(dirStep[5]) || diagonal(dirStep[6]) ||
