@@ -157,12 +157,12 @@ int irFind(i32* link, int n) {
 // each colour its regions in number order (head, next), and the empty regions.
 i32 memHead[3][GRUP_MAX];
 i32 memNext[3][GRUP_MAX];
-i32 rKazu[GRUP_MAX];
 i32 akiRyou[GRUP_MAX];
 int akiRyouN;
-// The strings in atari, in number order (irome_set only).
+// The strings in atari and the regions in use, in number order (irome_set only).
 i32 atariRyou[GRUP_MAX];
 int atariRyouN;
+i32 inUse[GRUP_MAX];
 
 // Numbers the eye regions of colours C1..C2 in one pass over the regions:
 // a string of colour c numbers the empty regions next to it for c and joins
@@ -276,18 +276,18 @@ void numberBoth() {
     std::memset(irNo[1], 0, sizeof(i32) * static_cast<size_t>(top + 1));
     std::memset(irNo[2], 0, sizeof(i32) * static_cast<size_t>(top + 1));
     int n1 = 0, n2 = 0;
-    int aki = 0, atari = 0;
+    int aki = 0, atari = 0, used = 0;
     clearIrome(0);
     for (int g = 1; g <= top; g++) {
         // No number is higher than the regions: Irome is cleared up to grupMax here.
         clearIrome(g);
         if (!grupValid[g]) {
-            rKazu[g] = 0;
+            Grup[g].G_iromeNo[1] = Grup[g].G_iromeNo[2] = 0;
             continue;
         }
+        inUse[used++] = g;
         const GrupRec& s = Grup[g];
         const int iro = s.G_iro;
-        rKazu[g] = s.G_kazu;
         if (iro == 0) {
             akiRyou[aki++] = g;
             continue;
@@ -308,22 +308,15 @@ void numberBoth() {
         for (int m = n[c]; m >= 1; m--) link[m] = link[link[m]];
         std::memset(memHead[c], 0, sizeof(i32) * static_cast<size_t>(top + 1));
     }
-    // The empty regions' numbers resolved for the verdicts; a resolved
-    // number links to itself, so the pass below resolves them again to the same.
-    for (int i = 0; i < aki; i++) {
-        const int e = akiRyou[i];
-        irNo[1][e] = irLink[1][irNo[1][e]];
-        irNo[2][e] = irLink[2][irNo[2][e]];
-    }
     // From the top, so that the member lists come out in number order.  A
-    // number not in use (or a string's own colour) lands in list 0, which is
-    // never walked, with nothing added to its sum.
-    for (int g = top; g >= 1; g--) {
+    // string's own colour lands in list 0, which is never walked.
+    for (int i = used - 1; i >= 0; i--) {
+        const int g = inUse[i];
         const int v1 = irLink[1][irNo[1][g]], v2 = irLink[2][irNo[2][g]];
         GrupRec& s = Grup[g];
         s.G_iromeNo[1] = v1;
         s.G_iromeNo[2] = v2;
-        const int k = rKazu[g];
+        const int k = s.G_kazu;
         Irome[v1].irome_kazu[1] += k;
         Irome[v2].irome_kazu[2] += k;
         memNext[1][g] = memHead[1][v1];
@@ -421,10 +414,10 @@ i32 laterKey[GRUP_MAX], laterR[GRUP_MAX];
 // strings in atari were noted by numberBoth, and the verdicts use them.
 template <bool Known> void judgeRegions(int c) {
     for (int r = 0; r <= grupMax; r++) judged[r] = 0;
-    const i32* const no = irNo[c];
     if (Known) {
         // A string in atari touches the eye regions of its liberty and of
         // the opponent strings beside it, and no others.
+        const i32* const no = irNo[c];
         const i32* const link = irLink[c];
         for (int i = 0; i < atariRyouN; i++) {
             const GrupRec& s = Grup[atariRyou[i]];
@@ -440,7 +433,7 @@ template <bool Known> void judgeRegions(int c) {
     };
     int later = 0;
     for (int i = 0; i < akiRyouN; i++) {
-        const int r = no[akiRyou[i]];
+        const int r = Grup[akiRyou[i]].G_iromeNo[c];
         if (judged[r] & 1) continue;
         judged[r] |= 1;
         // Number 0 gathers whatever has no eye region (an empty board).
