@@ -391,16 +391,15 @@ int hanteiKnown(int r, int K, int c, bool atari) {
 }
 
 // Where a scan of the board (rows from the top, each from the left) first
-// meets an empty point of eye region r.
+// meets an empty point of eye region r: a region lists its points in that
+// order, so at the first point of one of its empty regions.
 int firstMet(int r, int c) {
     int key = BAN_AREA;
     for (int g = memHead[c][r]; g != 0; g = memNext[c][g]) {
         const GrupRec& m = Grup[g];
         if (m.G_iro != 0) continue;
-        for (int i = 1; i <= m.G_kazu; i++) {
-            const int k = m.G_isiY[i] * BAN_DIM + m.G_isiX[i];
-            if (k < key) key = k;
-        }
+        const int k = m.G_isiY[1] * BAN_DIM + m.G_isiX[1];
+        if (k < key) key = k;
     }
     return key;
 }
