@@ -177,17 +177,20 @@ CellSet kesu[3];
 i32 kesuKou, kesuUtu;
 
 // The clearing towards the stone in direction d of each liberty.
+// The shifts map bits one to one, so they go through unions and
+// intersections: the test against Lg and the neighbours are taken once of the
+// union.
 template <int d>
 void kesu_hoko(const CellSet& S, const CellSet& C, const CellSet& Lg, CellSet& q1, CellSet& q2) {
     constexpr int e0 = (d + 3) & 3, e1 = (d + 1) & 3;
     // Liberties with a stone of the colour in direction d.
     const CellSet T = S & saki<dirX[d], dirY[d]>(C);
     // Beside the stone: through a legal diagonal point p = L + d + e to the
-    // legal point q = L + e.
-    q1 = q1 | (saki<-dirX[e0], -dirY[e0]>(T & saki<dirX[d + 4], dirY[d + 4]>(Lg)) & Lg);
-    q1 = q1 | (saki<-dirX[e1], -dirY[e1]>(T & saki<dirX[d + 5], dirY[d + 5]>(Lg)) & Lg);
-    // Straight out: the legal point q = L - d.
-    q2 = q2 | (saki<dirX[d], dirY[d]>(T) & Lg);
+    // point q = L + e (legal: below).
+    q1 = q1 | saki<-dirX[e0], -dirY[e0]>(T & saki<dirX[d + 4], dirY[d + 4]>(Lg)) |
+         saki<-dirX[e1], -dirY[e1]>(T & saki<dirX[d + 5], dirY[d + 5]>(Lg));
+    // Straight out: the point q = L - d (legal: below).
+    q2 = q2 | saki<dirX[d], dirY[d]>(T);
 }
 
 void kesu_iro(int c) {
@@ -201,7 +204,7 @@ void kesu_iro(int c) {
     // Every empty neighbour of a liberty or of a point reached beside a
     // stone; the neighbours of a point reached straight out only where c
     // may play.  The reached points themselves neighbour a liberty.
-    kesu[c] = (aki & (tonari(S) | tonari(q1))) | (Lg & tonari(q2));
+    kesu[c] = (aki & tonari(S | (q1 & Lg))) | (Lg & tonari(q2 & Lg));
 }
 
 // The last point the clearing asks utu_kanou about for liberty L of a string
