@@ -306,11 +306,17 @@ template <int N, int pass, bool onaji> void seiryoku_pass() {
         const BanRec* t = &Ban[x][1];
         i8* r = r0 + x * ROW + 1;
         if (pass == 0) {
-            u16* m = mawari + x * ROW + 1;
+            // Plain byte and word moves: volatile keeps the compiler from
+            // building each column's bytes with shifts, at half again the
+            // cost.
+            volatile i8* const rv = r;
+            volatile u16* const m = mawari + x * ROW + 1;
 #pragma GCC unroll 19
             for (int y = 0; y < n; y++) {
-                r[y] = t[y].iro;
-                std::memcpy(m + y, &t[y].mawari_iroC[1], 2);
+                rv[y] = t[y].iro;
+                u16 w;
+                std::memcpy(&w, &t[y].mawari_iroC[1], 2);
+                m[y] = w;
             }
         } else {
             // The fields as they are into rows, the bytes made below.
