@@ -151,6 +151,64 @@ TEST_F(LookAhead, BookkeepingErrorsEndTheProgram) {
         ::testing::ExitedWithCode(255), "caption=Error text=te_utu sakiyomi_F Error");
 }
 
+// The seki marks of a position are exactly its own analysis' while a test
+// move stands and after it is taken back: the marks of the position before
+// go, whether the test move ends a seki or makes one.
+TEST_F(LookAhead, SekiMarksFollowTheTestMove) {
+    // The inner black pair and the white string share (1,1) and (1,3), their
+    // only liberties, once black holds (4,2).
+    // clang-format off
+    const char* const kSeki = R"(
+        .OOX.....
+        XXOX.....
+        .OOX.....
+        XXX......
+        .........
+        .........
+        .........
+        .........
+        .........
+    )";
+    const char* const kOpen = R"(
+        .OOX.....
+        XXO......
+        .OOX.....
+        XXX......
+        .........
+        .........
+        .........
+        .........
+        .........
+    )";
+    // clang-format on
+    auto marked = [] {
+        int n = 0;
+        for (int x = 1; x <= banSize; x++)
+            for (int y = 1; y <= banSize; y++) n += Ban[x][y].seki_F;
+        return n;
+    };
+    struct Case {
+        const char* diagram;
+        i8 x, y;            // black's test move
+        int before, during; // stones marked
+    };
+    for (const Case& c : {Case{kSeki, 1, 1, 7, 0}, Case{kOpen, 4, 2, 0, 7}}) {
+        set_position(0, c.diagram);
+        SCOPED_TRACE(board_diagram());
+        teban = 1;
+        ASSERT_EQ(marked(), c.before);
+        ASSERT_EQ(sakiyomi_utsu(c.x, c.y, 1), 1);
+        EXPECT_EQ(marked(), c.during);
+        sakiyomi_modosu();
+        EXPECT_EQ(marked(), c.before);
+        // Once more from the regions the first take-back put back.
+        ASSERT_EQ(sakiyomi_utsu(c.x, c.y, 1), 1);
+        EXPECT_EQ(marked(), c.during);
+        sakiyomi_modosu();
+        EXPECT_EQ(marked(), c.before);
+    }
+}
+
 TEST_F(LookAhead, TheConsistencyCheckFollowsTheDepth) {
     empty_board(9);
     char why[200];
