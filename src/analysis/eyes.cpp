@@ -612,40 +612,56 @@ bool nextToListed(int l, const GrupRec& s, int n) {
 // Step 5 of me_set: can opponent string o (of colour 3 - c, with fewer than 3
 // liberties) next to a string of c be counted as a potential eye?  The answer
 // depends on o alone, so it is taken once per run and kept: bit 0 taken, bit
-// 1 the answer, bit 2 whether a legality test was asked, with the ko flag it
-// left in capKou.
+// 1 the answer, bit 2 whether a legality test was asked.  The ko flag the
+// tests leave is only needed when they were the last ones asked: it is found
+// then (capKouOf).
 i8 capMemo[GRUP_MAX];
-i8 capKou[GRUP_MAX];
 
-bool capturableAsk(int o, int c, bool& asked) {
-    const int r = Grup[o].G_iromeNo[c];
-    if (!(meF(c, o) == 0 || Irome[r].irome_kazu[c] >= 5)) return false;
-    const GrupRec& t = Grup[o];
+// The legality tests of the capture test of o: at every liberty of its
+// opponent strings with fewer than 3 liberties, up to the first that holds.
+// Whether one held; asked tells whether any was asked.
+bool capUtu(const GrupRec& t, int c, bool& asked) {
     for (int i = 1; i <= t.G_aiteGkazu; i++) {
-        const int h = t.G_aiteGNo[i];
-        if (Grup[h].G_aki >= 3) continue;
-        const GrupRec& hr = Grup[h];
+        const GrupRec& hr = Grup[t.G_aiteGNo[i]];
+        if (hr.G_aki >= 3) continue;
         for (int j = 1; j <= hr.G_aki; j++) {
             asked = true;
-            if (utu_kanou(hr.G_akiX[j], hr.G_akiY[j], 3 - c)) return false;
+            if (utu_kanou(hr.G_akiX[j], hr.G_akiY[j], 3 - c)) return true;
         }
     }
-    for (int j = 1; j <= t.G_aki; j++) {
-        const int l = ban_index(t.G_akiX[j], t.G_akiY[j]);
-        if (ban0[l].aki >= 2) return false;
-        for (int d = 0; d < 4; d++) {
-            const BanRec& n = ban0[l + dirStep[d]];
-            if (n.iro == 3 - c && n.grupNo != o && Grup[n.grupNo].G_aki >= 3) return false;
-        }
-    }
-    return true;
+    return false;
 }
 
 [[gnu::noinline]] int capturable(int o, int c) {
+    const int r = Grup[o].G_iromeNo[c];
+    if (!(meF(c, o) == 0 || Irome[r].irome_kazu[c] >= 5)) return capMemo[o] = 1;
+    const GrupRec& t = Grup[o];
+    // The plain reads first: when they refuse, the legality tests are not
+    // needed for the answer.
+    bool plainOk = true;
+    for (int j = 1; j <= t.G_aki && plainOk; j++) {
+        const int l = ban_index(t.G_akiX[j], t.G_akiY[j]);
+        plainOk = ban0[l].aki < 2;
+        for (int d = 0; d < 4 && plainOk; d++) {
+            const BanRec& n = ban0[l + dirStep[d]];
+            plainOk = !(n.iro == 3 - c && n.grupNo != o && Grup[n.grupNo].G_aki >= 3);
+        }
+    }
     bool asked = false;
-    const bool yes = capturableAsk(o, c, asked);
-    capKou[o] = static_cast<i8>(kou_F);
+    if (!plainOk) {
+        for (int i = 1; i <= t.G_aiteGkazu && !asked; i++) asked = Grup[t.G_aiteGNo[i]].G_aki < 3;
+        return capMemo[o] = static_cast<i8>(1 | asked << 2);
+    }
+    const bool yes = !capUtu(t, c, asked);
     return capMemo[o] = static_cast<i8>(1 | yes << 1 | asked << 2);
+}
+
+// The ko flag the capture test of o leaves.
+int capKouOf(int o) {
+    const GrupRec& t = Grup[o];
+    bool asked = false;
+    capUtu(t, 3 - t.G_iro, asked);
+    return kou_F;
 }
 
 // G_meGNo of string s (number g): its eyes in the order a walk of its
@@ -811,7 +827,7 @@ void kouAtoSet() {
     }
     // The tests were not asked in that order: the flag is the one the last
     // test in order left.
-    if (kouAt >= 0) kou_F = kouAt % KOU_JUN == KOU_SUE ? capKou[kouCap] : kouKakeme;
+    if (kouAt >= 0) kou_F = kouAt % KOU_JUN == KOU_SUE ? capKouOf(kouCap) : kouKakeme;
 }
 
 // Step 5 from the side of the opponent strings with fewer than 3 liberties,
