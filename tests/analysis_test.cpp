@@ -4,6 +4,7 @@
 #include "analysis/strings.h"
 #include "analysis/territory.h"
 #include "board/ban.h"
+#include "board/legality.h"
 #include "play/move.h"
 #include "tactics/ladder.h"
 #include "game/game.h"
@@ -418,6 +419,48 @@ TEST_F(Analysis, TerritoryNearAString) {
     for (int i = 1; i <= k.G_zikazu; i++) {
         EXPECT_GE(k.G_ziX[i], 1);
         EXPECT_GE(k.G_ziY[i], 1);
+    }
+}
+
+// Every string's territory list, the string named by its first point.
+std::vector<std::vector<int>> territory_lists() {
+    std::vector<std::vector<int>> all;
+    for (int g = 1; g < grupMax; g++) {
+        const GrupRec& r = Grup[g];
+        if (!grupValid[g] || r.G_iro == 0) continue;
+        std::vector<int> l{r.G_isiX[1] * 32 + r.G_isiY[1]};
+        for (int i = 1; i <= r.G_zikazu; i++) l.push_back(r.G_ziX[i] * 32 + r.G_ziY[i]);
+        all.push_back(l);
+    }
+    return all;
+}
+
+TEST_F(Analysis, TerritoryListsAreTheSameThirtyTwoOrSixteenPointsAtATime) {
+    const bool has32 = grupZi32_F;
+    for (int size : {9, 13, 19}) {
+        empty_board(size);
+        uint32_t r = 777u + static_cast<uint32_t>(size);
+        // Sparse stones, black's mostly on the left and white's on the
+        // right, so that both have territory beside their strings.
+        const uint32_t half = static_cast<uint32_t>(size / 2 + 2);
+        for (int m = 0; m < size * size / 5; m++) {
+            r = r * 1103515245u + 12345u;
+            const int c = 1 + m % 2;
+            const int dx = static_cast<int>((r >> 8) % half);
+            const int x = c == 1 ? 1 + dx : size - dx;
+            const int y = 1 + static_cast<int>((r >> 20) % static_cast<uint32_t>(size));
+            if (utu_kanou(x, y, c)) te_utu(x, y, c);
+        }
+        bunseki();
+        grupZi32_F = false;
+        grup_zi_set();
+        const std::vector<std::vector<int>> sixteen = territory_lists();
+        grupZi32_F = has32;
+        grup_zi_set();
+        EXPECT_EQ(territory_lists(), sixteen) << size;
+        size_t listed = 0;
+        for (const auto& l : sixteen) listed += l.size() - 1;
+        EXPECT_GT(listed, 10u) << size;
     }
 }
 

@@ -3,6 +3,10 @@
 #include "analysis/vec.h"
 #include <cstdint>
 #include <cstring>
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define IGO_HOKO_AVX2 1
+#endif
 
 // Every cell these steps list lies on the board or on the border ring (a
 // quick pre-test may read further, never lists from there), and only board
@@ -54,8 +58,8 @@ i8* const ziKey = ziKeyBuf + YOHAKU;
 // For every board point, bit 2d + c - 1 when direction d from there has an
 // empty neighbour and reaches territory c (a key has bit c only for
 // territory c, which only an empty point has); only the stones' bytes are
-// read.  The slack takes the last group of sixteen.
-uint8_t hokoOk[BAN_AREA + 16];
+// read.  The slack takes the last group of sixteen (or thirty-two).
+uint8_t hokoOk[BAN_AREA + 32];
 
 typedef int8_t v16 __attribute__((vector_size(16)));
 typedef uint8_t u16 __attribute__((vector_size(16)));
@@ -116,6 +120,35 @@ template <int d> inline u16 hoko_ok16(int i) {
     return b << (2 * d);
 }
 
+#if defined(IGO_HOKO_AVX2)
+// hoko_ok16 for thirty-two points at a time, where the processor has AVX2.
+__attribute__((target("avx2"), always_inline)) inline __m256i key32(int i) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(ziKey + i));
+}
+
+template <int d> __attribute__((target("avx2"), always_inline)) inline __m256i hoko_ok32(int i) {
+    const __m256i any = _mm256_or_si256(
+        _mm256_or_si256(_mm256_or_si256(key32(i + ban_index(kouhoX(d, 0), kouhoY(d, 0))),
+                                        key32(i + ban_index(kouhoX(d, 1), kouhoY(d, 1)))),
+                        _mm256_or_si256(key32(i + ban_index(kouhoX(d, 2), kouhoY(d, 2))),
+                                        key32(i + ban_index(kouhoX(d, 3), kouhoY(d, 3))))),
+        key32(i + ban_index(kouhoX(d, 4), kouhoY(d, 4))));
+    const __m256i kara = _mm256_cmpeq_epi8(key32(i + dirStep[d]), _mm256_setzero_si256());
+    const __m256i b = _mm256_andnot_si256(kara, _mm256_and_si256(any, _mm256_set1_epi8(3)));
+    // Bits 0 and 1 of each byte move within the byte.
+    return _mm256_slli_epi16(b, 2 * d);
+}
+
+__attribute__((target("avx2"))) void hoko_set_avx2(int end) {
+    for (int i = ban_index(1, 0); i < end; i += 32) {
+        const __m256i b = _mm256_or_si256(_mm256_or_si256(hoko_ok32<0>(i), hoko_ok32<1>(i)),
+                                          _mm256_or_si256(hoko_ok32<2>(i), hoko_ok32<3>(i)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(hokoOk + i), b);
+    }
+}
+
+#endif
+
 // The territory points reached from the stone through direction d; ok
 // holds the stone's bits of hokoOk for the string's colour.
 template <int d> inline void zi_hoko(ZiScan& t, int ok) {
@@ -164,6 +197,12 @@ template <int N> void zi_key_set() {
                 static_cast<i8>(-(p[y].iro == 0) & karaKey.v[static_cast<unsigned char>(p[y].zi)]);
     }
 
+#if defined(IGO_HOKO_AVX2)
+    if (grupZi32_F) {
+        hoko_set_avx2(ban_index(n + 1, 0));
+        return;
+    }
+#endif
     for (int i = ban_index(1, 0); i < ban_index(n + 1, 0); i += 16) {
         const u16 b = hoko_ok16<0>(i) | hoko_ok16<1>(i) | hoko_ok16<2>(i) | hoko_ok16<3>(i);
         vec_store(hokoOk + i, b);
@@ -171,6 +210,12 @@ template <int N> void zi_key_set() {
 }
 
 } // namespace
+
+#if defined(IGO_HOKO_AVX2)
+bool grupZi32_F = __builtin_cpu_supports("avx2");
+#else
+bool grupZi32_F = false;
+#endif
 
 void grup_zi_set() {
     ban_size_call([](auto n) { zi_key_set<decltype(n)::value>(); });
