@@ -3,6 +3,7 @@
 # and builds one tree.
 #   tools/setup.sh BUILD_DIR [cmake options...]
 #   tools/setup.sh --packages PACKAGE...   only install what is missing of these
+# IGO_JOBS=N limits the build to N jobs (default: one per processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -97,4 +98,4 @@ if [ ! -f "$build_dir/CMakeCache.txt" ]; then
 else
   cmake -S . -B "$build_dir" "$@" >/dev/null
 fi
-cmake --build "$build_dir" -j "$(nproc)"
+cmake --build "$build_dir" -j "${IGO_JOBS:-$(nproc)}"
