@@ -632,7 +632,9 @@ bool capUtu(const GrupRec& t, int c, bool& asked) {
     return false;
 }
 
-[[gnu::noinline]] int capturable(int o, int c) {
+// weak: whether o has an opponent string with fewer than 3 liberties, whose
+// liberties the legality tests ask about.
+[[gnu::noinline]] int capturable(int o, int c, bool weak) {
     const int r = Grup[o].G_iromeNo[c];
     if (!(meF(c, o) == 0 || Irome[r].irome_kazu[c] >= 5)) return capMemo[o] = 1;
     const GrupRec& t = Grup[o];
@@ -647,11 +649,8 @@ bool capUtu(const GrupRec& t, int c, bool& asked) {
             plainOk = !(n.iro == 3 - c && n.grupNo != o && Grup[n.grupNo].G_aki >= 3);
         }
     }
+    if (!plainOk) return capMemo[o] = static_cast<i8>(1 | weak << 2);
     bool asked = false;
-    if (!plainOk) {
-        for (int i = 1; i <= t.G_aiteGkazu && !asked; i++) asked = Grup[t.G_aiteGNo[i]].G_aki < 3;
-        return capMemo[o] = static_cast<i8>(1 | asked << 2);
-    }
     const bool yes = !capUtu(t, c, asked);
     return capMemo[o] = static_cast<i8>(1 | yes << 1 | asked << 2);
 }
@@ -774,12 +773,11 @@ inline bool kohoAt(int c, int x, int y) {
     return (meKoho[c][x + KOL] >> y) & 1;
 }
 
-// The strings of colour c next to a point of meKoho[c], in number order:
+// The strings of colour c next to a point of meKoho[c], as bits by number:
 // only their liberties can be potential-eye points.
-i8 kohoG[GRUP_MAX];
-i32 kohoList[GRUP_MAX];
-int kohoG_set() {
-    int k = 0;
+constexpr int KOHO_WORDS = (GRUP_MAX + 63) / 64;
+uint64_t kohoG[KOHO_WORDS];
+void kohoG_set() {
     for (int c = 1; c <= 2; c++)
         for (int x = 1; x <= banSize; x++)
             for (uint32_t b = meKoho[c][x + KOL]; b != 0; b &= b - 1) {
@@ -787,15 +785,9 @@ int kohoG_set() {
                 for (int d = 0; d < 4; d++) {
                     const BanRec& n = ban0[p + dirStep[d]];
                     const int g = n.grupNo;
-                    if (n.iro != c || kohoG[g]) continue;
-                    kohoG[g] = 1;
-                    int j = k++;
-                    for (; j > 0 && kohoList[j - 1] > g; j--) kohoList[j] = kohoList[j - 1];
-                    kohoList[j] = g;
+                    if (n.iro == c) kohoG[g >> 6] |= uint64_t{1} << (g & 63);
                 }
             }
-    for (int j = 0; j < k; j++) kohoG[kohoList[j]] = 0;
-    return k;
 }
 
 // The ko flag as the false-eye tests passed over after the last legality
@@ -851,14 +843,18 @@ void capture_set(int yowai) {
         GrupRec& t = Grup[o];
         const int c = 3 - t.G_iro;
         int first = 0, last = 0;
+        bool weak = false;
         for (int i = 1; i <= t.G_aiteGkazu; i++) {
             const int h = t.G_aiteGNo[i];
-            if (Grup[h].G_aki < 3) continue;
+            if (Grup[h].G_aki < 3) {
+                weak = true;
+                continue;
+            }
             if (first == 0 || h < first) first = h;
             if (h > last) last = h;
         }
         if (first == 0) continue;
-        const int m = capturable(o, c);
+        const int m = capturable(o, c, weak);
         if (m & 4) {
             const int at = last * KOU_JUN + KOU_SUE;
             if (at > kouAt || (at == kouAt && laterIn(Grup[last], o, kouCap))) {
@@ -881,78 +877,83 @@ void me_set() {
     int fure = 0, eyes = 0, yowai = 0;
     // One pass over the regions: the strings in use and their stones, and
     // where strings touch the points of an eye (only they have eyes to list).
+    // The points of an eye of c are empty or hold opponent stones: each
+    // stone of c beside one touches that eye.
+    auto fureAdd = [&fure, &eyes](const GrupRec& e, int c, int r) {
+        for (int i = 1; i <= e.G_kazu; i++) {
+            const int p = ban_index(e.G_isiX[i], e.G_isiY[i]);
+            for (int d = 0; d < 4; d++) {
+                const int q = p + dirStep[d];
+                const BanRec& n = ban0[q];
+                if (n.iro != c) continue;
+                const int h = n.grupNo;
+                eyeG[eyes] = h;
+                eyes += fureHead[h] < 0;
+                // Seen from stone q, the eye point lies the other way.
+                fureTen[fure] = static_cast<int16_t>(q * 4 + ((d + 2) & 3));
+                fureNo[fure] = static_cast<int16_t>(r);
+                fureNext[fure] = fureHead[h];
+                fureHead[h] = static_cast<int16_t>(fure++);
+            }
+        }
+    };
     for (int g = 1; g <= grupMax; g++) {
         GrupRec& e = Grup[g];
         e.G_meninaru_F = 0;
         if (!grupValid[g]) continue;
         const int iro = e.G_iro;
-        const int r1 = e.G_iromeNo[1], r2 = e.G_iromeNo[2];
-        const int F1 = Irome[r1].irome_F[1], F2 = Irome[r2].irome_F[2];
-        if (iro != 0) {
-            e.G_mekazu = 0;
-            e.G_meninaru_C = 0;
-            meninaruTen_C[g] = 0;
-            yowaiG[yowai] = g;
-            yowai += e.G_aki < 3;
-            uint32_t* isi = isiBan[iro] + KOL;
-            const int n = e.G_kazu;
-            for (int i = 1; i <= n; i++) isi[e.G_isiX[i]] |= 1u << e.G_isiY[i];
+        if (iro == 0) {
+            const int r1 = e.G_iromeNo[1], r2 = e.G_iromeNo[2];
+            if (Irome[r1].irome_F[1] == 1) fureAdd(e, 1, r1);
+            if (Irome[r2].irome_F[2] == 1) fureAdd(e, 2, r2);
+            continue;
         }
-        // The points of an eye of c are empty or hold opponent stones.
-        for (int c = 1; c <= 2; c++) {
-            if ((c == 1 ? F1 : F2) != 1 || (iro != 0 && iro != 3 - c)) continue;
-            const int16_t r = static_cast<int16_t>(c == 1 ? r1 : r2);
-            for (int i = 1; i <= e.G_kazu; i++) {
-                const int p = ban_index(e.G_isiX[i], e.G_isiY[i]);
-                for (int d = 0; d < 4; d++) {
-                    const int q = p + dirStep[d];
-                    const BanRec& n = ban0[q];
-                    if (n.iro != c) continue;
-                    const int h = n.grupNo;
-                    eyeG[eyes] = h;
-                    eyes += fureHead[h] < 0;
-                    // Seen from stone q, the eye point lies the other way.
-                    fureTen[fure] = static_cast<int16_t>(q * 4 + ((d + 2) & 3));
-                    fureNo[fure] = r;
-                    fureNext[fure] = fureHead[h];
-                    fureHead[h] = static_cast<int16_t>(fure++);
-                }
-            }
-        }
+        e.G_mekazu = 0;
+        e.G_meninaru_C = 0;
+        meninaruTen_C[g] = 0;
+        yowaiG[yowai] = g;
+        yowai += e.G_aki < 3;
+        uint32_t* isi = isiBan[iro] + KOL;
+        const int n = e.G_kazu;
+        for (int i = 1; i <= n; i++) isi[e.G_isiX[i]] |= 1u << e.G_isiY[i];
+        const int c = 3 - iro, r = e.G_iromeNo[c];
+        if (Irome[r].irome_F[c] == 1) fureAdd(e, c, r);
     }
     for (int i = 0; i < eyes; i++) {
         const int g = eyeG[i];
         Grup[g].G_mekazu = eyeList(g, Grup[g]);
     }
     kohoBan_set();
-    const int koho = kohoG_set();
+    kohoG_set();
     kouAt = -1;
-    for (int j = 0; j < koho; j++) {
-        const int g = kohoList[j];
-        GrupRec& s = Grup[g];
-        if (s.G_aki < 3) continue;
-        const int c = s.G_iro, o = 3 - c;
-        int k = 0;
-        for (int i = 1; i <= s.G_aki; i++) {
-            const int lx = s.G_akiX[i], ly = s.G_akiY[i], l = ban_index(lx, ly);
-            if (!kohoAt(c, lx, ly)) continue;
-            const BanRec& L = ban0[l];
-            if (L.yosumi_iroC[o] != 0 || meF(c, L.grupNo) != 0 || nextToListed(l, s, k)) continue;
-            if (!meninaruQualifies(l, s, k, c)) continue;
-            const int sum = nanameSum(l, [o](const BanRec& n) { return FromMe::tuyoi(n, o); });
-            const int kakeme = kakemeKime(lx, ly, l, o, sum);
-            if (sum >> 4 != 0) {
-                kouAt = g * KOU_JUN + i;
-                kouKakeme = kou_F;
+    for (int w = 0; w < KOHO_WORDS; w++)
+        for (; kohoG[w] != 0; kohoG[w] &= kohoG[w] - 1) {
+            const int g = w * 64 + __builtin_ctzll(kohoG[w]);
+            GrupRec& s = Grup[g];
+            if (s.G_aki < 3) continue;
+            const int c = s.G_iro, o = 3 - c;
+            int k = 0;
+            for (int i = 1; i <= s.G_aki; i++) {
+                const int lx = s.G_akiX[i], ly = s.G_akiY[i], l = ban_index(lx, ly);
+                if (!kohoAt(c, lx, ly)) continue;
+                const BanRec& L = ban0[l];
+                if (L.yosumi_iroC[o] != 0 || meF(c, L.grupNo) != 0 || nextToListed(l, s, k))
+                    continue;
+                if (!meninaruQualifies(l, s, k, c)) continue;
+                const int sum = nanameSum(l, [o](const BanRec& n) { return FromMe::tuyoi(n, o); });
+                const int kakeme = kakemeKime(lx, ly, l, o, sum);
+                if (sum >> 4 != 0) {
+                    kouAt = g * KOU_JUN + i;
+                    kouKakeme = kou_F;
+                }
+                if (kakeme) continue;
+                k++;
+                s.G_meninaruX[k] = lx;
+                s.G_meninaruY[k] = ly;
             }
-            if (kakeme) continue;
-            k++;
-            s.G_meninaruX[k] = lx;
-            s.G_meninaruY[k] = ly;
+            meninaruTen_C[g] = k;
+            s.G_meninaru_C = k;
         }
-        meninaruTen_C[g] = k;
-        s.G_meninaru_C = k;
-    }
     capture_set(yowai);
     kouAtoSet();
 }
