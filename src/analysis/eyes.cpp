@@ -376,17 +376,27 @@ int hanteiKnown(int r, int K, int c, bool atari) {
         if (edge) return K < 10 || S <= 5 ? 1 : 0;
         return K < 15 || S <= 10 ? 1 : 0;
     }
-    Ryouiki z;
-    for (int g = memHead[c][r]; g != 0; g = memNext[c][g]) z.add(Grup[g], c);
-    if (K <= 2) {
-        for (int i = 0; i < z.k; i++)
-            if (kakemeAt<FromGrup>(z.px[i], z.py[i], c)) return 0;
-        return 1;
+    // The false-eye test at every point, in the order me_hantei gathers
+    // them; a region of 1 or 2 points stops at the first that holds.
+    const int o = 3 - c;
+    int f = 0, strings = 0, twoStoneStrings = 0;
+    for (int g = memHead[c][r]; g != 0; g = memNext[c][g]) {
+        const GrupRec& m = Grup[g];
+        if (m.G_iro != 0) {
+            strings++;
+            twoStoneStrings += m.G_kazu == 2;
+        }
+        for (int i = 1; i <= m.G_kazu; i++) {
+            const int x = m.G_isiX[i], y = m.G_isiY[i], p = ban_index(x, y);
+            const int sum = nanameSum(p, [o](const BanRec& n) { return FromGrup::tuyoi(n, o); });
+            const int k = kakemeKime(x, y, p, o, sum);
+            if (k != 0 && K <= 2) return 0;
+            f += k;
+        }
     }
-    int f = 0;
-    for (int i = 0; i < z.k; i++) f += kakemeAt<FromGrup>(z.px[i], z.py[i], c);
+    if (K <= 2) return 1;
     if (f >= 2) return 0;
-    if (f == 1 && z.strings == 1 && z.twoStoneStrings == 1) return 0;
+    if (f == 1 && strings == 1 && twoStoneStrings == 1) return 0;
     return 1;
 }
 
