@@ -644,7 +644,7 @@ bool capUtu(const GrupRec& t, int c, bool& asked) {
 
 // weak: whether o has an opponent string with fewer than 3 liberties, whose
 // liberties the legality tests ask about.
-[[gnu::noinline]] int capturable(int o, int c, bool weak) {
+int capturable(int o, int c, bool weak) {
     const int r = Grup[o].G_iromeNo[c];
     if (!(meF(c, o) == 0 || Irome[r].irome_kazu[c] >= 5)) return capMemo[o] = 1;
     const GrupRec& t = Grup[o];
