@@ -212,7 +212,8 @@ template <int N> void zi_key_set() {
 } // namespace
 
 #if defined(IGO_HOKO_AVX2)
-bool grupZi32_F = __builtin_cpu_supports("avx2");
+// Set before main: the processor's features are read first.
+bool grupZi32_F = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
 #else
 bool grupZi32_F = false;
 #endif
