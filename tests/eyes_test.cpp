@@ -127,6 +127,41 @@ TEST_F(Eyes, CentreAreaOfFourteenIsAnEyeTwentyOneIsNot) {
     EXPECT_EQ(at(4, 9).G_mekazu, 0);
 }
 
+// A black string in atari spoils the eye region it touches, also where it
+// touches the region only at a white stone inside it: the corner area of
+// four points and the white stone at (3,1) is one eye unless the black stone
+// at (4,1), whose only liberty lies outside, is in atari.
+TEST_F(Eyes, AStringInAtariBesideAStoneOfTheRegionSpoilsTheEye) {
+    struct Case {
+        const char* row1;
+        int eye;
+    } cases[] = {
+        {"..OXO....", 0}, // (4,1) has one liberty, at (4,2)
+        {"..OX.....", 1}, // (4,1) has two
+    };
+    for (const Case& k : cases) {
+        // clang-format off
+        set_position({
+            k.row1,
+            "..X......",
+            "XXX......",
+            ".........",
+            ".........",
+            ".........",
+            ".........",
+            ".........",
+            ".........",
+        });
+        // clang-format on
+        SCOPED_TRACE(board_diagram());
+        const int r = at(1, 1).G_iromeNo[1];
+        ASSERT_EQ(at(3, 1).G_iromeNo[1], r);
+        ASSERT_EQ(Irome[r].irome_kazu[1], 5);
+        EXPECT_EQ(eyeF(1, 1, 1), k.eye);
+        EXPECT_EQ(me_hantei(r, 5, 1), k.eye);
+    }
+}
+
 TEST_F(Eyes, SecondLineWallListsFirstLinePotentialEyes) {
     // clang-format off
     set_position(0, R"(
