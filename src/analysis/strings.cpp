@@ -221,12 +221,15 @@ bool grupZi32_F = false;
 void grup_zi_set() {
     ban_size_call([](auto n) { zi_key_set<decltype(n)::value>(); });
 
-    for (int g = 1; g <= grupMax; g++) {
+    // grupMax itself is never in use.
+    Grup[grupMax].G_zikazu = 0;
+    for (int g = 1; g < grupMax; g++) {
         GrupRec& r = Grup[g];
-        r.G_zikazu = 0;
-        if (g == grupMax || !grupValid[g]) continue;
-        const int c = r.G_iro;
-        if (c == 0) continue;
+        const int c = grupValid[g] ? r.G_iro : 0;
+        if (c == 0) {
+            r.G_zikazu = 0;
+            continue;
+        }
         next_mark(ziMarkNo, ziMark, BAN_AREA);
         ZiScan t{ziKey, ziMark, r.G_ziX, r.G_ziY, 0, 0, 0, KARA | c, ziMarkNo};
         // Only the bits of the string's colour.
