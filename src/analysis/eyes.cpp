@@ -735,6 +735,28 @@ inline void kol4_put(uint32_t* p, Kol4 v) {
     std::memcpy(p, &v, sizeof v);
 }
 
+// The stones of both colours read from the board, column by column: on a
+// crowded board cheaper than walking the strings' point lists.
+template <int N> void isiBan_yomu() {
+    static_assert(N + 1 <= 32, "a column in one word");
+    static constexpr uint64_t kind[4] = {0, 1, uint64_t{1} << 32, 0};
+    for (int x = 1; x <= N; x++) {
+        const BanRec* col = ban0 + ban_index(x, 0);
+        uint64_t acc = 0;
+#pragma GCC unroll 19
+        for (int y = 1; y <= N; y++) acc |= kind[col[y].iro & 3] << y;
+        isiBan[1][x + KOL] = static_cast<uint32_t>(acc);
+        isiBan[2][x + KOL] = static_cast<uint32_t>(acc >> 32);
+    }
+}
+
+// The stones of string e from its point list.
+[[gnu::noinline]] void isiBan_ireru(const GrupRec& e) {
+    uint32_t* isi = isiBan[e.G_iro] + KOL;
+    const int n = e.G_kazu;
+    for (int i = 1; i <= n; i++) isi[e.G_isiX[i]] |= 1u << e.G_isiY[i];
+}
+
 // From the stones: the empty points, their empty sides (aki), the opponent
 // stones around (mawari_iroC, yosumi_iroC), then the menaru_ten points
 // without the listed ones, and the points next to them that could qualify.
@@ -885,6 +907,10 @@ void me_set() {
     for (int g = 0; g <= grupMax; g++) fureHead[g] = -1;
     for (int x = 0; x < KOLS; x++) isiBan[1][x] = isiBan[2][x] = 0;
     int fure = 0, eyes = 0, yowai = 0;
+    // The stones go on their boards from the strings' point lists, or on a
+    // board with many regions (and so many stones) from the board itself: a
+    // stone of a list costs about as much as five points of the board.
+    const bool yomu = 5 * grupMax > banSize * banSize;
     // One pass over the regions: the strings in use and their stones, and
     // where strings touch the points of an eye (only they have eyes to list).
     // The points of an eye of c are empty or hold opponent stones: each
@@ -923,15 +949,21 @@ void me_set() {
         meninaruTen_C[g] = 0;
         yowaiG[yowai] = g;
         yowai += e.G_aki < 3;
-        uint32_t* isi = isiBan[iro] + KOL;
-        const int n = e.G_kazu;
-        for (int i = 1; i <= n; i++) isi[e.G_isiX[i]] |= 1u << e.G_isiY[i];
+        if (!yomu) isiBan_ireru(e);
         const int c = 3 - iro, r = e.G_iromeNo[c];
         if (Irome[r].irome_F[c] == 1) fureAdd(e, c, r);
     }
     for (int i = 0; i < eyes; i++) {
         const int g = eyeG[i];
         Grup[g].G_mekazu = eyeList(g, Grup[g]);
+    }
+    if (yomu) {
+        if (banSize == 19)
+            isiBan_yomu<19>();
+        else if (banSize == 13)
+            isiBan_yomu<13>();
+        else
+            isiBan_yomu<9>();
     }
     kohoBan_set();
     kohoG_set();
