@@ -29,13 +29,16 @@ i8 zone[BAN_AREA];
 int zoneSize = 0;
 constexpr int ZONE_BAN = 1, ZONE_SEN = 2;
 
-void zone_check() {
-    if (zoneSize == banSize) return;
+[[gnu::noinline, gnu::cold]] void zone_make() {
     zoneSize = banSize;
     std::memset(zone, 0, sizeof zone);
     for (int x = 1; x <= banSize; x++)
         for (int y = 1; y <= banSize; y++)
             zone[ban_index(x, y)] = static_cast<i8>(ZONE_BAN | (sen_ue(x, y, 1) ? ZONE_SEN : 0));
+}
+
+inline void zone_check() {
+    if (zoneSize != banSize) zone_make();
 }
 
 // Likewise the marks and answers a search clears: only the points listed
@@ -127,30 +130,11 @@ bool tonari8(int tx, int ty, int x, int y) {
 int semeru(const int list[3], int i, int a, int f, i32& counter);
 int nigeru(int q, int f, int d, i32& counter);
 
-int sityou_yomi_sub(i8 tx, i8 ty, i8 x, i8 y, i8 c) {
-    sityou_kazu = 0;
-    const int at = ban_index(x, y);
-    // The last answer holds while the move under consideration neither lies
-    // on the searched ladder nor touches the searched point.
-    const bool inTable = tx >= 0 && tx < BAN_DIM && ty >= 0 && ty < BAN_DIM;
-    if (sityou_cache_F && (!inTable || Ban[tx][ty].sityou_F == 0) && !tonari8(tx, ty, x, y)) {
-        if (ban(at).sityou_kekka == 1) return 1;
-        if (ban(at).sityou_kekka == 3) return 0;
-    }
-
-    // Every answer and mark cleared, and a fresh copy of the board.
-    zone_check();
-    sityou_kesu();
-    sityou_copy_new();
-
-    // Only a stone with two liberties between two strong opponent stones is
-    // read; anything else is no ladder.
+// The reading proper, from a point (x, y) = at of the ladder's shape.  Kept
+// out of line: most questions end before it, and without it the way there
+// needs few registers.
+[[gnu::noinline]] int sityou_yomu(int at, int x, int y, int c) {
     const int a = 3 - c;
-    const int i0 = ban(at + dirStep[0]).iro, i1 = ban(at + dirStep[1]).iro,
-              i2 = ban(at + dirStep[2]).iro, i3 = ban(at + dirStep[3]).iro;
-    const int e = (i0 == 0) + (i1 == 0) + (i2 == 0) + (i3 == 0);
-    const int o = (i0 == a) + (i1 == a) + (i2 == a) + (i3 == a);
-    if (e != 2 || o != 2 || tonari_aki_ika(x, y, 2, a)) return 0;
     // The two liberties, in direction order.
     int l[3] = {0, 0, 0};
     for (int d = 0, k = 0; d < 4; d++)
@@ -169,6 +153,31 @@ int sityou_yomi_sub(i8 tx, i8 ty, i8 x, i8 y, i8 c) {
         }
     sityou_kakunou(at, 3);
     return 0;
+}
+
+inline int sityou_yomi_sub(int tx, int ty, int x, int y, int c) {
+    sityou_kazu = 0;
+    const int at = ban_index(x, y);
+    // The last answer holds while the move under consideration neither lies
+    // on the searched ladder nor touches the searched point.
+    const bool inTable = tx >= 0 && tx < BAN_DIM && ty >= 0 && ty < BAN_DIM;
+    if (sityou_cache_F && (!inTable || Ban[tx][ty].sityou_F == 0) && !tonari8(tx, ty, x, y)) {
+        if (ban(at).sityou_kekka == 1) return 1;
+        if (ban(at).sityou_kekka == 3) return 0;
+    }
+
+    // Every answer and mark cleared, and a fresh copy of the board.
+    zone_check();
+    sityou_kesu();
+    sityou_copy_new();
+
+    // Only a stone with two liberties between two strong opponent stones is
+    // read; anything else is no ladder.  The point's counts of empty sides
+    // and of stones of each colour on them say the first two.
+    const int a = 3 - c;
+    const BanRec& p = ban(at);
+    if (p.aki != 2 || p.yosumi_iroC[a] != 2 || tonari_aki_ika(x, y, 2, a)) return 0;
+    return sityou_yomu(at, x, y, c);
 }
 
 // The attacker a ataris at list[i]; f is the defender stone whose liberties
@@ -315,7 +324,22 @@ int sityou_nigeru(i8 qx, i8 qy, i8 fx, i8 fy, i8 d, i32& counter) {
     return nigeru(ban_index(qx, qy), ban_index(fx, fy), d, counter);
 }
 
+namespace {
+
+// kiken_ten's question to the reader, as sityou_yomi takes it, without the
+// call.  Out of line, so that an illegal point is answered without the
+// registers the reader needs.
+[[gnu::noinline]] int kiken_yomi(int x, int y, int c) {
+    const i8 tx = static_cast<i8>(teX), ty = static_cast<i8>(teY);
+    const i8 qx = static_cast<i8>(x), qy = static_cast<i8>(y), qc = static_cast<i8>(c);
+    const int r = sityou_yomi_sub(tx, ty, qx, qy, qc);
+    if (sityou_hook) sityou_hook(tx, ty, qx, qy, qc, r);
+    return r ? 1 : 0;
+}
+
+} // namespace
+
 int kiken_ten(int x, int y, int c) {
     if (!utu_kanou(x, y, c)) return 1;
-    return sityou_yomi(teX, teY, x, y, c) ? 1 : 0;
+    return kiken_yomi(x, y, c);
 }
