@@ -223,6 +223,8 @@ void grup_zi_set() {
 
     // grupMax itself is never in use.
     Grup[grupMax].G_zikazu = 0;
+    // The mark number stays in a register for the walk.
+    i32 no = ziMarkNo;
     for (int g = 1; g < grupMax; g++) {
         GrupRec& r = Grup[g];
         const int c = grupValid[g] ? r.G_iro : 0;
@@ -230,8 +232,8 @@ void grup_zi_set() {
             r.G_zikazu = 0;
             continue;
         }
-        next_mark(ziMarkNo, ziMark, BAN_AREA);
-        ZiScan t{ziKey, ziMark, r.G_ziX, r.G_ziY, 0, 0, 0, KARA | c, ziMarkNo};
+        next_mark(no, ziMark, BAN_AREA);
+        ZiScan t{ziKey, ziMark, r.G_ziX, r.G_ziY, 0, 0, 0, KARA | c, no};
         // Only the bits of the string's colour.
         const int iroBits = 0x55 * c;
         for (int i = 1; i <= r.G_kazu; i++) {
@@ -249,19 +251,21 @@ void grup_zi_set() {
         }
         r.G_zikazu = static_cast<i32>(t.n);
     }
+    ziMarkNo = no;
 }
 
 void aiteG_set() {
     // Every string's list is its own, so the order of the strings does not
     // matter: from the last back, the records grup_zi_set read last are
     // still in the cache, and the cluster build starts where this ends.
+    // The mark number stays in a register for the walk.
+    i32 mark = aiteMarkNo;
     for (int g = grupMax - 1; g >= 1; g--) {
         if (!grupValid[g]) continue;
         GrupRec& r = Grup[g];
         const int c = r.G_iro;
         if (c == 0) continue;
-        next_mark(aiteMarkNo, aiteMark, GRUP_MAX);
-        const i32 mark = aiteMarkNo;
+        next_mark(mark, aiteMark, GRUP_MAX);
         aiteMark[0] = mark;
         const int teki = 3 - c;
         long n = 0;
@@ -276,4 +280,5 @@ void aiteG_set() {
         }
         r.G_aiteGkazu = static_cast<i32>(n);
     }
+    aiteMarkNo = mark;
 }
