@@ -538,11 +538,12 @@ int16_t fureHead[GRUP_MAX];
 int16_t fureNext[FURE_MAX];
 int16_t fureTen[FURE_MAX];
 int16_t fureNo[FURE_MAX];
-// A stone's place in its string's list, for the strings that touch two or
-// more eyes; per eye of such a string, the first place * 4 + direction
-// where one of its stones meets it.
-int16_t isiJun[BAN_AREA];
-i32 junKey[GRUP_MAX], junNo[GRUP_MAX];
+// For a string that touches two or more eyes, per stone cell the directions
+// (bits) in which an eye point lies and that eye's number per direction; per
+// eye, the string that has listed it.
+i8 fureHou[BAN_AREA];
+int16_t fureMe[4 * BAN_AREA];
+i32 meMita[GRUP_MAX];
 // The strings next to an eye.
 i32 eyeG[GRUP_MAX];
 
@@ -685,32 +686,25 @@ int eyeList(int g, GrupRec& s) {
         s.G_meGNo[1] = fureNo[h];
         return 1;
     }
-    for (int i = 1; i <= s.G_kazu; i++)
-        isiJun[ban_index(s.G_isiX[i], s.G_isiY[i])] = static_cast<int16_t>(i);
-    // Per eye, the first place * 4 + direction where a stone meets it.
-    int n = 0;
     for (int m = h; m >= 0; m = fureNext[m]) {
-        const int key = isiJun[fureTen[m] >> 2] * 4 + (fureTen[m] & 3), r = fureNo[m];
-        int j = 0;
-        while (j < n && junNo[j] != r) j++;
-        if (j == n) {
-            junNo[n++] = r;
-            junKey[j] = key;
-        } else if (key < junKey[j]) {
-            junKey[j] = key;
+        const int q = fureTen[m] >> 2, hou = fureTen[m] & 3;
+        fureHou[q] = static_cast<i8>(fureHou[q] | 1 << hou);
+        fureMe[fureTen[m]] = fureNo[m];
+    }
+    int n = 0;
+    for (int i = 1; i <= s.G_kazu; i++) {
+        const int q = ban_index(s.G_isiX[i], s.G_isiY[i]), hou = fureHou[q];
+        if (hou == 0) continue;
+        fureHou[q] = 0;
+        for (int d = 0; d < 4; d++) {
+            if (!(hou >> d & 1)) continue;
+            const int r = fureMe[q * 4 + d];
+            if (meMita[r] == g) continue;
+            meMita[r] = g;
+            s.G_meGNo[++n] = r;
         }
     }
-    for (int i = 1; i < n; i++) {
-        const int key = junKey[i], r = junNo[i];
-        int j = i;
-        for (; j > 0 && junKey[j - 1] > key; j--) {
-            junKey[j] = junKey[j - 1];
-            junNo[j] = junNo[j - 1];
-        }
-        junKey[j] = key;
-        junNo[j] = r;
-    }
-    for (int j = 0; j < n; j++) s.G_meGNo[j + 1] = junNo[j];
+    for (int j = 1; j <= n; j++) meMita[s.G_meGNo[j]] = 0;
     return n;
 }
 
