@@ -107,6 +107,8 @@ inline int sityou_ten_p(int p, int c) {
     const int o = 3 - c;
     if (ban0[p].iro != 0) return 2;
     if (jisatu(p, o)) return 1;
+    // Nothing but empty points and border on the four sides.
+    if (ban0[p].yosumi_iroC4 == 0) return 2;
     bool own = false;
     for (int d = 0; d < 4; d++) {
         const BanRec& q = ban0[p + dirStep[d]];
@@ -474,21 +476,11 @@ int naname_aite(int x, int y, int g) {
     return h != g && p.iro == Grup[g].G_iro && libs(h) >= 2 ? 1 : 0;
 }
 
-int sityou_check(int x, int y, int c) {
-    const int o = 3 - c;
-    const int p = ban_index(x, y);
-    if (aki_ika2(p, c)) return 0;
-    if (jisatu(p, o)) return 1;
-    int dx = 0, dy = 0;
-    if (ban0[p - BAN_DIM].iro == 0)
-        dx = -1;
-    else if (ban0[p + BAN_DIM].iro == 0)
-        dx = 1;
-    if (ban0[p - 1].iro == 0)
-        dy = -1;
-    else if (ban0[p + 1].iro == 0)
-        dy = 1;
-    if (dx == 0 || dy == 0) return 0;
+namespace {
+
+// sityou_check's staircase from (x, y) = p, stepping dx and dy by turns.
+// Out of line, so that the tests before it need no saved registers.
+[[gnu::noinline]] int sityou_kaidan(int x, int y, int p, int dx, int dy, int c) {
     // The staircase as index steps; its first point is on the board.
     const int sx = dx * BAN_DIM, sy = dy;
     int px = x + dx, py = y + dy, q = p + sx + sy;
@@ -504,6 +496,31 @@ int sityou_check(int x, int y, int c) {
         q += sy;
         if (py < 1 || py > banSize) return 1;
     }
+}
+
+} // namespace
+
+int sityou_check(int x, int y, int c) {
+    const int o = 3 - c;
+    const int p = ban_index(x, y);
+    if (aki_ika2(p, c)) return 0;
+    // jisatu(p, o), now that no string of c beside p is short of liberties:
+    // no empty side and no stone of o on one.
+    const BanRec& b = ban0[p];
+    if ((b.aki == 0) & (b.yosumi_iroC[o] == 0)) return 1;
+    // The staircase needs an empty side across x and one across y.
+    if (b.aki < 2) return 0;
+    int dx = 0, dy = 0;
+    if (ban0[p - BAN_DIM].iro == 0)
+        dx = -1;
+    else if (ban0[p + BAN_DIM].iro == 0)
+        dx = 1;
+    if (ban0[p - 1].iro == 0)
+        dy = -1;
+    else if (ban0[p + 1].iro == 0)
+        dy = 1;
+    if (dx == 0 || dy == 0) return 0;
+    return sityou_kaidan(x, y, p, dx, dy, c);
 }
 
 int sityou_ten(int x, int y, int c) {
