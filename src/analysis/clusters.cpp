@@ -77,12 +77,13 @@ inline void copyList(i32* to, const i32* from, int cnt) {
 // grows only when it is new: a cluster holds at least one stone, so neither
 // its points nor its numbers can fill the whole list.  The marks matter only
 // while strings follow (Mark).  Marks are earlier stamps or the current one,
-// so "not yet marked" is old < stamp.
-template <bool Mark>
+// so "not yet marked" is old < stamp.  For the first string of a cluster
+// (First) every union is still empty.
+template <bool Mark, bool First>
 inline void unitePts(i32* mark, i32 stamp, i32* xs, i32* ys, i32& n, const i32* x, const i32* y,
                      int cnt) {
     if (cnt <= 0) return;
-    if (n == 0) {
+    if (First || n == 0) {
         copyList(xs, x, cnt);
         copyList(ys, y, cnt);
         if (Mark)
@@ -91,24 +92,25 @@ inline void unitePts(i32* mark, i32 stamp, i32* xs, i32* ys, i32& n, const i32* 
         return;
     }
     const uint32_t st = static_cast<uint32_t>(stamp);
-    long k = n;
+    long k = n + 1; // where the next candidate goes
     for (long i = 1; i <= cnt; i++) {
         const i32 px = x[i], py = y[i];
-        i32& m = mark[ban_index(px, py)];
+        // Unsigned: the cell needs no sign extension (points lie on the board).
+        i32& m = mark[static_cast<uint32_t>(px) * BAN_DIM + static_cast<uint32_t>(py)];
         const uint32_t old = static_cast<uint32_t>(m);
         if (Mark) m = stamp;
-        xs[k + 1] = px;
-        ys[k + 1] = py;
+        xs[k] = px;
+        ys[k] = py;
         k += old < st;
     }
-    n = static_cast<i32>(k);
+    n = static_cast<i32>(k - 1);
 }
 
 // The same for numbers.
-template <bool Mark>
+template <bool Mark, bool First>
 inline void uniteNos(i32* mark, i32 stamp, i32* nos, i32& n, const i32* v, int cnt) {
     if (cnt <= 0) return;
-    if (n == 0) {
+    if (First || n == 0) {
         copyList(nos, v, cnt);
         if (Mark)
             for (int i = 1; i <= cnt; i++) mark[v[i]] = stamp;
@@ -128,17 +130,19 @@ inline void uniteNos(i32* mark, i32 stamp, i32* nos, i32& n, const i32* v, int c
 }
 
 // The five unions of string No2 into cluster m.
-template <bool Mark> void uniteString(MureRec& m, i32 stamp, int No2) {
+template <bool Mark, bool First = false> void uniteString(MureRec& m, i32 stamp, int No2) {
     const GrupRec& s = Grup[No2];
-    unitePts<Mark>(unionMark[AKI], stamp, m.M_akiX, m.M_akiY, m.M_aki, s.G_akiX, s.G_akiY, s.G_aki);
-    unitePts<Mark>(unionMark[ZI], stamp, m.M_ziX, m.M_ziY, m.M_zikazu, s.G_ziX, s.G_ziY,
-                   s.G_zikazu);
-    uniteNos<Mark>(unionMark[AITE], stamp, m.M_aiteGNo, m.M_aiteGkazu, s.G_aiteGNo, s.G_aiteGkazu);
-    uniteNos<Mark>(unionMark[ME], stamp, m.M_meGNo, m.M_mekazu, s.G_meGNo, s.G_mekazu);
+    unitePts<Mark, First>(unionMark[AKI], stamp, m.M_akiX, m.M_akiY, m.M_aki, s.G_akiX, s.G_akiY,
+                          s.G_aki);
+    unitePts<Mark, First>(unionMark[ZI], stamp, m.M_ziX, m.M_ziY, m.M_zikazu, s.G_ziX, s.G_ziY,
+                          s.G_zikazu);
+    uniteNos<Mark, First>(unionMark[AITE], stamp, m.M_aiteGNo, m.M_aiteGkazu, s.G_aiteGNo,
+                          s.G_aiteGkazu);
+    uniteNos<Mark, First>(unionMark[ME], stamp, m.M_meGNo, m.M_mekazu, s.G_meGNo, s.G_mekazu);
     // Only the listed points: a capturable opponent string counted in
     // G_meninaru_C has no point, and entries past the listed ones are stale.
-    unitePts<Mark>(unionMark[MENINARU], stamp, m.M_meninaruX, m.M_meninaruY, m.M_meninaru_C,
-                   s.G_meninaruX, s.G_meninaruY, meninaruTen_C[No2]);
+    unitePts<Mark, First>(unionMark[MENINARU], stamp, m.M_meninaruX, m.M_meninaruY, m.M_meninaru_C,
+                          s.G_meninaruX, s.G_meninaruY, meninaruTen_C[No2]);
 }
 
 // The highest cluster number any build has handed out.  The records above it
@@ -240,7 +244,7 @@ void mure_isikazu_set() {
             if (Mure[m].M_iro != 0) Mure[m].M_isikazu += r.G_kazu;
             continue;
         }
-        sum[m] += r.G_kazu & use;
+        sum[m] += r.G_kazu; // entry 0 when not in use
     }
     for (int m = 1; m <= n; m++) {
         MureRec& u = Mure[m];
@@ -262,7 +266,8 @@ void mureset_sub2() {
         m.M_aiteGkazu = 0;
         m.M_meninaru_C = 0;
         const i32 stamp = newStamp();
-        for (int j = 1; j <= m.M_Gkazu; j++) {
+        const int last = m.M_Gkazu;
+        auto string = [&](int j) {
             const int No2 = m.M_GNo[j];
             if (No2 < 0) {
                 char text[100];
@@ -270,20 +275,26 @@ void mureset_sub2() {
                               "mureset_sub2 Error 2 \n c = %d  j = %d  No2 = %d ", c, j, No2);
                 fatal(text);
             }
-            if (j < m.M_Gkazu)
-                uniteString<true>(m, stamp, No2);
-            else
-                uniteString<false>(m, stamp, No2);
+            return No2;
+        };
+        if (last == 1) {
+            uniteString<false, true>(m, stamp, string(1));
+        } else if (last > 1) {
+            uniteString<true, true>(m, stamp, string(1));
+            for (int j = 2; j < last; j++) uniteString<true>(m, stamp, string(j));
+            uniteString<false>(m, stamp, string(last));
         }
     }
 }
 
 void mure_irome_set() {
-    for (int m = 1; m <= mureMax; m++) Mure[m].M_iromeNo_kazu = 0;
     i32* mark = unionMark[IROME];
     for (int m = 1; m <= mureMax; m++) {
-        if (!mureValid[m]) continue;
         MureRec& r = Mure[m];
+        if (!mureValid[m]) { // a cluster in use gets its count below
+            r.M_iromeNo_kazu = 0;
+            continue;
+        }
         const int c = r.M_iro;
         const i32 stamp = newStamp();
         const uint32_t st = static_cast<uint32_t>(stamp);

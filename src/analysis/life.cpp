@@ -9,6 +9,25 @@ namespace {
 i32 hiroiMark[BAN_DIM][BAN_DIM];
 i32 hiroiStamp;
 
+int hiroi(const MureRec& r);
+
+// The verdict of cluster m, whose record is r: inlined into sikatu_set,
+// which asks it of every cluster, with the wide-area test inside it.
+inline int hantei(const MureRec& r, int m) {
+    if (r.M_sikatuTen >= 100) return 0;
+    if (seki_check(m)) return 3;
+    if (hiroi(r)) return 0;
+    if (r.M_aki >= 2 && r.M_zikazu >= 3) {
+        int atari = 0;
+        for (int i = 1; i <= r.M_aiteGkazu; i++)
+            if (Grup[r.M_aiteGNo[i]].G_aki == 1) atari++;
+        if (atari >= 2) return 0;
+    }
+    if (r.M_zikazu >= 8) return 1;
+    if (r.M_zikazu == 7) return 2;
+    return 5;
+}
+
 } // namespace
 
 void sikatu_set() {
@@ -20,7 +39,7 @@ void sikatu_set() {
         if (!mureValid[m]) continue;
         MureRec& r = Mure[m];
         r.M_sikatuTen += 50 * r.M_mekazu + 50 * r.M_meninaru_C + 8 * r.M_zikazu;
-        r.M_sikatu = sikatu_hantei(m);
+        r.M_sikatu = hantei(r, m);
         if (r.M_sikatu > 4) siniKazu[r.M_iro] += r.M_isikazu;
     }
 }
@@ -34,19 +53,7 @@ void sikatuTen_set() {
 }
 
 int sikatu_hantei(int m) {
-    const MureRec& r = Mure[m];
-    if (r.M_sikatuTen >= 100) return 0;
-    if (seki_check(m)) return 3;
-    if (hiroi_check(m)) return 0;
-    if (r.M_aki >= 2 && r.M_zikazu >= 3) {
-        int atari = 0;
-        for (int i = 1; i <= r.M_aiteGkazu; i++)
-            if (Grup[r.M_aiteGNo[i]].G_aki == 1) atari++;
-        if (atari >= 2) return 0;
-    }
-    if (r.M_zikazu >= 8) return 1;
-    if (r.M_zikazu == 7) return 2;
-    return 5;
+    return hantei(Mure[m], m);
 }
 
 int seki_check(int m) {
@@ -134,10 +141,7 @@ template <bool Kuro> int hiroi_walk(const MureRec& r, int o, i32 stamp) {
     return 0;
 }
 
-} // namespace
-
-int hiroi_check(int m) {
-    const MureRec& r = Mure[m];
+inline int hiroi(const MureRec& r) {
     const int c = r.M_iro;
     if (++hiroiStamp <= 0) { // wrapped: start the marks afresh
         for (auto& row : hiroiMark)
@@ -146,6 +150,12 @@ int hiroi_check(int m) {
     }
     return c == 1 ? hiroi_walk<true>(r, 3 - c, hiroiStamp)
                   : hiroi_walk<false>(r, 3 - c, hiroiStamp);
+}
+
+} // namespace
+
+int hiroi_check(int m) {
+    return hiroi(Mure[m]);
 }
 
 namespace {
