@@ -47,6 +47,28 @@ const ZiTbl ziTbl;
 
 namespace {
 
+// A column's dame bytes into Ban, eight rows from a word, two bytes at a
+// time: the low byte and the next, then the word shifted on by both.  The
+// empty asm keeps the compiler from taking every byte by a shift of its own
+// from the whole word, a copy and a shift more per point.
+template <int N> inline void dame_kaku(BanRec* p, const i8* d) {
+    const int n = N != 0 ? N : banSize;
+#pragma GCC unroll 3
+    for (int j = 0; j < 24; j += 8) {
+        if (j > n) break;
+        uint64_t w;
+        std::memcpy(&w, d + j, sizeof w);
+#pragma GCC unroll 4
+        for (int b = 0; b < 8; b += 2) {
+            const int y = j + b;
+            if (y >= 1 && y <= n) p[y].dame = static_cast<i8>(w);
+            if (y + 1 <= n) p[y + 1].dame = static_cast<i8>(w >> 8);
+            w >>= 16;
+            asm("" : "+r"(w));
+        }
+    }
+}
+
 // The steps on a board of N lines (0: banSize), so that the loops along a
 // column have a fixed length for the usual sizes.
 template <int N> void dame_set_n() {
@@ -81,10 +103,7 @@ template <int N> void dame_set_n() {
             const v16 d = ((load16(iroP + i) & 3) == 0) & (seen == 6) & 1;
             std::memcpy(dameP + i, &d, sizeof d);
         }
-        BanRec* p = &Ban[x][0];
-        const i8* d = dameP + x * ROW;
-#pragma GCC unroll 19
-        for (int y = 1; y <= n; y++) p[y].dame = d[y];
+        dame_kaku<N>(&Ban[x][0], dameP + x * ROW);
     }
 }
 
@@ -149,10 +168,7 @@ template <int N> void dame_set_retu(const i8* iro) {
             const v16 d = (load16(iro + i) == 0) & (seen == 6) & 1;
             std::memcpy(dameP + i, &d, sizeof d);
         }
-        BanRec* p = &Ban[x][0];
-        const i8* d = dameP + x * ROW;
-#pragma GCC unroll 19
-        for (int y = 1; y <= n; y++) p[y].dame = d[y];
+        dame_kaku<N>(&Ban[x][0], dameP + x * ROW);
     }
 }
 

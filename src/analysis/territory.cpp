@@ -250,9 +250,11 @@ void tuyoi_aki_ban(bool tuyoi[3]) {
     for (int g = 1; g < grupMax; g++) {
         if (!grupValid[g]) continue;
         const GrupRec& r = Grup[g];
-        const int c = r.G_iro;
-        if (c == 0 || r.G_aki >= 3) continue;
-        CellSet& Y = yowai[c];
+        // 1 or 2 liberties: an empty region has none.  A string without
+        // any (only an edited board has one) counts as strong here, which
+        // adds no point to the liberties below.
+        if (static_cast<unsigned>(r.G_aki - 1) >= 2) continue;
+        CellSet& Y = yowai[r.G_iro];
         for (int k = 1; k <= r.G_kazu; k++) Y.r[r.G_isiX[k]] |= 1u << r.G_isiY[k];
     }
     for (int c = 1; c <= 2; c++) {
@@ -492,14 +494,20 @@ template <int N> void zi_kaku(const CellSet& kuro, const CellSet& siro, bool gya
         const int x = gyaku ? n + 1 - i : i;
         const uint32_t k = kuro.r[x], s = siro.r[x];
         BanRec* const t = &Ban[x][0];
-        // Eight rows from a word, its bytes stored as they are shifted out.
+        // Eight rows from a word, two bytes at a time: the low byte and the
+        // next, then the word shifted on by both.  The empty asm keeps the
+        // compiler from taking every byte by a shift of its own from the
+        // whole word, a copy and a shift more per point.
 #pragma GCC unroll 3
         for (int j = 0; j < 3; j++) {
             uint64_t z = hirogeru.b[k >> (8 * j) & 0xff] | hirogeru.b[s >> (8 * j) & 0xff] << 1;
-#pragma GCC unroll 8
-            for (int b = 0; b < 8; b++, z >>= 8) {
+#pragma GCC unroll 4
+            for (int b = 0; b < 8; b += 2) {
                 const int y = 8 * j + b;
                 if (y >= 1 && y <= n) t[y].zi = static_cast<i8>(z);
+                if (y + 1 <= n) t[y + 1].zi = static_cast<i8>(z >> 8);
+                z >>= 16;
+                asm("" : "+r"(z));
             }
         }
     }
