@@ -214,6 +214,19 @@ void sums_update(SumTable& k, int a, int b, int n, const int* henka, int henkaN)
     }
 }
 
+// Whether the 32 bytes at a and b are the same.
+inline bool onaji32(const i8* a, const i8* b) {
+    const v16b e = (vec_load<v16b>(a) == vec_load<v16b>(b)) &
+                   (vec_load<v16b>(a + 16) == vec_load<v16b>(b + 16));
+#if defined(__SSE2__)
+    return _mm_movemask_epi8(reinterpret_cast<__m128i>(e)) == 0xffff;
+#else
+    u64 w[2];
+    std::memcpy(w, &e, sizeof w);
+    return (w[0] & w[1]) == ~u64{0};
+#endif
+}
+
 // The sums of the pass brought to the board now in copy b.
 void sums_refresh(SumTable& k, int b, int n) {
     // The points whose byte changed since the sums were made; a column is
@@ -224,6 +237,9 @@ void sums_refresh(SumTable& k, int b, int n) {
     const i8* const rb = ban(k, b);
     for (int x = 1; x <= n && henkaN <= HENKA_MAX; x++) {
         const int p = x * ROW;
+        // The whole column first, 16 bytes at a time: past row 23 both copies
+        // hold the border colour of this board size.
+        if (onaji32(ra + p, rb + p)) continue;
         u64 d[3];
         for (int j = 0; j < 3; j++) d[j] = load64(ra + p + 8 * j) ^ load64(rb + p + 8 * j);
         if ((d[0] | d[1] | d[2]) == 0) continue;
