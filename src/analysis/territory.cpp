@@ -176,31 +176,37 @@ CellSet kesu[3];
 // was one.
 i32 kesuKou, kesuUtu;
 
-// The clearing towards the stone in direction d of each liberty.
-// The shifts map bits one to one, so they go through unions and
-// intersections: the test against Lg and the neighbours are taken once of the
-// union.
-template <int d>
-void kesu_hoko(const CellSet& S, const CellSet& C, const CellSet& Lg, CellSet& q1, CellSet& q2) {
-    constexpr int e0 = (d + 3) & 3, e1 = (d + 1) & 3;
-    // Liberties with a stone of the colour in direction d.
-    const CellSet T = S & saki<dirX[d], dirY[d]>(C);
-    // Beside the stone: through a legal diagonal point p = L + d + e to the
-    // point q = L + e (legal: below).
-    q1 = q1 | saki<-dirX[e0], -dirY[e0]>(T & saki<dirX[d + 4], dirY[d + 4]>(Lg)) |
-         saki<-dirX[e1], -dirY[e1]>(T & saki<dirX[d + 5], dirY[d + 5]>(Lg));
-    // Straight out: the point q = L - d (legal: below).
-    q2 = q2 | saki<dirX[d], dirY[d]>(T);
+// The points P with P + direction d in a.
+template <int d> inline CellSet hoko(const CellSet& a) {
+    return saki<dirX[d], dirY[d]>(a);
+}
+// The points P with P - direction d in a.
+template <int d> inline CellSet ura(const CellSet& a) {
+    return saki<-dirX[d], -dirY[d]>(a);
 }
 
+// The clearing around the strings of colour c towards each liberty's stones.
+// The shifts map bits one to one, so they go through unions and
+// intersections: the test against Lg and the neighbours are taken once of
+// each union, and the steps through a diagonal point are joined by the side
+// they end on.
 void kesu_iro(int c) {
     const CellSet& S = tuyoiAki[c];
     const CellSet& Lg = utuK[c];
-    CellSet q1{}, q2{};
-    kesu_hoko<0>(S, isi[c], Lg, q1, q2);
-    kesu_hoko<1>(S, isi[c], Lg, q1, q2);
-    kesu_hoko<2>(S, isi[c], Lg, q1, q2);
-    kesu_hoko<3>(S, isi[c], Lg, q1, q2);
+    const CellSet& C = isi[c];
+    // Liberties with a stone of the colour in direction d.
+    const CellSet T[4] = {S & hoko<0>(C), S & hoko<1>(C), S & hoko<2>(C), S & hoko<3>(C)};
+    // The points P with P + diagonal k legal (diagonals 4 .. 7).
+    const CellSet G[4] = {hoko<4>(Lg), hoko<5>(Lg), hoko<6>(Lg), hoko<7>(Lg)};
+    // Beside the stone in direction d: through a legal diagonal point p =
+    // L + d + e to the point q = L + e (legal: below), for e the side before
+    // d (diagonal d + 4) and the side after it (diagonal d + 5); q = L + e
+    // gathered by e.
+    const CellSet q1 =
+        ura<0>((T[1] & G[1]) | (T[3] & G[0])) | ura<1>((T[2] & G[2]) | (T[0] & G[1])) |
+        ura<2>((T[3] & G[3]) | (T[1] & G[2])) | ura<3>((T[0] & G[0]) | (T[2] & G[3]));
+    // Straight out: the point q = L - d (legal: below).
+    const CellSet q2 = hoko<0>(T[0]) | hoko<1>(T[1]) | hoko<2>(T[2]) | hoko<3>(T[3]);
     // Every empty neighbour of a liberty or of a point reached beside a
     // stone; the neighbours of a point reached straight out only where c
     // may play.  The reached points themselves neighbour a liberty.
@@ -485,13 +491,22 @@ struct Hirogeru {
 };
 const Hirogeru hirogeru;
 
+// The points of black's (kuro) and white's (siro) territory, counted by
+// zi_kaku with `kazoeru`.
+i32 kazuKuro, kazuSiro;
+
 // zi of every board point from the final sets of black (kuro) and white
 // (siro) territory, in one walk over Ban: the last columns first when
-// `gyaku`, so that the walk starts where the one before it ended.
-template <int N> void zi_kaku(const CellSet& kuro, const CellSet& siro, bool gyaku) {
+// `gyaku`, so that the walk starts where the one before it ended.  With
+// `kazoeru` the points of each are counted on the way: bit counts taken
+// eight bits at a time, both colours in one word, the bytes summed once at
+// the end (a byte gets at most 8 from each of 19 rows).
+template <int N, bool gyaku, bool kazoeru> void zi_kaku(const CellSet& kuro, const CellSet& siro) {
     const int n = N != 0 ? N : banSize;
-    for (int i = 1; i <= n; i++) {
-        const int x = gyaku ? n + 1 - i : i;
+    constexpr uint64_t m1 = 0x5555555555555555ULL, m2 = 0x3333333333333333ULL,
+                       m4 = 0x0f0f0f0f0f0f0f0fULL, m8 = 0x00ff00ff00ff00ffULL;
+    uint64_t bytes = 0;
+    for (int x = gyaku ? n : 1; gyaku ? x >= 1 : x <= n; x += gyaku ? -1 : 1) {
         const uint32_t k = kuro.r[x], s = siro.r[x];
         BanRec* const t = &Ban[x][0];
         // Eight rows from a word, two bytes at a time: the low byte and the
@@ -510,30 +525,22 @@ template <int N> void zi_kaku(const CellSet& kuro, const CellSet& siro, bool gya
                 asm("" : "+r"(z));
             }
         }
+        if (kazoeru) {
+            uint64_t w = uint64_t{s} << 32 | k;
+            w -= (w >> 1) & m1;
+            w = (w & m2) + ((w >> 2) & m2);
+            bytes += (w + (w >> 4)) & m4;
+        }
+    }
+    if (kazoeru) {
+        const uint64_t halves = (bytes & m8) + ((bytes >> 8) & m8);
+        kazuKuro = static_cast<i32>((halves & 0xffff) + (halves >> 16 & 0xffff));
+        kazuSiro = static_cast<i32>((halves >> 32 & 0xffff) + (halves >> 48));
     }
 }
 
-void zi_kaku_n(const CellSet& kuro, const CellSet& siro, bool gyaku) {
-    ban_size_call([&](auto n) { zi_kaku<decltype(n)::value>(kuro, siro, gyaku); });
-}
-
-// The points of black's (kuro) and white's (siro) territory, bit counts
-// taken eight bits at a time, both colours in one word, the bytes summed
-// once at the end: a byte gets at most 8 from each of 19 rows.
-i32 kazuKuro, kazuSiro;
-void zi_kazoeru(const CellSet& kuro, const CellSet& siro, int n) {
-    constexpr uint64_t m1 = 0x5555555555555555ULL, m2 = 0x3333333333333333ULL,
-                       m4 = 0x0f0f0f0f0f0f0f0fULL, m8 = 0x00ff00ff00ff00ffULL;
-    uint64_t bytes = 0;
-    for (int x = 1; x <= n; x++) {
-        uint64_t w = uint64_t{siro.r[x]} << 32 | kuro.r[x];
-        w -= (w >> 1) & m1;
-        w = (w & m2) + ((w >> 2) & m2);
-        bytes += (w + (w >> 4)) & m4;
-    }
-    const uint64_t halves = (bytes & m8) + ((bytes >> 8) & m8);
-    kazuKuro = static_cast<i32>((halves & 0xffff) + (halves >> 16 & 0xffff));
-    kazuSiro = static_cast<i32>((halves >> 32 & 0xffff) + (halves >> 48));
+template <bool gyaku, bool kazoeru> void zi_kaku_n(const CellSet& kuro, const CellSet& siro) {
+    ban_size_call([&](auto n) { zi_kaku<decltype(n)::value, gyaku, kazoeru>(kuro, siro); });
 }
 
 } // namespace
@@ -612,6 +619,13 @@ void zi_set(int pass) {
     // end.  The walk starts where the last one over Ban ended: the verdict
     // walk above ends on the first columns; with the packed rows, the walk
     // before (the influence pass, or dame_set after the first) on the last.
-    zi_kaku_n(z1, z2, retuMo);
-    if (pass == 1) zi_kazoeru(z1, z2, n);
+    if (pass == 0) {
+        if (retuMo)
+            zi_kaku_n<true, false>(z1, z2);
+        else
+            zi_kaku_n<false, false>(z1, z2);
+    } else if (retuMo)
+        zi_kaku_n<true, true>(z1, z2);
+    else
+        zi_kaku_n<false, true>(z1, z2);
 }
