@@ -167,6 +167,43 @@ TEST_F(Territory, FirstPassInThePipeline) {
         }
 }
 
+// An edited board may hold a string without a liberty (the black corner
+// stone here, black's only string), and surrounded empty points (white's
+// eye at (8, 8), black's at (2, 8)); in the pipeline the clearing gives what
+// the rule gives, on either ko flag.
+TEST_F(Territory, StringWithoutLibertyOnAnEditedBoard) {
+    for (const char* b : {R"(
+            XO.......
+            O........
+            .........
+            .....OOO.
+            .....O.O.
+            .....OOO.
+            .........
+            .........
+            .........
+        )",
+                          R"(
+            XO.......
+            O........
+            .........
+            .....OOO.
+            .....O.O.
+            .....OOO.
+            XXX......
+            X.X......
+            XXX......
+        )"}) {
+        set_position(0, b);
+        ASSERT_EQ(Ban[1][1].iro, 1);
+        ASSERT_EQ(Grup[Ban[1][1].grupNo].G_aki, 0);
+        seiryoku_set(0);
+        zi_kesu_F = 1;
+        for (int kou0 : {0, 1}) same_as_stepwise(kou0);
+        zi_kesu_F = 0;
+    }
+}
+
 // The verdict runs on packed rows, the influence cut to one byte: values on
 // both sides of every threshold and far beyond the byte, on every board
 // size, with dead, seki and live stones in the final pass.
