@@ -160,8 +160,12 @@ inline bool kara(const CellSet& a) {
 inline CellSet tonari(const CellSet& a) {
     return saki<1, 0>(a) | saki<0, -1>(a) | saki<-1, 0>(a) | saki<0, 1>(a);
 }
-inline CellSet naname(const CellSet& a) {
-    return saki<1, 1>(a) | saki<1, -1>(a) | saki<-1, -1>(a) | saki<-1, 1>(a);
+// Both at once: the diagonal neighbours are the row neighbours' points
+// shifted along the row.
+inline void tonari_naname(const CellSet& a, CellSet& t, CellSet& nn) {
+    const CellSet u = saki<1, 0>(a) | saki<-1, 0>(a);
+    t = u | saki<0, -1>(a) | saki<0, 1>(a);
+    nn = saki<0, 1>(u) | saki<0, -1>(u);
 }
 
 // The board as the territory steps read it: empty points, stones of each
@@ -578,13 +582,16 @@ void zi_set(int pass) {
     // Contact: the stones that spoil black and white territory.
     const CellSet sironi = pass == 0 ? isi[2] : isi[2] & ikiIsi;
     const CellSet kuroni = pass == 0 ? isi[1] : isi[1] & ikiIsi;
-    CellSet z1 = without(ue & kuroGawa, tonari(sironi));
-    CellSet z2 = without(without(ue, kuroGawa), tonari(kuroni));
+    CellSet tSiro, nSiro, tKuro, nKuro;
+    tonari_naname(sironi, tSiro, nSiro);
+    tonari_naname(kuroni, tKuro, nKuro);
+    CellSet z1 = without(ue & kuroGawa, tSiro);
+    CellSet z2 = without(without(ue, kuroGawa), tKuro);
 
     // Edge weakness, in scan order (rows y, within a row x), for the edge
     // points with such a stone diagonally next to them: the first row, then
     // the first and the last column row by row, then the last row.
-    const CellSet hen = (z1 & naname(sironi)) | (z2 & naname(kuroni));
+    const CellSet hen = (z1 & nSiro) | (z2 & nKuro);
     if (!kara(hen)) {
         const auto toi = [&](int x, int y) {
             const uint32_t b = 1u << y;
