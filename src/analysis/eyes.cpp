@@ -718,14 +718,15 @@ constexpr int KOLS = 32;
 uint32_t isiBan[3][KOLS];
 uint32_t akiBan[KOLS], meBase[3][KOLS], meKoho[3][KOLS];
 
-// Four columns at a time: board columns x .. x + 3 from index KOL + x.
-typedef uint32_t Kol4 __attribute__((vector_size(16)));
-inline Kol4 kol4(const uint32_t* p) {
-    Kol4 v;
+// Eight columns at a time: board columns x .. x + 7 from index KOL + x.
+constexpr int KOL_W = 8;
+typedef uint32_t Kol4 __attribute__((vector_size(4 * KOL_W)));
+// A block read or written at any word boundary; through references, so that
+// no vector is passed to or from a call whatever the target.
+inline void kol4(Kol4& v, const uint32_t* p) {
     std::memcpy(&v, p, sizeof v);
-    return v;
 }
-inline void kol4_put(uint32_t* p, Kol4 v) {
+inline void kol4_put(uint32_t* p, const Kol4& v) {
     std::memcpy(p, &v, sizeof v);
 }
 
@@ -754,20 +755,32 @@ template <int N> void isiBan_yomu() {
 // From the stones: the empty points, their empty sides (aki), the opponent
 // stones around (mawari_iroC, yosumi_iroC), then the menaru_ten points
 // without the listed ones, and the points next to them that could qualify.
+// Where the processor has them, in the wider vector registers.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void kohoBan_set() {
-    // The blocks of four columns cover indices KOL + 1 up to end - 1.
-    const int n = banSize, end = KOL + 1 + 4 * ((n + 3) / 4);
-    static_assert(KOL + 1 + 4 * ((BAN_DIM - 2 + 3) / 4) + 3 <= KOLS, "three steps past the blocks");
+    // The blocks of columns cover indices KOL + 1 up to end - 1.
+    const int n = banSize, end = KOL + 1 + KOL_W * ((n + KOL_W - 1) / KOL_W);
+    static_assert(KOL + 1 + KOL_W * ((BAN_DIM - 2 + KOL_W - 1) / KOL_W) + 3 <= KOLS,
+                  "three steps past the blocks");
     const uint32_t on = ((1u << n) - 1) << 1;
     uint32_t aki1[KOLS], aki2[KOLS];
-    for (int x = KOL + 1; x < end; x += 4)
-        kol4_put(akiBan + x, on & ~(kol4(isiBan[1] + x) | kol4(isiBan[2] + x)));
+    for (int x = KOL + 1; x < end; x += KOL_W) {
+        Kol4 b, w;
+        kol4(b, isiBan[1] + x);
+        kol4(w, isiBan[2] + x);
+        kol4_put(akiBan + x, on & ~(b | w));
+    }
     // Off the board every board is empty, whatever size came before.
     akiBan[KOL] = 0;
     for (int x = KOL + n + 1; x <= end; x++) akiBan[x] = 0;
-    for (int x = KOL + 1; x < end; x += 4) {
-        const Kol4 e = kol4(akiBan + x), a = e << 1, b = e >> 1, c = kol4(akiBan + x - 1),
-                   d = kol4(akiBan + x + 1);
+    for (int x = KOL + 1; x < end; x += KOL_W) {
+        Kol4 e, c, d;
+        kol4(e, akiBan + x);
+        kol4(c, akiBan + x - 1);
+        kol4(d, akiBan + x + 1);
+        const Kol4 a = e << 1, b = e >> 1;
         const Kol4 s1 = a ^ b, c1 = a & b, s2 = c ^ d, c2 = c & d;
         kol4_put(aki1 + x, e & (s1 ^ s2) & ~(c1 | c2));
         kol4_put(aki2 + x, e & ((s1 & s2) | ((c1 ^ c2) & ~(s1 | s2))));
@@ -777,20 +790,35 @@ void kohoBan_set() {
         uint32_t* base = meBase[c];
         for (int x = 0; x <= KOL; x++) base[x] = 0;
         for (int x = end; x < KOLS; x++) base[x] = 0;
-        for (int x = KOL + 1; x < end; x += 4) {
-            const Kol4 t = kol4(o + x - 1) | kol4(o + x) | kol4(o + x + 1);
-            kol4_put(base + x, kol4(aki2 + x) & ~(t | t << 1 | t >> 1));
+        for (int x = KOL + 1; x < end; x += KOL_W) {
+            Kol4 w, i, e, a2;
+            kol4(w, o + x - 1);
+            kol4(i, o + x);
+            kol4(e, o + x + 1);
+            kol4(a2, aki2 + x);
+            const Kol4 t = w | i | e;
+            kol4_put(base + x, a2 & ~(t | t << 1 | t >> 1));
         }
         uint32_t* koho = meKoho[c];
-        for (int x = KOL + 1; x < end; x += 4) {
-            const Kol4 b = kol4(base + x), w = kol4(base + x - 1), e = kol4(base + x + 1);
+        for (int x = KOL + 1; x < end; x += KOL_W) {
+            Kol4 b, w, w2, w3, e, e2, e3, ow, oi, oe, a1, a2;
+            kol4(b, base + x);
+            kol4(w, base + x - 1);
+            kol4(w2, base + x - 2);
+            kol4(w3, base + x - 3);
+            kol4(e, base + x + 1);
+            kol4(e2, base + x + 2);
+            kol4(e3, base + x + 3);
+            kol4(ow, o + x - 1);
+            kol4(oi, o + x);
+            kol4(oe, o + x + 1);
+            kol4(a1, aki1 + x);
+            kol4(a2, aki2 + x);
             const Kol4 nextTo = w | e | b << 1 | b >> 1;
             const Kol4 row = ((b >> 1) & (b >> 2) & (b >> 3)) | ((b << 1) & (b << 2) & (b << 3)) |
-                             (e & kol4(base + x + 2) & kol4(base + x + 3)) |
-                             (w & kol4(base + x - 2) & kol4(base + x - 3));
-            const Kol4 i = kol4(o + x);
-            const Kol4 yosumi = kol4(o + x - 1) | kol4(o + x + 1) | i << 1 | i >> 1;
-            kol4_put(koho + x, ~yosumi & ((kol4(aki1 + x) & nextTo) | (kol4(aki2 + x) & row)));
+                             (e & e2 & e3) | (w & w2 & w3);
+            const Kol4 yosumi = ow | oe | oi << 1 | oi >> 1;
+            kol4_put(koho + x, ~yosumi & ((a1 & nextTo) | (a2 & row)));
         }
     }
 }
