@@ -14,6 +14,7 @@ void BM_renraku_set(benchmark::State& state) {
     bench_position(state);
     bunseki();
     int partners = 0;
+    renraku_junbi();
     for (auto _ : state) {
         for (int g = 0; g < GRUP_MAX; g++) renrakuGkazu[g] = 0;
         partners = 0;
@@ -21,6 +22,7 @@ void BM_renraku_set(benchmark::State& state) {
             if (grupValid[g] && Grup[g].G_iro != 0) partners += renraku_set(Grup[g].G_iro, g);
         benchmark::DoNotOptimize(renrakuGNo);
     }
+    renraku_sumi();
     state.counters["partners"] = partners;
 }
 

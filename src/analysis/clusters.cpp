@@ -207,7 +207,9 @@ void mureset_sub1() {
     for (int g = 0; g < GRUP_MAX; g++) renrakuGkazu[g] = 0;
     for (int g = 0; g <= grupMax; g++) mureOf[g] = renrakuOf[g] = 0;
     for (int m = 0; m <= mureHigh; m++) Mure[m].M_Gkazu = 0;
+    renraku_junbi();
     const char* stop = mure_kumu();
+    renraku_sumi();
     // Also a stopped build leaves what it built so far.
     for (int g = 0; g <= grupMax; g++) {
         Grup[g].G_mureNo = mureOf[g];

@@ -47,19 +47,41 @@ bool listed(int g, int h) {
     return false;
 }
 
-// Starts work on string g, whose list may already hold entries.
-Ren ren_begin(int g) {
+inline void ren_pass() {
     if (++renPass == 0) {
         std::memset(inListPass, 0, sizeof inListPass);
         std::memset(askedPass, 0, sizeof askedPass);
         renPass = 1;
     }
+}
+
+// Starts work on string g, whose list may already hold entries.
+Ren ren_begin(int g) {
+    ren_pass();
     for (int i = 1; i <= renrakuGkazu[g] && i < GRUP_MAX; i++) {
         const int h = renrakuGNo[g][i];
         if (h >= 0 && h < GRUP_MAX) inListPass[h] = renPass;
     }
     const int c = Grup[g].G_iro;
     return {g, c, 3 - c, Grup[g].G_aki};
+}
+
+// The meeting counts that are not 0: a cluster build clears only those
+// before the next string (deaiKazu is all 0 but for them).  Past the table's
+// size the whole table is cleared.
+int16_t deaiList[GRUP_MAX];
+int deaiN = 0;
+bool deaiOver = false;
+bool deaiClean = false; // deaiKazu is 0 but for deaiList (in a cluster build)
+
+inline int deai(int h) {
+    if (deaiKazu[h] == 0) {
+        if (deaiN < GRUP_MAX)
+            deaiList[deaiN++] = static_cast<int16_t>(h);
+        else
+            deaiOver = true;
+    }
+    return ++deaiKazu[h];
 }
 
 void append(const Ren& r, int h) {
@@ -149,7 +171,7 @@ template <int D> [[gnu::noinline]] void ikken_tuzuki(const Ren& r, int sx, int s
                 append(r, h);
         }
     }
-    if (++deaiKazu[h] == 2) append(r, h);
+    if (deai(h) == 2) append(r, h);
 }
 
 template <int D> inline void ikken(const Ren& r, int sx, int sy) {
@@ -287,8 +309,7 @@ template <int D>
     for (int k = 1; k <= 2; k++) {
         const int h = hk[k];
         if (h < 0 || !sinki(r, h)) continue;
-        deaiKazu[h]++;
-        if (deaiKazu[h] >= 2 || sen_ue(nx, ny, 1)) {
+        if (deai(h) >= 2 || sen_ue(nx, ny, 1)) {
             append(r, h);
             return;
         }
@@ -363,6 +384,164 @@ template <int D> [[gnu::always_inline]] inline void aki(const Ren& r, int sx, in
     if (r.aki > 2) kosumi_sityou_d<D>(r, sx, sy, h1, h2);
 }
 
+// Where the rules can start, found for the whole board at once.  The board is
+// kept as rows of bits, one 32-bit row per line y with bit x for point
+// (x, y), for the empty points and the stones of each colour.  From them,
+// for every direction and every rule, the points S from which that rule's
+// first tests could pass: a few shifts and masks per row instead of the same
+// reads at every stone.  A bit says only "may": the rule still makes all its
+// own tests where it is set, and where it is clear those tests would fail,
+// so nothing else changes.  The rows hold the board and its ring (0 to
+// banSize + 1); RAND rows of zeros above and below let every rule's frame
+// read outside them.
+constexpr int RAND = 3;
+constexpr int ROWS = 24;             // rows of the masks: y = 0 .. 23
+constexpr int SRC = ROWS + 2 * RAND; // rows of the sources, y = -RAND ..
+enum { K_ANY, K_IK, K_KE1, K_KE2, K_NO, K_DI, K_KINDS };
+
+struct Kouho {
+    uint32_t m[K_KINDS][4][ROWS]; // [rule][direction][y]
+    uint32_t all[ROWS];           // any rule in any direction
+};
+
+// [0] empty points, [1] and [2] stones of that colour; atari[c]: the stones
+// of colour c whose strings have fewer than 2 liberties.
+uint32_t iroRows[3][SRC];
+uint32_t atariRows[3][SRC];
+// For the size sizeOf: the points inside with margin 2, and for each
+// direction the points whose neighbour that way lies on line 1 or 2.
+uint32_t naka2Rows[ROWS];
+uint32_t hen12Rows[4][ROWS];
+int sizeOf = 0;
+Kouho kouho[3];
+// Every bit set: all rules asked everywhere, for a string whose colour is
+// not the one asked for.
+Kouho kouhoAll;
+bool kouhoReady = false;
+
+void kouho_size() {
+    if (sizeOf == banSize) return;
+    sizeOf = banSize;
+    for (int y = 0; y < ROWS; y++) {
+        naka2Rows[y] = 0;
+        for (int d = 0; d < 4; d++) hen12Rows[d][y] = 0;
+        for (int x = 0; x < BAN_DIM && y < BAN_DIM; x++) {
+            if (ban_naka(x, y, 2)) naka2Rows[y] |= 1u << x;
+            for (int d = 0; d < 4; d++)
+                if (!ban_naka(x + dirX[d], y + dirY[d], 3)) hen12Rows[d][y] |= 1u << x;
+        }
+    }
+    // Every rule everywhere, but the knight's moves only where aki() asks them.
+    std::memset(&kouhoAll, 0xff, sizeof kouhoAll);
+    for (int d = 0; d < 4; d++)
+        for (int y = 0; y < ROWS; y++)
+            kouhoAll.m[K_KE1][d][y] = kouhoAll.m[K_KE2][d][y] = naka2Rows[y];
+}
+
+// Row y of A seen from the point (dx, dy) away: bit x is A at (x + dx, y + dy).
+template <int DX, int DY> inline uint32_t mieru(const uint32_t* a, int y) {
+    const uint32_t v = a[y + RAND + DY];
+    return DX >= 0 ? v >> DX : v << -DX;
+}
+
+template <int D> [[gnu::always_inline]] inline void kouho_dir(Kouho& k, int c) {
+    using W = Waku<D>;
+    constexpr int fx = W::fx, fy = W::fy;
+    constexpr int x1 = W::sx[1], y1 = W::sy[1], x2 = W::sx[2], y2 = W::sy[2];
+    const uint32_t* const C = iroRows[c];
+    const uint32_t* const O = iroRows[3 - c];
+    const uint32_t* const E = iroRows[0];
+    const uint32_t* const T = atariRows[3 - c];
+    for (int y = 0; y < ROWS; y++) {
+        const uint32_t n = mieru<fx, fy>(E, y);
+        const uint32_t p2e = mieru<2 * fx, 2 * fy>(E, y);
+        // ikken: P2 holds c
+        const uint32_t ik = n & mieru<2 * fx, 2 * fy>(C, y);
+        // keima: Kk holds c; P2 and Dk empty, or N on line 1 or 2
+        const uint32_t ke0 = n & naka2Rows[y];
+        const uint32_t ke1 = ke0 & mieru<2 * fx + x1, 2 * fy + y1>(C, y) &
+                             ((p2e & mieru<fx + x1, fy + y1>(E, y)) | hen12Rows[D][y]);
+        const uint32_t ke2 = ke0 & mieru<2 * fx + x2, 2 * fy + y2>(C, y) &
+                             ((p2e & mieru<fx + x2, fy + y2>(E, y)) | hen12Rows[D][y]);
+        // niken and ogeima: P2 empty; P3 holds c, or P3 does not hold o and
+        // O1 or O2 holds c
+        const uint32_t no =
+            n & p2e &
+            (mieru<3 * fx, 3 * fy>(C, y) |
+             (~mieru<3 * fx, 3 * fy>(O, y) &
+              (mieru<3 * fx + x1, 3 * fy + y1>(C, y) | mieru<3 * fx + x2, 3 * fy + y2>(C, y))));
+        // kosumi: Dk holds c while Ck does not; with c at Ck, Dk is S's own string
+        const uint32_t di = n & ((mieru<fx + x1, fy + y1>(C, y) & ~mieru<x1, y1>(C, y)) |
+                                 (mieru<fx + x2, fy + y2>(C, y) & ~mieru<x2, y2>(C, y)));
+        // tori: Q is an opponent stone whose string is in atari
+        const uint32_t to = mieru<fx, fy>(T, y);
+        const uint32_t any = ik | ke1 | ke2 | no | di | to;
+        k.m[K_ANY][D][y] = any;
+        k.m[K_IK][D][y] = ik;
+        k.m[K_KE1][D][y] = ke1;
+        k.m[K_KE2][D][y] = ke2;
+        k.m[K_NO][D][y] = no;
+        k.m[K_DI][D][y] = di;
+        k.all[y] = D == 0 ? any : k.all[y] | any;
+    }
+}
+
+// The shifts of a whole row block at once: on a machine with AVX2 eight rows
+// per instruction, else four.
+[[gnu::target_clones("avx2", "default")]] void kouho_masks() {
+    for (int c = 1; c <= 2; c++) {
+        kouho_dir<0>(kouho[c], c);
+        kouho_dir<1>(kouho[c], c);
+        kouho_dir<2>(kouho[c], c);
+        kouho_dir<3>(kouho[c], c);
+    }
+}
+
+void kouho_build() {
+    kouho_size();
+    std::memset(iroRows, 0, sizeof iroRows);
+    std::memset(atariRows, 0, sizeof atariRows);
+    const int last = grupMax < GRUP_MAX ? grupMax : GRUP_MAX - 1;
+    for (int g = 1; g <= last; g++) {
+        if (!grupValid[g]) continue;
+        const GrupRec& s = Grup[g];
+        const int c = s.G_iro;
+        if (c != 1 && c != 2) continue;
+        uint32_t* const rows = iroRows[c] + RAND;
+        for (int i = 1; i <= s.G_kazu; i++) rows[s.G_isiY[i]] |= 1u << s.G_isiX[i];
+        if (s.G_aki >= 2) continue;
+        uint32_t* const at = atariRows[c] + RAND;
+        for (int i = 1; i <= s.G_kazu; i++) at[s.G_isiY[i]] |= 1u << s.G_isiX[i];
+    }
+    // The empty points: what of the board holds no stone.
+    const uint32_t line = ((1u << banSize) - 1) << 1;
+    for (int y = 1; y <= banSize; y++)
+        iroRows[0][y + RAND] = line & ~(iroRows[1][y + RAND] | iroRows[2][y + RAND]);
+    kouho_masks();
+}
+
+// aki() where the masks allow it: b is S's bit in row sy.
+template <int D>
+[[gnu::always_inline]] inline void aki_k(const Ren& r, const Kouho& k, int sx, int sy, uint32_t b) {
+    using W = Waku<D>;
+    const int i = ban_index(sx, sy);
+    const BanRec& n = ban0[i + W::F];
+    if (k.m[K_IK][D][sy] & b) ikken<D>(r, sx, sy);
+    if (r.aki >= 3) {
+        if (k.m[K_KE1][D][sy] & b) keima<D, 1>(r, sx, sy);
+        if (k.m[K_KE2][D][sy] & b) keima<D, 2>(r, sx, sy);
+    }
+    if ((k.m[K_NO][D][sy] & b) && ((n.mawari_iroC[r.o] == 0) & (ban0[i + 2 * W::F].iro == 0)))
+        niken_ogeima<D>(r, sx, sy);
+    if (!(k.m[K_DI][D][sy] & b)) return;
+    const int h1 = naname(r, ban0[i + W::F + W::s[1]]);
+    const int h2 = naname(r, ban0[i + W::F + W::s[2]]);
+    if ((h1 & h2) < 0 || settled(r, sx + W::fx, sy + W::fy)) return;
+    kosumi_d<D>(r, sx, sy, h1, h2);
+    // S is next to N: with g at 2 liberties or fewer sityou_check gives 0.
+    if (r.aki > 2) kosumi_sityou_d<D>(r, sx, sy, h1, h2);
+}
+
 // T is in atari.
 [[gnu::noinline]] void tori_tuzuki(const Ren& r, int T) {
     const GrupRec& t = Grup[T];
@@ -382,11 +561,14 @@ inline void tori(const Ren& r, int T) {
     if (Grup[T].G_aki < 2) tori_tuzuki(r, T);
 }
 
-// One neighbour Q of stone S of the string, in direction D.
-template <int D> inline void tonari(const Ren& r, int o, int sx, int sy) {
+// One neighbour Q of stone S of the string, in direction D, where the masks
+// say some rule may start.
+template <int D>
+inline void tonari(const Ren& r, const Kouho& k, int o, int sx, int sy, uint32_t b) {
+    if (!(k.m[K_ANY][D][sy] & b)) return;
     const BanRec& q = ban0[ban_index(sx, sy) + dirStep[D]];
     if (q.iro == 0)
-        aki<D>(r, sx, sy);
+        aki_k<D>(r, k, sx, sy, b);
     else if ((q.iro == o) & (libs(q.grupNo) < 2))
         tori_tuzuki(r, q.grupNo);
 }
@@ -421,17 +603,42 @@ int renraku_set(int c, int g) {
     renrakuGkazu[g] = 0;
     const GrupRec& s = Grup[g];
     if (s.G_aki == 1) return 0;
-    for (int i = 0; i <= grupMax; i++) deaiKazu[i] = 0;
-    const Ren r = ren_begin(g);
+    if (kouhoReady && deaiClean && !deaiOver) {
+        for (int i = 0; i < deaiN; i++) deaiKazu[deaiList[i]] = 0;
+    } else {
+        for (int i = 0; i <= grupMax; i++) deaiKazu[i] = 0;
+        deaiClean = kouhoReady;
+    }
+    deaiN = 0;
+    deaiOver = false;
+    // The list is empty: no entries to mark.
+    ren_pass();
+    const Ren r{g, s.G_iro, 3 - s.G_iro, s.G_aki};
     const int o = 3 - c;
+    // The masks of colour c hold the tests of both the rules (r.c) and the
+    // atari test (o): a string asked about with another colour asks every rule.
+    if (!kouhoReady) kouho_build();
+    const Kouho& k = c == r.c && (c == 1 || c == 2) ? kouho[c] : kouhoAll;
     for (int i = 1; i <= s.G_kazu; i++) {
         const int sx = s.G_isiX[i], sy = s.G_isiY[i];
-        tonari<0>(r, o, sx, sy);
-        tonari<1>(r, o, sx, sy);
-        tonari<2>(r, o, sx, sy);
-        tonari<3>(r, o, sx, sy);
+        const uint32_t b = 1u << sx;
+        if (!(k.all[sy] & b)) continue;
+        tonari<0>(r, k, o, sx, sy, b);
+        tonari<1>(r, k, o, sx, sy, b);
+        tonari<2>(r, k, o, sx, sy, b);
+        tonari<3>(r, k, o, sx, sy, b);
     }
     return renrakuGkazu[g];
+}
+
+void renraku_junbi() {
+    kouho_build();
+    kouhoReady = true;
+    deaiClean = false;
+}
+
+void renraku_sumi() {
+    kouhoReady = false;
 }
 
 void tori_renraku(int T, int g) {

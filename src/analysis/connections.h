@@ -17,6 +17,12 @@ extern i32 renrakuOver_F;
 // (one- and two-point jumps, knight's moves, diagonals, captures); returns
 // how many.  A string in atari has none.
 int renraku_set(int c, int g);
+// Around a run of renraku_set calls on one board (the cluster build): the
+// board's shapes are read once for all strings by renraku_junbi, and
+// renraku_sumi says the board may change again.  Without them every call
+// reads the board for itself.
+void renraku_junbi();
+void renraku_sumi();
 // 1 when neither g nor h lists the other as a partner yet.
 int renraku_sinki(int h, int g);
 // The partners g gains through opponent string T in atari that cannot
