@@ -1,8 +1,12 @@
 #include "analysis/connections.h"
+#include "analysis/influence.h"
 #include "board/legality.h"
 #include "tactics/ladder.h"
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 i32 renrakuGkazu[GRUP_MAX];
 i32 renrakuGNo[GRUP_MAX][GRUP_MAX];
@@ -385,22 +389,22 @@ template <int D> [[gnu::always_inline]] inline void aki(const Ren& r, int sx, in
 }
 
 // Where the rules can start, found for the whole board at once.  The board is
-// kept as rows of bits, one 32-bit row per line y with bit x for point
+// kept as columns of bits, one 32-bit word per column x with bit y for point
 // (x, y), for the empty points and the stones of each colour.  From them,
 // for every direction and every rule, the points S from which that rule's
-// first tests could pass: a few shifts and masks per row instead of the same
-// reads at every stone.  A bit says only "may": the rule still makes all its
-// own tests where it is set, and where it is clear those tests would fail,
-// so nothing else changes.  The rows hold the board and its ring (0 to
-// banSize + 1); RAND rows of zeros above and below let every rule's frame
-// read outside them.
+// first tests could pass: a few shifts and masks per column instead of the
+// same reads at every stone.  A bit says only "may": the rule still makes
+// all its own tests where it is set, and where it is clear those tests would
+// fail, so nothing else changes.  The columns hold the board and its ring
+// (0 to banSize + 1); RAND columns of zeros left and right let every rule's
+// frame read outside them.
 constexpr int RAND = 3;
-constexpr int ROWS = 24;             // rows of the masks: y = 0 .. 23
-constexpr int SRC = ROWS + 2 * RAND; // rows of the sources, y = -RAND ..
+constexpr int ROWS = 24;             // columns of the masks: x = 0 .. 23
+constexpr int SRC = ROWS + 2 * RAND; // columns of the sources, x = -RAND ..
 enum { K_ANY, K_IK, K_KE1, K_KE2, K_NO, K_DI, K_KINDS };
 
 struct Kouho {
-    uint32_t m[K_KINDS][4][ROWS]; // [rule][direction][y]
+    uint32_t m[K_KINDS][4][ROWS]; // [rule][direction][x]
     uint32_t all[ROWS];           // any rule in any direction
 };
 
@@ -422,26 +426,26 @@ bool kouhoReady = false;
 void kouho_size() {
     if (sizeOf == banSize) return;
     sizeOf = banSize;
-    for (int y = 0; y < ROWS; y++) {
-        naka2Rows[y] = 0;
-        for (int d = 0; d < 4; d++) hen12Rows[d][y] = 0;
-        for (int x = 0; x < BAN_DIM && y < BAN_DIM; x++) {
-            if (ban_naka(x, y, 2)) naka2Rows[y] |= 1u << x;
+    for (int x = 0; x < ROWS; x++) {
+        naka2Rows[x] = 0;
+        for (int d = 0; d < 4; d++) hen12Rows[d][x] = 0;
+        for (int y = 0; y < BAN_DIM && x < BAN_DIM; y++) {
+            if (ban_naka(x, y, 2)) naka2Rows[x] |= 1u << y;
             for (int d = 0; d < 4; d++)
-                if (!ban_naka(x + dirX[d], y + dirY[d], 3)) hen12Rows[d][y] |= 1u << x;
+                if (!ban_naka(x + dirX[d], y + dirY[d], 3)) hen12Rows[d][x] |= 1u << y;
         }
     }
     // Every rule everywhere, but the knight's moves only where aki() asks them.
     std::memset(&kouhoAll, 0xff, sizeof kouhoAll);
     for (int d = 0; d < 4; d++)
-        for (int y = 0; y < ROWS; y++)
-            kouhoAll.m[K_KE1][d][y] = kouhoAll.m[K_KE2][d][y] = naka2Rows[y];
+        for (int x = 0; x < ROWS; x++)
+            kouhoAll.m[K_KE1][d][x] = kouhoAll.m[K_KE2][d][x] = naka2Rows[x];
 }
 
-// Row y of A seen from the point (dx, dy) away: bit x is A at (x + dx, y + dy).
-template <int DX, int DY> inline uint32_t mieru(const uint32_t* a, int y) {
-    const uint32_t v = a[y + RAND + DY];
-    return DX >= 0 ? v >> DX : v << -DX;
+// Column x of A seen from the point (dx, dy) away: bit y is A at (x + dx, y + dy).
+template <int DX, int DY> inline uint32_t mieru(const uint32_t* a, int x) {
+    const uint32_t v = a[x + RAND + DX];
+    return DY >= 0 ? v >> DY : v << -DY;
 }
 
 template <int D> [[gnu::always_inline]] inline void kouho_dir(Kouho& k, int c) {
@@ -452,37 +456,37 @@ template <int D> [[gnu::always_inline]] inline void kouho_dir(Kouho& k, int c) {
     const uint32_t* const O = iroRows[3 - c];
     const uint32_t* const E = iroRows[0];
     const uint32_t* const T = atariRows[3 - c];
-    for (int y = 0; y < ROWS; y++) {
-        const uint32_t n = mieru<fx, fy>(E, y);
-        const uint32_t p2e = mieru<2 * fx, 2 * fy>(E, y);
+    for (int x = 0; x < ROWS; x++) {
+        const uint32_t n = mieru<fx, fy>(E, x);
+        const uint32_t p2e = mieru<2 * fx, 2 * fy>(E, x);
         // ikken: P2 holds c
-        const uint32_t ik = n & mieru<2 * fx, 2 * fy>(C, y);
+        const uint32_t ik = n & mieru<2 * fx, 2 * fy>(C, x);
         // keima: Kk holds c; P2 and Dk empty, or N on line 1 or 2
-        const uint32_t ke0 = n & naka2Rows[y];
-        const uint32_t ke1 = ke0 & mieru<2 * fx + x1, 2 * fy + y1>(C, y) &
-                             ((p2e & mieru<fx + x1, fy + y1>(E, y)) | hen12Rows[D][y]);
-        const uint32_t ke2 = ke0 & mieru<2 * fx + x2, 2 * fy + y2>(C, y) &
-                             ((p2e & mieru<fx + x2, fy + y2>(E, y)) | hen12Rows[D][y]);
+        const uint32_t ke0 = n & naka2Rows[x];
+        const uint32_t ke1 = ke0 & mieru<2 * fx + x1, 2 * fy + y1>(C, x) &
+                             ((p2e & mieru<fx + x1, fy + y1>(E, x)) | hen12Rows[D][x]);
+        const uint32_t ke2 = ke0 & mieru<2 * fx + x2, 2 * fy + y2>(C, x) &
+                             ((p2e & mieru<fx + x2, fy + y2>(E, x)) | hen12Rows[D][x]);
         // niken and ogeima: P2 empty; P3 holds c, or P3 does not hold o and
         // O1 or O2 holds c
         const uint32_t no =
             n & p2e &
-            (mieru<3 * fx, 3 * fy>(C, y) |
-             (~mieru<3 * fx, 3 * fy>(O, y) &
-              (mieru<3 * fx + x1, 3 * fy + y1>(C, y) | mieru<3 * fx + x2, 3 * fy + y2>(C, y))));
+            (mieru<3 * fx, 3 * fy>(C, x) |
+             (~mieru<3 * fx, 3 * fy>(O, x) &
+              (mieru<3 * fx + x1, 3 * fy + y1>(C, x) | mieru<3 * fx + x2, 3 * fy + y2>(C, x))));
         // kosumi: Dk holds c while Ck does not; with c at Ck, Dk is S's own string
-        const uint32_t di = n & ((mieru<fx + x1, fy + y1>(C, y) & ~mieru<x1, y1>(C, y)) |
-                                 (mieru<fx + x2, fy + y2>(C, y) & ~mieru<x2, y2>(C, y)));
+        const uint32_t di = n & ((mieru<fx + x1, fy + y1>(C, x) & ~mieru<x1, y1>(C, x)) |
+                                 (mieru<fx + x2, fy + y2>(C, x) & ~mieru<x2, y2>(C, x)));
         // tori: Q is an opponent stone whose string is in atari
-        const uint32_t to = mieru<fx, fy>(T, y);
+        const uint32_t to = mieru<fx, fy>(T, x);
         const uint32_t any = ik | ke1 | ke2 | no | di | to;
-        k.m[K_ANY][D][y] = any;
-        k.m[K_IK][D][y] = ik;
-        k.m[K_KE1][D][y] = ke1;
-        k.m[K_KE2][D][y] = ke2;
-        k.m[K_NO][D][y] = no;
-        k.m[K_DI][D][y] = di;
-        k.all[y] = D == 0 ? any : k.all[y] | any;
+        k.m[K_ANY][D][x] = any;
+        k.m[K_IK][D][x] = ik;
+        k.m[K_KE1][D][x] = ke1;
+        k.m[K_KE2][D][x] = ke2;
+        k.m[K_NO][D][x] = no;
+        k.m[K_DI][D][x] = di;
+        k.all[x] = D == 0 ? any : k.all[x] | any;
     }
 }
 
@@ -497,43 +501,83 @@ template <int D> [[gnu::always_inline]] inline void kouho_dir(Kouho& k, int c) {
     }
 }
 
-void kouho_build() {
+// The colours of column x from its packed bytes (colour in the low two
+// bits, point (x, y) at byte y): bit y set where the colour is c.
+#if defined(__SSE2__)
+inline uint32_t retu_bits(const i8* col, __m128i c) {
+    const __m128i three = _mm_set1_epi8(3);
+    const __m128i lo = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(col)), three);
+    const __m128i hi =
+        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(col + 16)), three);
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(lo, c))) |
+           static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(hi, c))) << 16;
+}
+#endif
+
+// packed: the cluster build may take the colours from the influence pass.
+void kouho_build(bool packed) {
     kouho_size();
     std::memset(iroRows, 0, sizeof iroRows);
     std::memset(atariRows, 0, sizeof atariRows);
     const int last = grupMax < GRUP_MAX ? grupMax : GRUP_MAX - 1;
+    const uint32_t line = ((1u << banSize) - 1) << 1;
+#if defined(__SSE2__)
+    // The cluster build runs on the board of the last influence pass (in the
+    // analysis the first pass, with no change of the board between), which
+    // has packed its colours column by column.
+    SeiryokuRetu retu;
+    if (packed && (seiryoku_retu(0, retu) || seiryoku_retu(1, retu))) {
+        static_assert(RETU_HABA == 32, "a column of packed colours is two vectors");
+        const __m128i one = _mm_set1_epi8(1), two = _mm_set1_epi8(2), zero = _mm_setzero_si128();
+        for (int x = 1; x <= banSize; x++) {
+            const i8* col = retu.iro + x * RETU_HABA;
+            iroRows[0][x + RAND] = retu_bits(col, zero) & line;
+            iroRows[1][x + RAND] = retu_bits(col, one) & line;
+            iroRows[2][x + RAND] = retu_bits(col, two) & line;
+        }
+        for (int g = 1; g <= last; g++) {
+            const GrupRec& s = Grup[g];
+            if (s.G_aki >= 2 || !grupValid[g]) continue;
+            const int c = s.G_iro;
+            if (c != 1 && c != 2) continue;
+            uint32_t* const at = atariRows[c] + RAND;
+            for (int i = 1; i <= s.G_kazu; i++) at[s.G_isiX[i]] |= 1u << s.G_isiY[i];
+        }
+        kouho_masks();
+        return;
+    }
+#endif
     for (int g = 1; g <= last; g++) {
         if (!grupValid[g]) continue;
         const GrupRec& s = Grup[g];
         const int c = s.G_iro;
         if (c != 1 && c != 2) continue;
         uint32_t* const rows = iroRows[c] + RAND;
-        for (int i = 1; i <= s.G_kazu; i++) rows[s.G_isiY[i]] |= 1u << s.G_isiX[i];
+        for (int i = 1; i <= s.G_kazu; i++) rows[s.G_isiX[i]] |= 1u << s.G_isiY[i];
         if (s.G_aki >= 2) continue;
         uint32_t* const at = atariRows[c] + RAND;
-        for (int i = 1; i <= s.G_kazu; i++) at[s.G_isiY[i]] |= 1u << s.G_isiX[i];
+        for (int i = 1; i <= s.G_kazu; i++) at[s.G_isiX[i]] |= 1u << s.G_isiY[i];
     }
     // The empty points: what of the board holds no stone.
-    const uint32_t line = ((1u << banSize) - 1) << 1;
-    for (int y = 1; y <= banSize; y++)
-        iroRows[0][y + RAND] = line & ~(iroRows[1][y + RAND] | iroRows[2][y + RAND]);
+    for (int x = 1; x <= banSize; x++)
+        iroRows[0][x + RAND] = line & ~(iroRows[1][x + RAND] | iroRows[2][x + RAND]);
     kouho_masks();
 }
 
-// aki() where the masks allow it: b is S's bit in row sy.
+// aki() where the masks allow it: b is S's bit in column sx.
 template <int D>
 [[gnu::always_inline]] inline void aki_k(const Ren& r, const Kouho& k, int sx, int sy, uint32_t b) {
     using W = Waku<D>;
     const int i = ban_index(sx, sy);
     const BanRec& n = ban0[i + W::F];
-    if (k.m[K_IK][D][sy] & b) ikken<D>(r, sx, sy);
+    if (k.m[K_IK][D][sx] & b) ikken<D>(r, sx, sy);
     if (r.aki >= 3) {
-        if (k.m[K_KE1][D][sy] & b) keima<D, 1>(r, sx, sy);
-        if (k.m[K_KE2][D][sy] & b) keima<D, 2>(r, sx, sy);
+        if (k.m[K_KE1][D][sx] & b) keima<D, 1>(r, sx, sy);
+        if (k.m[K_KE2][D][sx] & b) keima<D, 2>(r, sx, sy);
     }
-    if ((k.m[K_NO][D][sy] & b) && ((n.mawari_iroC[r.o] == 0) & (ban0[i + 2 * W::F].iro == 0)))
+    if ((k.m[K_NO][D][sx] & b) && ((n.mawari_iroC[r.o] == 0) & (ban0[i + 2 * W::F].iro == 0)))
         niken_ogeima<D>(r, sx, sy);
-    if (!(k.m[K_DI][D][sy] & b)) return;
+    if (!(k.m[K_DI][D][sx] & b)) return;
     const int h1 = naname(r, ban0[i + W::F + W::s[1]]);
     const int h2 = naname(r, ban0[i + W::F + W::s[2]]);
     if ((h1 & h2) < 0 || settled(r, sx + W::fx, sy + W::fy)) return;
@@ -565,7 +609,7 @@ inline void tori(const Ren& r, int T) {
 // say some rule may start.
 template <int D>
 inline void tonari(const Ren& r, const Kouho& k, int o, int sx, int sy, uint32_t b) {
-    if (!(k.m[K_ANY][D][sy] & b)) return;
+    if (!(k.m[K_ANY][D][sx] & b)) return;
     const BanRec& q = ban0[ban_index(sx, sy) + dirStep[D]];
     if (q.iro == 0)
         aki_k<D>(r, k, sx, sy, b);
@@ -617,12 +661,12 @@ int renraku_set(int c, int g) {
     const int o = 3 - c;
     // The masks of colour c hold the tests of both the rules (r.c) and the
     // atari test (o): a string asked about with another colour asks every rule.
-    if (!kouhoReady) kouho_build();
+    if (!kouhoReady) kouho_build(false);
     const Kouho& k = c == r.c && (c == 1 || c == 2) ? kouho[c] : kouhoAll;
     for (int i = 1; i <= s.G_kazu; i++) {
         const int sx = s.G_isiX[i], sy = s.G_isiY[i];
-        const uint32_t b = 1u << sx;
-        if (!(k.all[sy] & b)) continue;
+        const uint32_t b = 1u << sy;
+        if (!(k.all[sx] & b)) continue;
         tonari<0>(r, k, o, sx, sy, b);
         tonari<1>(r, k, o, sx, sy, b);
         tonari<2>(r, k, o, sx, sy, b);
@@ -632,7 +676,7 @@ int renraku_set(int c, int g) {
 }
 
 void renraku_junbi() {
-    kouho_build();
+    kouho_build(true);
     kouhoReady = true;
     deaiClean = false;
 }
