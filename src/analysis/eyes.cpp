@@ -734,12 +734,13 @@ inline void kol4_put(uint32_t* p, const Kol4& v) {
 // crowded board cheaper than walking the strings' point lists.
 template <int N> void isiBan_yomu() {
     static_assert(N + 1 <= 32, "a column in one word");
-    static constexpr uint64_t kind[4] = {0, 1, uint64_t{1} << 32, 0};
+    // By the colour byte as read: black in the low word, white in the high.
+    static constexpr uint64_t kind[256] = {0, 1, uint64_t{1} << 32};
     for (int x = 1; x <= N; x++) {
         const BanRec* col = ban0 + ban_index(x, 0);
         uint64_t acc = 0;
 #pragma GCC unroll 19
-        for (int y = 1; y <= N; y++) acc |= kind[col[y].iro & 3] << y;
+        for (int y = 1; y <= N; y++) acc |= kind[static_cast<uint8_t>(col[y].iro)] << y;
         isiBan[1][x + KOL] = static_cast<uint32_t>(acc);
         isiBan[2][x + KOL] = static_cast<uint32_t>(acc >> 32);
     }
