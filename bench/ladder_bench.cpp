@@ -1,6 +1,8 @@
 // The ladder reader: a fresh search each time, and the cached answer.
+#include "analysis/bunseki.h"
 #include "board/ban.h"
 #include "tactics/ladder.h"
+#include "bench_position.h"
 #include "game/game.h"
 #include "support/diagram.h"
 #include <benchmark/benchmark.h>
@@ -63,5 +65,51 @@ void BM_sityou_yomi_cached_19(benchmark::State& state) {
     run(state, 4, 4, 16, 16);
 }
 BENCHMARK(BM_sityou_yomi_cached_19);
+
+// The ladder questions one analysis of a position asks (kiken_ten's, as the
+// hook sees them, with the move under consideration), asked again in order
+// with the cache off, so that every run reads what the questions need: the
+// questions and the reading without the rest of the analysis.
+struct Toi {
+    i32 teX, teY;
+    int x, y, c;
+};
+Toi tois[4096];
+int toiKazu = 0;
+
+void toi_note(i8, i8, i8 x, i8 y, i8 c, int) {
+    if (toiKazu < 4096) tois[toiKazu++] = {teX, teY, x, y, c};
+}
+
+void toi_again() {
+    const i32 keepX = teX, keepY = teY;
+    const i32 keepF = sityou_cache_F;
+    sityou_cache_F = 0;
+    int r = 0;
+    for (int k = 0; k < toiKazu; k++) {
+        const Toi& t = tois[k];
+        teX = t.teX, teY = t.teY;
+        r += kiken_ten(t.x, t.y, t.c);
+    }
+    teX = keepX, teY = keepY;
+    sityou_cache_F = keepF;
+    benchmark::DoNotOptimize(r);
+}
+
+void BM_kiken_ten_bunseki_quiet(benchmark::State& state) {
+    bench_position(state);
+    toiKazu = 0;
+    sityou_hook = toi_note;
+    bunseki();
+    sityou_hook = nullptr;
+    state.counters["questions"] = toiKazu;
+    quiet_runs(state, toi_again);
+}
+BENCHMARK(BM_kiken_ten_bunseki_quiet)
+    ->Arg(4)
+    ->Arg(7)
+    ->UseManualTime()
+    ->MinTime(0.05)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
