@@ -16,12 +16,14 @@ inline BanRec& ban(int i) {
 }
 
 // Every search starts from a copy of the whole board, but reads and changes
-// only a few cells of it.  Instead of copying, each search has a generation
-// number: a cell stamped with the current one holds its copy in the point
-// record, any other cell reads as the board itself, which is what its copy
-// would hold.
-uint32_t sityou_gen[BAN_AREA];
-uint32_t sityou_genNow = 0;
+// only a few cells of it.  Instead of copying, a cell the search has put a
+// stone on (or taken it off again) holds KOPI and its colour in kopi, any
+// other cell reads as the board itself, which is what its copy would hold.
+// kopiList names the cells with a copy, to forget them at the next search.
+constexpr int KOPI = 4;
+i8 kopi[BAN_AREA];
+int16_t kopiList[BAN_AREA];
+int kopiN = 0;
 
 // Which cells are board points (bit 0) and first-line points (bit 1) of a
 // board of zoneSize lines, made again whenever the board size differs.
@@ -71,33 +73,28 @@ void sityou_kesu() {
 }
 
 void sityou_copy_new() {
-    if (++sityou_genNow == 0) {
-        // After four thousand million searches the stamps start over.
-        std::memset(sityou_gen, 0, sizeof sityou_gen);
-        sityou_genNow = 1;
-    }
+    for (int k = 0; k < kopiN; k++) kopi[kopiList[k]] = 0;
+    kopiN = 0;
 }
 
 // Both colours are read and one is kept without a branch: which one it is
 // depends on the shape the search walks, which is no pattern at all.
 inline int copy_iro(int i) {
-    const BanRec& b = ban(i);
-    const int own = -static_cast<int>(sityou_gen[i] == sityou_genNow);
-    return (b.sityou_iro & own) | (b.iro & ~own);
+    const int k = kopi[i];
+    const int iro = ban(i).iro;
+    return k != 0 ? k & 3 : iro;
 }
 
+// The liberties of the string at a cell of the copy.  A search changes no
+// string: a cell it has put a stone on is an empty point of the board, whose
+// region counts none, as the copy's stone is counted.
 inline int copy_aki(int i) {
-    const BanRec& b = ban(i);
-    return sityou_gen[i] == sityou_genNow ? b.sityou_aki : Grup[b.grupNo].G_aki;
+    return Grup[ban(i).grupNo].G_aki;
 }
 
 inline void copy_put(int i, int iro) {
-    BanRec& b = ban(i);
-    if (sityou_gen[i] != sityou_genNow) {
-        sityou_gen[i] = sityou_genNow;
-        b.sityou_aki = Grup[b.grupNo].G_aki;
-    }
-    b.sityou_iro = static_cast<i8>(iro);
+    if (kopi[i] == 0) kopiList[kopiN++] = static_cast<int16_t>(i);
+    kopi[i] = static_cast<i8>(KOPI | iro);
 }
 
 // The search's stones leave a trace: the cache is only trusted while the move
@@ -130,11 +127,13 @@ bool tonari8(int tx, int ty, int x, int y) {
 int semeru(const int list[3], int i, int a, int f, i32& counter);
 int nigeru(int q, int f, int d, i32& counter);
 
-// The reading proper, from a point (x, y) = at of the ladder's shape.  Kept
-// out of line: most questions end before it, and without it the way there
-// needs few registers.
+// The reading proper, from a point (x, y) = at with two empty sides and two
+// opponent stones on the others, unless one of those is short of liberties.
+// Kept out of line, like the clearing below: most questions end before
+// either, and without them the way there needs few registers.
 [[gnu::noinline]] int sityou_yomu(int at, int x, int y, int c) {
     const int a = 3 - c;
+    if (tonari_aki_ika(x, y, 2, a)) return 0;
     // The two liberties, in direction order.
     int l[3] = {0, 0, 0};
     for (int d = 0, k = 0; d < 4; d++)
@@ -155,6 +154,22 @@ int nigeru(int q, int f, int d, i32& counter);
     return 0;
 }
 
+// Only a stone with two liberties between two strong opponent stones is read;
+// anything else is no ladder.  The point's counts of empty sides and of
+// stones of each colour on them say the first two.
+inline int sityou_katati(int at, int x, int y, int c) {
+    const BanRec& p = ban(at);
+    if (p.aki != 2 || p.yosumi_iroC[3 - c] != 2) return 0;
+    return sityou_yomu(at, x, y, c);
+}
+
+[[gnu::noinline]] int sityou_toi(int at, int x, int y, int c) {
+    zone_check();
+    sityou_kesu();
+    sityou_copy_new();
+    return sityou_katati(at, x, y, c);
+}
+
 inline int sityou_yomi_sub(int tx, int ty, int x, int y, int c) {
     sityou_kazu = 0;
     const int at = ban_index(x, y);
@@ -166,18 +181,11 @@ inline int sityou_yomi_sub(int tx, int ty, int x, int y, int c) {
         if (ban(at).sityou_kekka == 3) return 0;
     }
 
-    // Every answer and mark cleared, and a fresh copy of the board.
-    zone_check();
-    sityou_kesu();
-    sityou_copy_new();
-
-    // Only a stone with two liberties between two strong opponent stones is
-    // read; anything else is no ladder.  The point's counts of empty sides
-    // and of stones of each colour on them say the first two.
-    const int a = 3 - c;
-    const BanRec& p = ban(at);
-    if (p.aki != 2 || p.yosumi_iroC[a] != 2 || tonari_aki_ika(x, y, 2, a)) return 0;
-    return sityou_yomu(at, x, y, c);
+    // Every answer and mark cleared, and a fresh copy of the board.  Most
+    // questions follow one that ended before reading and left nothing to
+    // clear: the clearing and a new board size are out of line.
+    if ((sityou_listN | kopiN | (zoneSize ^ banSize)) != 0) return sityou_toi(at, x, y, c);
+    return sityou_katati(at, x, y, c);
 }
 
 // The attacker a ataris at list[i]; f is the defender stone whose liberties
@@ -260,8 +268,9 @@ namespace {
 // What sityou_cache_keep puts aside: the tables above and the search's
 // fields of every cell.
 struct SityouKept {
-    uint32_t gen[BAN_AREA];
-    uint32_t genNow;
+    i8 kopi[BAN_AREA];
+    int16_t kopiList[BAN_AREA];
+    int kopiN;
     i8 listed[BAN_AREA];
     int16_t list[BAN_AREA];
     int listN;
@@ -274,8 +283,9 @@ SityouKept kept;
 } // namespace
 
 void sityou_cache_keep() {
-    std::memcpy(kept.gen, sityou_gen, sizeof sityou_gen);
-    kept.genNow = sityou_genNow;
+    std::memcpy(kept.kopi, kopi, sizeof kopi);
+    std::memcpy(kept.kopiList, kopiList, sizeof kopiList);
+    kept.kopiN = kopiN;
     std::memcpy(kept.listed, sityou_listed, sizeof sityou_listed);
     std::memcpy(kept.list, sityou_list, sizeof sityou_list);
     kept.listN = sityou_listN;
@@ -288,8 +298,9 @@ void sityou_cache_keep() {
 }
 
 void sityou_cache_back() {
-    std::memcpy(sityou_gen, kept.gen, sizeof sityou_gen);
-    sityou_genNow = kept.genNow;
+    std::memcpy(kopi, kept.kopi, sizeof kopi);
+    std::memcpy(kopiList, kept.kopiList, sizeof kopiList);
+    kopiN = kept.kopiN;
     std::memcpy(sityou_listed, kept.listed, sizeof sityou_listed);
     std::memcpy(sityou_list, kept.list, sizeof sityou_list);
     sityou_listN = kept.listN;
@@ -327,19 +338,21 @@ int sityou_nigeru(i8 qx, i8 qy, i8 fx, i8 fy, i8 d, i32& counter) {
 namespace {
 
 // kiken_ten's question to the reader, as sityou_yomi takes it, without the
-// call.  Out of line, so that an illegal point is answered without the
-// registers the reader needs.
-[[gnu::noinline]] int kiken_yomi(int x, int y, int c) {
+// call, for when a hook watches the questions.
+[[gnu::noinline]] int kiken_yomi_hook(int x, int y, int c) {
     const i8 tx = static_cast<i8>(teX), ty = static_cast<i8>(teY);
     const i8 qx = static_cast<i8>(x), qy = static_cast<i8>(y), qc = static_cast<i8>(c);
     const int r = sityou_yomi_sub(tx, ty, qx, qy, qc);
-    if (sityou_hook) sityou_hook(tx, ty, qx, qy, qc, r);
-    return r ? 1 : 0;
+    sityou_hook(tx, ty, qx, qy, qc, r);
+    return r;
 }
 
 } // namespace
 
 int kiken_ten(int x, int y, int c) {
     if (!utu_kanou(x, y, c)) return 1;
-    return kiken_yomi(x, y, c);
+    if (sityou_hook) return kiken_yomi_hook(x, y, c);
+    // Nothing needed after the question: the reading is the last call.
+    return sityou_yomi_sub(static_cast<i8>(teX), static_cast<i8>(teY), static_cast<i8>(x),
+                           static_cast<i8>(y), static_cast<i8>(c));
 }
