@@ -620,13 +620,11 @@ bool nextToListed(int l, const GrupRec& s, int n) {
     return false;
 }
 
-// Step 5 of me_set: can opponent string o (of colour 3 - c, with fewer than 3
-// liberties) next to a string of c be counted as a potential eye?  The answer
-// depends on o alone, so it is taken once per run and kept: bit 0 taken, bit
-// 1 the answer, bit 2 whether a legality test was asked.  The ko flag the
-// tests leave is only needed when they were the last ones asked: it is found
-// then (capKouOf).
-i8 capMemo[GRUP_MAX];
+// The capture test of me_set: can opponent string o (of colour 3 - c, with
+// fewer than 3 liberties) next to a string of c be counted as a potential
+// eye?  The answer depends on o alone and is asked once per run.  The ko
+// flag its legality tests leave is only needed when they were the last ones
+// asked in order: it is found then (capKouOf).
 
 // The legality tests of the capture test of o: at every liberty of its
 // opponent strings with fewer than 3 liberties, up to the first that holds.
@@ -643,11 +641,12 @@ bool capUtu(const GrupRec& t, int c, bool& asked) {
     return false;
 }
 
-// weak: whether o has an opponent string with fewer than 3 liberties, whose
+// Bit 1 the answer, bit 2 whether a legality test would be asked.  weak:
+// whether o has an opponent string with fewer than 3 liberties, whose
 // liberties the legality tests ask about.
 int capturable(int o, int c, bool weak) {
     const int r = Grup[o].G_iromeNo[c];
-    if (!(meF(c, o) == 0 || Irome[r].irome_kazu[c] >= 5)) return capMemo[o] = 1;
+    if (!(meF(c, o) == 0 || Irome[r].irome_kazu[c] >= 5)) return 0;
     const GrupRec& t = Grup[o];
     // The plain reads first: when they refuse, the legality tests are not
     // needed for the answer.
@@ -660,10 +659,10 @@ int capturable(int o, int c, bool weak) {
             plainOk = !(n.iro == 3 - c && n.grupNo != o && Grup[n.grupNo].G_aki >= 3);
         }
     }
-    if (!plainOk) return capMemo[o] = static_cast<i8>(1 | weak << 2);
+    if (!plainOk) return weak << 2;
     bool asked = false;
     const bool yes = !capUtu(t, c, asked);
-    return capMemo[o] = static_cast<i8>(1 | yes << 1 | asked << 2);
+    return yes << 1 | asked << 2;
 }
 
 // The ko flag the capture test of o leaves.
@@ -677,7 +676,7 @@ int capKouOf(int o) {
 // G_meGNo of string s (number g): its eyes in the order a walk of its
 // stones, each looked at in the order of the directions, meets them.  The
 // touches are known from the eyes' side; only a string that touches two or
-// more eyes needs its stones' places, to find where it meets each first.
+// more eyes marks them on its stones' cells and walks its stones.
 int eyeList(int g, GrupRec& s) {
     const int h = fureHead[g];
     bool one = true;
@@ -720,13 +719,13 @@ uint32_t akiBan[KOLS], meBase[3][KOLS], meKoho[3][KOLS];
 
 // Eight columns at a time: board columns x .. x + 7 from index KOL + x.
 constexpr int KOL_W = 8;
-typedef uint32_t Kol4 __attribute__((vector_size(4 * KOL_W)));
+typedef uint32_t KolBlock __attribute__((vector_size(4 * KOL_W)));
 // A block read or written at any word boundary; through references, so that
 // no vector is passed to or from a call whatever the target.
-inline void kol4(Kol4& v, const uint32_t* p) {
+inline void kolGet(KolBlock& v, const uint32_t* p) {
     std::memcpy(&v, p, sizeof v);
 }
-inline void kol4_put(uint32_t* p, const Kol4& v) {
+inline void kolPut(uint32_t* p, const KolBlock& v) {
     std::memcpy(p, &v, sizeof v);
 }
 
@@ -768,23 +767,23 @@ void kohoBan_set() {
     const uint32_t on = ((1u << n) - 1) << 1;
     uint32_t aki1[KOLS], aki2[KOLS];
     for (int x = KOL + 1; x < end; x += KOL_W) {
-        Kol4 b, w;
-        kol4(b, isiBan[1] + x);
-        kol4(w, isiBan[2] + x);
-        kol4_put(akiBan + x, on & ~(b | w));
+        KolBlock b, w;
+        kolGet(b, isiBan[1] + x);
+        kolGet(w, isiBan[2] + x);
+        kolPut(akiBan + x, on & ~(b | w));
     }
     // Off the board every board is empty, whatever size came before.
     akiBan[KOL] = 0;
     for (int x = KOL + n + 1; x <= end; x++) akiBan[x] = 0;
     for (int x = KOL + 1; x < end; x += KOL_W) {
-        Kol4 e, c, d;
-        kol4(e, akiBan + x);
-        kol4(c, akiBan + x - 1);
-        kol4(d, akiBan + x + 1);
-        const Kol4 a = e << 1, b = e >> 1;
-        const Kol4 s1 = a ^ b, c1 = a & b, s2 = c ^ d, c2 = c & d;
-        kol4_put(aki1 + x, e & (s1 ^ s2) & ~(c1 | c2));
-        kol4_put(aki2 + x, e & ((s1 & s2) | ((c1 ^ c2) & ~(s1 | s2))));
+        KolBlock e, c, d;
+        kolGet(e, akiBan + x);
+        kolGet(c, akiBan + x - 1);
+        kolGet(d, akiBan + x + 1);
+        const KolBlock a = e << 1, b = e >> 1;
+        const KolBlock s1 = a ^ b, c1 = a & b, s2 = c ^ d, c2 = c & d;
+        kolPut(aki1 + x, e & (s1 ^ s2) & ~(c1 | c2));
+        kolPut(aki2 + x, e & ((s1 & s2) | ((c1 ^ c2) & ~(s1 | s2))));
     }
     for (int c = 1; c <= 2; c++) {
         const uint32_t* o = isiBan[3 - c];
@@ -792,34 +791,34 @@ void kohoBan_set() {
         for (int x = 0; x <= KOL; x++) base[x] = 0;
         for (int x = end; x < KOLS; x++) base[x] = 0;
         for (int x = KOL + 1; x < end; x += KOL_W) {
-            Kol4 w, i, e, a2;
-            kol4(w, o + x - 1);
-            kol4(i, o + x);
-            kol4(e, o + x + 1);
-            kol4(a2, aki2 + x);
-            const Kol4 t = w | i | e;
-            kol4_put(base + x, a2 & ~(t | t << 1 | t >> 1));
+            KolBlock w, i, e, a2;
+            kolGet(w, o + x - 1);
+            kolGet(i, o + x);
+            kolGet(e, o + x + 1);
+            kolGet(a2, aki2 + x);
+            const KolBlock t = w | i | e;
+            kolPut(base + x, a2 & ~(t | t << 1 | t >> 1));
         }
         uint32_t* koho = meKoho[c];
         for (int x = KOL + 1; x < end; x += KOL_W) {
-            Kol4 b, w, w2, w3, e, e2, e3, ow, oi, oe, a1, a2;
-            kol4(b, base + x);
-            kol4(w, base + x - 1);
-            kol4(w2, base + x - 2);
-            kol4(w3, base + x - 3);
-            kol4(e, base + x + 1);
-            kol4(e2, base + x + 2);
-            kol4(e3, base + x + 3);
-            kol4(ow, o + x - 1);
-            kol4(oi, o + x);
-            kol4(oe, o + x + 1);
-            kol4(a1, aki1 + x);
-            kol4(a2, aki2 + x);
-            const Kol4 nextTo = w | e | b << 1 | b >> 1;
-            const Kol4 row = ((b >> 1) & (b >> 2) & (b >> 3)) | ((b << 1) & (b << 2) & (b << 3)) |
-                             (e & e2 & e3) | (w & w2 & w3);
-            const Kol4 yosumi = ow | oe | oi << 1 | oi >> 1;
-            kol4_put(koho + x, ~yosumi & ((a1 & nextTo) | (a2 & row)));
+            KolBlock b, w, w2, w3, e, e2, e3, ow, oi, oe, a1, a2;
+            kolGet(b, base + x);
+            kolGet(w, base + x - 1);
+            kolGet(w2, base + x - 2);
+            kolGet(w3, base + x - 3);
+            kolGet(e, base + x + 1);
+            kolGet(e2, base + x + 2);
+            kolGet(e3, base + x + 3);
+            kolGet(ow, o + x - 1);
+            kolGet(oi, o + x);
+            kolGet(oe, o + x + 1);
+            kolGet(a1, aki1 + x);
+            kolGet(a2, aki2 + x);
+            const KolBlock nextTo = w | e | b << 1 | b >> 1;
+            const KolBlock row = ((b >> 1) & (b >> 2) & (b >> 3)) |
+                                 ((b << 1) & (b << 2) & (b << 3)) | (e & e2 & e3) | (w & w2 & w3);
+            const KolBlock yosumi = ow | oe | oi << 1 | oi >> 1;
+            kolPut(koho + x, ~yosumi & ((a1 & nextTo) | (a2 & row)));
         }
     }
 }
@@ -877,10 +876,10 @@ void kouAtoSet() {
     if (kouAt >= 0) kou_F = kouAt % KOU_JUN == KOU_SUE ? capKouOf(kouCap) : kouKakeme;
 }
 
-// Step 5 from the side of the opponent strings with fewer than 3 liberties,
-// in number order.  Such a string o is tested by every string of c with 3
-// or more liberties beside it (its opponents); the answer is the same for
-// all of them and counts for the first.  The last of them asks last.
+// The capture tests, from the side of the opponent strings with fewer than 3
+// liberties, in number order.  Such a string o is tested by every string of
+// c with 3 or more liberties beside it (its opponents); the answer is the
+// same for all of them and counts for the first.  The last of them asks last.
 int yowaiG[GRUP_MAX];
 
 // Whether o comes after p in the opponent list of string g.
