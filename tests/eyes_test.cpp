@@ -456,6 +456,31 @@ TEST_F(Eyes, MeSetLeavesTheKoFlagOfItsLastLegalityTest) {
     EXPECT_EQ(kou_F, 0);
 }
 
+TEST_F(Eyes, MeSetAskingNoLegalityTestLeavesTheKoFlag) {
+    // Every liberty of every string touches an opponent stone, so no point
+    // can become an eye and no test is asked, down to the string at (1,1),
+    // the first one.
+    // clang-format off
+    set_position({
+        "XXXXXXXXX",
+        ".........",
+        "OOOOOOOOO",
+        ".........",
+        "XXXXXXXXX",
+        ".........",
+        "OOOOOOOOO",
+        ".........",
+        "XXXXXXXXX",
+    });
+    // clang-format on
+    ASSERT_EQ(Ban[1][1].grupNo, 1);
+    for (int before : {0, 1}) {
+        kou_F = before;
+        me_set();
+        EXPECT_EQ(kou_F, before);
+    }
+}
+
 } // namespace
 
 namespace {

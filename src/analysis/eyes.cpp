@@ -848,12 +848,13 @@ void kohoG_set() {
 // test would leave it: the last liberty, from the end, that passes the
 // first tests and has an empty diagonal asks the tests once more.
 void kouAtoSet() {
+    // Without a legality test every string is walked from its first liberty.
     const int lastG = kouAt < 0 ? 1 : kouAt / KOU_JUN;
     for (int g = grupMax; g >= lastG; g--) {
         const GrupRec& s = Grup[g];
         if (!grupValid[g] || s.G_iro == 0 || s.G_aki < 3) continue;
         const int c = s.G_iro, o = 3 - c;
-        const int from = g == lastG ? kouAt % KOU_JUN + 1 : 1;
+        const int from = g == lastG && kouAt >= 0 ? kouAt % KOU_JUN + 1 : 1;
         int k = meninaruTen_C[g];
         for (int i = s.G_aki; i >= from; i--) {
             const int l = ban_index(s.G_akiX[i], s.G_akiY[i]);
