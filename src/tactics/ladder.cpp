@@ -127,13 +127,11 @@ bool tonari8(int tx, int ty, int x, int y) {
 int semeru(const int list[3], int i, int a, int f, i32& counter);
 int nigeru(int q, int f, int d, i32& counter);
 
-// The reading proper, from a point (x, y) = at with two empty sides and two
-// opponent stones on the others, unless one of those is short of liberties.
+// The reading proper, from a point (x, y) = at of a ladder's shape (below).
 // Kept out of line, like the clearing below: most questions end before
 // either, and without them the way there needs few registers.
 [[gnu::noinline]] int sityou_yomu(int at, int x, int y, int c) {
     const int a = 3 - c;
-    if (tonari_aki_ika(x, y, 2, a)) return 0;
     // The two liberties, in direction order.
     int l[3] = {0, 0, 0};
     for (int d = 0, k = 0; d < 4; d++)
@@ -156,10 +154,16 @@ int nigeru(int q, int f, int d, i32& counter);
 
 // Only a stone with two liberties between two strong opponent stones is read;
 // anything else is no ladder.  The point's counts of empty sides and of
-// stones of each colour on them say the first two.
+// stones of each colour on them say the first two; the strength is
+// tonari_aki_ika(x, y, 2, a), read from the point's record.
 inline int sityou_katati(int at, int x, int y, int c) {
-    const BanRec& p = ban(at);
-    if (p.aki != 2 || p.yosumi_iroC[3 - c] != 2) return 0;
+    const BanRec* p = &ban(at);
+    const int a = 3 - c;
+    if (p->aki != 2 || p->yosumi_iroC[a] != 2) return 0;
+    for (int d = 0; d < 4; d++) {
+        const BanRec& q = p[dirStep[d]];
+        if (q.iro == a && Grup[q.grupNo].G_aki <= 2) return 0;
+    }
     return sityou_yomu(at, x, y, c);
 }
 
