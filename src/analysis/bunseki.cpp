@@ -154,9 +154,10 @@ template <int N> void dame_set_retu(const i8* iro) {
         const v16 rio1 = narrow32(load4(w + 16), load4(w + 20), z, z);
         const i8* c = iro + x * ROW;
         const v16 c0 = load16(c), c1 = load16(c + 16);
-        // Rows off the board hold the border (3) in iro: no stone there.
-        const v16 iki0 = (((c0 == 1) & 2) | ((c0 == 2) & 4)) & (rio0 < 5);
-        const v16 iki1 = (((c1 == 1) & 2) | ((c1 == 2) & 4)) & (rio1 < 5);
+        // Twice the colour: 2 on black, 4 on white.  Rows off the board hold
+        // the border (3) in iro: no stone there.
+        const v16 iki0 = (c0 + c0) & ~(c0 == 3) & (rio0 < 5);
+        const v16 iki1 = (c1 + c1) & ~(c1 == 3) & (rio1 < 5);
         std::memcpy(ikiP + x * ROW, &iki0, sizeof iki0);
         std::memcpy(ikiP + x * ROW + 16, &iki1, sizeof iki1);
     }

@@ -387,7 +387,8 @@ template <int N, int pass, bool onaji> void seiryoku_pass() {
                 const v8 u2 = aki & ((m & 0xff) == 0);
                 g = (siro & u2) - (kuro & u1);
             } else {
-                g = (siro - kuro) & lanes8(((iro & 3) == 0) | ((iro & 4) != 0));
+                // Bytes 0 and 4 .. 6 (empty, dead stones); not 1 .. 3.
+                g = (siro - kuro) & lanes8((iro == 0) | (iro > 3));
             }
             store8(kekka + at, g);
         }

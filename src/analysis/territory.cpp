@@ -385,6 +385,20 @@ inline uint32_t byte_mask(v16 m) {
 #endif
 }
 
+// Bit i for bit b of each byte i of v: the bit moved to the top of its byte
+// (a shift of the 16-bit lanes: what crosses into the next byte stays below
+// its top bit) and the top bits taken.
+template <int b> inline uint32_t bit_mask(v16 v) {
+#if defined(__SSE2__)
+    const __m128i w = reinterpret_cast<__m128i>(v);
+    return static_cast<uint32_t>(_mm_movemask_epi8(b == 7 ? w : _mm_slli_epi16(w, 7 - b)));
+#else
+    uint32_t m = 0;
+    for (int i = 0; i < 16; i++) m |= (static_cast<uint32_t>(v[i]) >> b & 1u) << i;
+    return m;
+#endif
+}
+
 inline v4 load4(const i32* p) {
     return vec_load<v4>(p);
 }
@@ -418,8 +432,9 @@ template <int N, int pass, bool kesuMo, bool retuMo> void zi_ikiti(const Seiryok
         if (retuMo) {
             const int8_t* ir = kr.iro + x * RETU_HABA;
             const int16_t* kv = kr.v + x * RETU_HABA;
-            iro0 = load16(ir) & 3;
-            iro1 = load16(ir + 16) & 3;
+            // The colour; pass 1 adds 4 on dead stones.
+            iro0 = pass == 1 ? load16(ir) & 3 : load16(ir);
+            iro1 = pass == 1 ? load16(ir + 16) & 3 : load16(ir + 16);
             v0 = narrow16(load8(kv), load8(kv + 8));
             v1 = narrow16(load8(kv + 16), v8{});
             if (pass == 1) {
@@ -445,20 +460,18 @@ template <int N, int pass, bool kesuMo, bool retuMo> void zi_ikiti(const Seiryok
                 iki1 = narrow32(load4(r.rio + 16), load4(r.rio + 20), z, z) < 4;
             }
         }
-        // |v| >= T as v > T - 1 or v < 1 - T; the black side is v < 0.
+        // |v| >= T as v > T - 1 or v < 1 - T; the black side is v < 0, the
+        // sign bit of each byte.
         const v16 ooki0 = (v0 > load16(sikiiUe[x])) | (v0 < load16(sikiiSita[x]));
         const v16 ooki1 = (v1 > load16(sikiiUe[x] + 16)) | (v1 < load16(sikiiSita[x] + 16));
-        const v16 kuro0 = v0 < 0, kuro1 = v1 < 0;
         const v16 own0 = ooki0 & (iro0 == 0), own1 = ooki1 & (iro1 == 0);
 
         ue.r[x] = (byte_mask(own0) | byte_mask(own1) << 16) & naka;
-        kuroGawa.r[x] = (byte_mask(kuro0) | byte_mask(kuro1) << 16) & naka;
-        if (pass == 1) ikiIsi.r[x] = (byte_mask(iki0 != 0) | byte_mask(iki1 != 0) << 16) & naka;
+        kuroGawa.r[x] = (bit_mask<7>(v0) | bit_mask<7>(v1) << 16) & naka;
+        if (pass == 1) ikiIsi.r[x] = (bit_mask<0>(iki0) | bit_mask<0>(iki1) << 16) & naka;
         if (kesuMo) {
-            const uint32_t c1 =
-                (byte_mask((iro0 & 1) != 0) | byte_mask((iro1 & 1) != 0) << 16) & naka;
-            const uint32_t c2 =
-                (byte_mask((iro0 & 2) != 0) | byte_mask((iro1 & 2) != 0) << 16) & naka;
+            const uint32_t c1 = (bit_mask<0>(iro0) | bit_mask<0>(iro1) << 16) & naka;
+            const uint32_t c2 = (bit_mask<1>(iro0) | bit_mask<1>(iro1) << 16) & naka;
             isi[1].r[x] = c1;
             isi[2].r[x] = c2;
             const uint32_t e = naka & ~(c1 | c2);
