@@ -515,7 +515,7 @@ inline uint32_t retu_bits(const i8* col, __m128i c) {
 #endif
 
 // packed: the cluster build may take the colours from the influence pass.
-void kouho_build(bool packed) {
+void kouho_build([[maybe_unused]] bool packed) {
     kouho_size();
     std::memset(iroRows, 0, sizeof iroRows);
     std::memset(atariRows, 0, sizeof atariRows);
