@@ -107,28 +107,6 @@ template <int N> void dame_set_n() {
     }
 }
 
-// The i32 lanes of a, b, c and d as bytes, in order, saturated to -128 ..
-// 127: a comparison with a small number stays.
-typedef i32 v4 __attribute__((vector_size(16)));
-inline v16 narrow32(v4 a, v4 b, v4 c, v4 d) {
-#if defined(__SSE2__)
-    const __m128i ab = _mm_packs_epi32(reinterpret_cast<__m128i>(a), reinterpret_cast<__m128i>(b));
-    const __m128i cd = _mm_packs_epi32(reinterpret_cast<__m128i>(c), reinterpret_cast<__m128i>(d));
-    return reinterpret_cast<v16>(_mm_packs_epi16(ab, cd));
-#else
-    const v4 q[4] = {a, b, c, d};
-    v16 r;
-    for (int k = 0; k < 16; k++) {
-        const i32 v = q[k / 4][k % 4];
-        r[k] = static_cast<i8>(v < -128 ? -128 : v > 127 ? 127 : v);
-    }
-    return r;
-#endif
-}
-inline v4 load4(const i32* p) {
-    return vec_load<v4>(p);
-}
-
 // dame_set from the colours the first influence pass packed (rows of
 // RETU_HABA bytes, the border ring 3): only G_rio is read from Ban, into
 // rows of words.  All of them first, so that the words are long stored when
@@ -147,7 +125,7 @@ template <int N> void dame_set_retu(const i8* iro) {
 #pragma GCC unroll 19
         for (int y = 1; y <= n; y++) w[y] = q[y].G_rio;
     }
-    const v4 z{};
+    const vec_i32x4 z{};
     for (int x = 1; x <= n; x++) {
         const i32* w = rioRetu + x * RIO_ROW;
         const v16 rio0 = narrow32(load4(w), load4(w + 4), load4(w + 8), load4(w + 12));

@@ -275,26 +275,6 @@ inline v16b load16b(const i8* p) {
 inline void store16b(i8* p, v16b v) {
     vec_store(p, v);
 }
-// The i32 lanes of a, b, c and d as bytes, in order, saturated to -128 ..
-// 127: any comparison with a small number stays.
-inline v16b narrow32(v4 a, v4 b, v4 c, v4 d) {
-#if defined(__SSE2__)
-    const __m128i ab = _mm_packs_epi32(reinterpret_cast<__m128i>(a), reinterpret_cast<__m128i>(b));
-    const __m128i cd = _mm_packs_epi32(reinterpret_cast<__m128i>(c), reinterpret_cast<__m128i>(d));
-    return reinterpret_cast<v16b>(_mm_packs_epi16(ab, cd));
-#else
-    const v4 q[4] = {a, b, c, d};
-    v16b r;
-    for (int k = 0; k < 16; k++) {
-        const i32 v = q[k / 4][k % 4];
-        r[k] = static_cast<i8>(v < -128 ? -128 : v > 127 ? 127 : v);
-    }
-    return r;
-#endif
-}
-inline v4 load4(const i32* p) {
-    return vec_load<v4>(p);
-}
 
 // The mask of the lanes whose byte in b is not 0, as 16-bit lanes: the low
 // eight bytes of b, each doubled.

@@ -337,24 +337,6 @@ CellSet ue, kuroGawa, ikiIsi;
 typedef i32 v4 __attribute__((vector_size(16)));
 typedef int8_t v16 __attribute__((vector_size(16)));
 
-// The i32 lanes of a, b, c and d as bytes, in order, saturated to -128 ..
-// 127: the sign and any comparison with a threshold up to 127 stay.
-inline v16 narrow32(v4 a, v4 b, v4 c, v4 d) {
-#if defined(__SSE2__)
-    const __m128i ab = _mm_packs_epi32(reinterpret_cast<__m128i>(a), reinterpret_cast<__m128i>(b));
-    const __m128i cd = _mm_packs_epi32(reinterpret_cast<__m128i>(c), reinterpret_cast<__m128i>(d));
-    return reinterpret_cast<v16>(_mm_packs_epi16(ab, cd));
-#else
-    const v4 q[4] = {a, b, c, d};
-    v16 r;
-    for (int k = 0; k < 16; k++) {
-        const i32 v = q[k / 4][k % 4];
-        r[k] = static_cast<int8_t>(v < -128 ? -128 : v > 127 ? 127 : v);
-    }
-    return r;
-#endif
-}
-
 // The i16 lanes of a and b as bytes, in order, saturated like narrow32.
 typedef int16_t v8 __attribute__((vector_size(16)));
 inline v16 narrow16(v8 a, v8 b) {
@@ -399,9 +381,6 @@ template <int b> inline uint32_t bit_mask(v16 v) {
 #endif
 }
 
-inline v4 load4(const i32* p) {
-    return vec_load<v4>(p);
-}
 inline v16 load16(const int8_t* p) {
     return vec_load<v16>(p);
 }
