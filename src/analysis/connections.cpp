@@ -409,9 +409,14 @@ struct Kouho {
 };
 
 // [0] empty points, [1] and [2] stones of that colour; atari[c]: the stones
-// of colour c whose strings have fewer than 2 liberties.
+// of colour c whose strings have fewer than 2 liberties, weak[c] fewer than
+// 3; o4[c] and o8[c]: the points with a stone of the other colour among
+// their four sides, among their eight neighbours.
 uint32_t iroRows[3][SRC];
 uint32_t atariRows[3][SRC];
+uint32_t weakRows[3][SRC];
+uint32_t o4Rows[3][SRC];
+uint32_t o8Rows[3][SRC];
 // For the size sizeOf: the points inside with margin 2, and for each
 // direction the points whose neighbour that way lies on line 1 or 2.
 uint32_t naka2Rows[ROWS];
@@ -456,27 +461,46 @@ template <int D> [[gnu::always_inline]] inline void kouho_dir(Kouho& k, int c) {
     const uint32_t* const O = iroRows[3 - c];
     const uint32_t* const E = iroRows[0];
     const uint32_t* const T = atariRows[3 - c];
+    const uint32_t* const A = atariRows[c];
+    const uint32_t* const Wk = weakRows[c];
+    const uint32_t* const O4 = o4Rows[c];
+    const uint32_t* const O8 = o8Rows[c];
     for (int x = 0; x < ROWS; x++) {
         const uint32_t n = mieru<fx, fy>(E, x);
         const uint32_t p2e = mieru<2 * fx, 2 * fy>(E, x);
-        // ikken: P2 holds c
-        const uint32_t ik = n & mieru<2 * fx, 2 * fy>(C, x);
-        // keima: Kk holds c; P2 and Dk empty, or N on line 1 or 2
+        // ikken: P2 holds a string of c with 2 liberties or more, and N has
+        // no c on its other two sides (S and P2 are two)
+        const uint32_t ik = n & mieru<2 * fx, 2 * fy>(C, x) & ~mieru<2 * fx, 2 * fy>(A, x) &
+                            ~mieru<fx + x1, fy + y1>(C, x) & ~mieru<fx + x2, fy + y2>(C, x);
+        // keima: Kk holds a string of c with 3 liberties or more; P2 and Dk
+        // empty, or N on line 1 or 2
         const uint32_t ke0 = n & naka2Rows[x];
         const uint32_t ke1 = ke0 & mieru<2 * fx + x1, 2 * fy + y1>(C, x) &
+                             ~mieru<2 * fx + x1, 2 * fy + y1>(Wk, x) &
                              ((p2e & mieru<fx + x1, fy + y1>(E, x)) | hen12Rows[D][x]);
         const uint32_t ke2 = ke0 & mieru<2 * fx + x2, 2 * fy + y2>(C, x) &
+                             ~mieru<2 * fx + x2, 2 * fy + y2>(Wk, x) &
                              ((p2e & mieru<fx + x2, fy + y2>(E, x)) | hen12Rows[D][x]);
-        // niken and ogeima: P2 empty; P3 holds c, or P3 does not hold o and
-        // O1 or O2 holds c
-        const uint32_t no =
-            n & p2e &
-            (mieru<3 * fx, 3 * fy>(C, x) |
-             (~mieru<3 * fx, 3 * fy>(O, x) &
-              (mieru<3 * fx + x1, 3 * fy + y1>(C, x) | mieru<3 * fx + x2, 3 * fy + y2>(C, x))));
-        // kosumi: Dk holds c while Ck does not; with c at Ck, Dk is S's own string
-        const uint32_t di = n & ((mieru<fx + x1, fy + y1>(C, x) & ~mieru<x1, y1>(C, x)) |
-                                 (mieru<fx + x2, fy + y2>(C, x) & ~mieru<x2, y2>(C, x)));
+        // niken and ogeima: P2 empty, N with no o in its eight neighbours.
+        // The jump: P3 holds c, P2 has no o in eight, S and P3 none in four.
+        // The large knight's move k: P3 does not hold o, Dk and Kk are
+        // empty, Ok holds c and Kk has no o in eight.
+        const uint32_t no0 = n & p2e & ~mieru<fx, fy>(O8, x);
+        const uint32_t og =
+            ~mieru<3 * fx, 3 * fy>(O, x) &
+            ((mieru<fx + x1, fy + y1>(E, x) & mieru<2 * fx + x1, 2 * fy + y1>(E, x) &
+              mieru<3 * fx + x1, 3 * fy + y1>(C, x) & ~mieru<2 * fx + x1, 2 * fy + y1>(O8, x)) |
+             (mieru<fx + x2, fy + y2>(E, x) & mieru<2 * fx + x2, 2 * fy + y2>(E, x) &
+              mieru<3 * fx + x2, 3 * fy + y2>(C, x) & ~mieru<2 * fx + x2, 2 * fy + y2>(O8, x)));
+        const uint32_t nk = mieru<3 * fx, 3 * fy>(C, x) & ~mieru<2 * fx, 2 * fy>(O8, x) &
+                            ~O4[x + RAND] & ~mieru<3 * fx, 3 * fy>(O4, x);
+        const uint32_t no = no0 & (nk | og);
+        // kosumi: Dk holds a string of c with 2 liberties or more, while Ck
+        // does not hold c; with c at Ck, Dk is S's own string
+        const uint32_t di = n & ((mieru<fx + x1, fy + y1>(C, x) & ~mieru<fx + x1, fy + y1>(A, x) &
+                                  ~mieru<x1, y1>(C, x)) |
+                                 (mieru<fx + x2, fy + y2>(C, x) & ~mieru<fx + x2, fy + y2>(A, x) &
+                                  ~mieru<x2, y2>(C, x)));
         // tori: Q is an opponent stone whose string is in atari
         const uint32_t to = mieru<fx, fy>(T, x);
         const uint32_t any = ik | ke1 | ke2 | no | di | to;
@@ -494,6 +518,13 @@ template <int D> [[gnu::always_inline]] inline void kouho_dir(Kouho& k, int c) {
 // per instruction, else four.
 [[gnu::target_clones("avx2", "default")]] void kouho_masks() {
     for (int c = 1; c <= 2; c++) {
+        const uint32_t* const O = iroRows[3 - c];
+        for (int j = 1; j < SRC - 1; j++) {
+            const uint32_t side = O[j - 1] | O[j + 1];
+            const uint32_t four = side | O[j] << 1 | O[j] >> 1;
+            o4Rows[c][j] = four;
+            o8Rows[c][j] = four | side << 1 | side >> 1;
+        }
         kouho_dir<0>(kouho[c], c);
         kouho_dir<1>(kouho[c], c);
         kouho_dir<2>(kouho[c], c);
@@ -514,11 +545,21 @@ inline uint32_t retu_bits(const i8* col, __m128i c) {
 }
 #endif
 
+// The stones of string s, of colour c, with fewer than 3 liberties.
+inline void kouho_weak(const GrupRec& s, int c) {
+    uint32_t* const w = weakRows[c] + RAND;
+    for (int i = 1; i <= s.G_kazu; i++) w[s.G_isiX[i]] |= 1u << s.G_isiY[i];
+    if (s.G_aki >= 2) return;
+    uint32_t* const at = atariRows[c] + RAND;
+    for (int i = 1; i <= s.G_kazu; i++) at[s.G_isiX[i]] |= 1u << s.G_isiY[i];
+}
+
 // packed: the cluster build may take the colours from the influence pass.
 void kouho_build([[maybe_unused]] bool packed) {
     kouho_size();
     std::memset(iroRows, 0, sizeof iroRows);
     std::memset(atariRows, 0, sizeof atariRows);
+    std::memset(weakRows, 0, sizeof weakRows);
     const int last = grupMax < GRUP_MAX ? grupMax : GRUP_MAX - 1;
     const uint32_t line = ((1u << banSize) - 1) << 1;
 #if defined(__SSE2__)
@@ -537,11 +578,10 @@ void kouho_build([[maybe_unused]] bool packed) {
         }
         for (int g = 1; g <= last; g++) {
             const GrupRec& s = Grup[g];
-            if (s.G_aki >= 2 || !grupValid[g]) continue;
+            if (s.G_aki >= 3 || !grupValid[g]) continue;
             const int c = s.G_iro;
             if (c != 1 && c != 2) continue;
-            uint32_t* const at = atariRows[c] + RAND;
-            for (int i = 1; i <= s.G_kazu; i++) at[s.G_isiX[i]] |= 1u << s.G_isiY[i];
+            kouho_weak(s, c);
         }
         kouho_masks();
         return;
@@ -554,9 +594,7 @@ void kouho_build([[maybe_unused]] bool packed) {
         if (c != 1 && c != 2) continue;
         uint32_t* const rows = iroRows[c] + RAND;
         for (int i = 1; i <= s.G_kazu; i++) rows[s.G_isiX[i]] |= 1u << s.G_isiY[i];
-        if (s.G_aki >= 2) continue;
-        uint32_t* const at = atariRows[c] + RAND;
-        for (int i = 1; i <= s.G_kazu; i++) at[s.G_isiX[i]] |= 1u << s.G_isiY[i];
+        if (s.G_aki < 3) kouho_weak(s, c);
     }
     // The empty points: what of the board holds no stone.
     for (int x = 1; x <= banSize; x++)
