@@ -401,7 +401,7 @@ template <int D> [[gnu::always_inline]] inline void aki(const Ren& r, int sx, in
 constexpr int RAND = 3;
 constexpr int ROWS = 24;             // columns of the masks: x = 0 .. 23
 constexpr int SRC = ROWS + 2 * RAND; // columns of the sources, x = -RAND ..
-enum { K_ANY, K_IK, K_KE1, K_KE2, K_NO, K_DI, K_KINDS };
+enum { K_ANY, K_IK, K_KE1, K_KE2, K_NO, K_DI1, K_DI2, K_KINDS };
 
 struct Kouho {
     uint32_t m[K_KINDS][4][ROWS]; // [rule][direction][x]
@@ -417,20 +417,22 @@ uint32_t atariRows[3][SRC];
 uint32_t weakRows[3][SRC];
 uint32_t o4Rows[3][SRC];
 uint32_t o8Rows[3][SRC];
+// The stones of colour c whose strings have 2 liberties or more, 3 or more.
+uint32_t c2Rows[3][SRC];
+uint32_t c3Rows[3][SRC];
 // For the size sizeOf: the points inside with margin 2, and for each
 // direction the points whose neighbour that way lies on line 1 or 2.
 uint32_t naka2Rows[ROWS];
 uint32_t hen12Rows[4][ROWS];
 int sizeOf = 0;
 Kouho kouho[3];
-// Every bit set: all rules asked everywhere, for a string whose colour is
-// not the one asked for.
-Kouho kouhoAll;
 bool kouhoReady = false;
 
 void kouho_size() {
     if (sizeOf == banSize) return;
     sizeOf = banSize;
+    // The colours are written for the board's columns only.
+    std::memset(iroRows, 0, sizeof iroRows);
     for (int x = 0; x < ROWS; x++) {
         naka2Rows[x] = 0;
         for (int d = 0; d < 4; d++) hen12Rows[d][x] = 0;
@@ -440,11 +442,6 @@ void kouho_size() {
                 if (!ban_naka(x + dirX[d], y + dirY[d], 3)) hen12Rows[d][x] |= 1u << y;
         }
     }
-    // Every rule everywhere, but the knight's moves only where aki() asks them.
-    std::memset(&kouhoAll, 0xff, sizeof kouhoAll);
-    for (int d = 0; d < 4; d++)
-        for (int x = 0; x < ROWS; x++)
-            kouhoAll.m[K_KE1][d][x] = kouhoAll.m[K_KE2][d][x] = naka2Rows[x];
 }
 
 // Column x of A seen from the point (dx, dy) away: bit y is A at (x + dx, y + dy).
@@ -453,7 +450,8 @@ template <int DX, int DY> inline uint32_t mieru(const uint32_t* a, int x) {
     return DY >= 0 ? v >> DY : v << -DY;
 }
 
-template <int D> [[gnu::always_inline]] inline void kouho_dir(Kouho& k, int c) {
+// Columns 0 to COLS - 1.
+template <int D, int COLS> [[gnu::always_inline]] inline void kouho_dir(Kouho& k, int c) {
     using W = Waku<D>;
     constexpr int fx = W::fx, fy = W::fy;
     constexpr int x1 = W::sx[1], y1 = W::sy[1], x2 = W::sx[2], y2 = W::sy[2];
@@ -461,25 +459,23 @@ template <int D> [[gnu::always_inline]] inline void kouho_dir(Kouho& k, int c) {
     const uint32_t* const O = iroRows[3 - c];
     const uint32_t* const E = iroRows[0];
     const uint32_t* const T = atariRows[3 - c];
-    const uint32_t* const A = atariRows[c];
-    const uint32_t* const Wk = weakRows[c];
+    const uint32_t* const C2 = c2Rows[c];
+    const uint32_t* const C3 = c3Rows[c];
     const uint32_t* const O4 = o4Rows[c];
     const uint32_t* const O8 = o8Rows[c];
-    for (int x = 0; x < ROWS; x++) {
+    for (int x = 0; x < COLS; x++) {
         const uint32_t n = mieru<fx, fy>(E, x);
         const uint32_t p2e = mieru<2 * fx, 2 * fy>(E, x);
         // ikken: P2 holds a string of c with 2 liberties or more, and N has
         // no c on its other two sides (S and P2 are two)
-        const uint32_t ik = n & mieru<2 * fx, 2 * fy>(C, x) & ~mieru<2 * fx, 2 * fy>(A, x) &
-                            ~mieru<fx + x1, fy + y1>(C, x) & ~mieru<fx + x2, fy + y2>(C, x);
+        const uint32_t ik = n & mieru<2 * fx, 2 * fy>(C2, x) & ~mieru<fx + x1, fy + y1>(C, x) &
+                            ~mieru<fx + x2, fy + y2>(C, x);
         // keima: Kk holds a string of c with 3 liberties or more; P2 and Dk
         // empty, or N on line 1 or 2
         const uint32_t ke0 = n & naka2Rows[x];
-        const uint32_t ke1 = ke0 & mieru<2 * fx + x1, 2 * fy + y1>(C, x) &
-                             ~mieru<2 * fx + x1, 2 * fy + y1>(Wk, x) &
+        const uint32_t ke1 = ke0 & mieru<2 * fx + x1, 2 * fy + y1>(C3, x) &
                              ((p2e & mieru<fx + x1, fy + y1>(E, x)) | hen12Rows[D][x]);
-        const uint32_t ke2 = ke0 & mieru<2 * fx + x2, 2 * fy + y2>(C, x) &
-                             ~mieru<2 * fx + x2, 2 * fy + y2>(Wk, x) &
+        const uint32_t ke2 = ke0 & mieru<2 * fx + x2, 2 * fy + y2>(C3, x) &
                              ((p2e & mieru<fx + x2, fy + y2>(E, x)) | hen12Rows[D][x]);
         // niken and ogeima: P2 empty, N with no o in its eight neighbours.
         // The jump: P3 holds c, P2 has no o in eight, S and P3 none in four.
@@ -497,39 +493,54 @@ template <int D> [[gnu::always_inline]] inline void kouho_dir(Kouho& k, int c) {
         const uint32_t no = no0 & (nk | og);
         // kosumi: Dk holds a string of c with 2 liberties or more, while Ck
         // does not hold c; with c at Ck, Dk is S's own string
-        const uint32_t di = n & ((mieru<fx + x1, fy + y1>(C, x) & ~mieru<fx + x1, fy + y1>(A, x) &
-                                  ~mieru<x1, y1>(C, x)) |
-                                 (mieru<fx + x2, fy + y2>(C, x) & ~mieru<fx + x2, fy + y2>(A, x) &
-                                  ~mieru<x2, y2>(C, x)));
+        const uint32_t di1 = n & mieru<fx + x1, fy + y1>(C2, x) & ~mieru<x1, y1>(C, x);
+        const uint32_t di2 = n & mieru<fx + x2, fy + y2>(C2, x) & ~mieru<x2, y2>(C, x);
         // tori: Q is an opponent stone whose string is in atari
         const uint32_t to = mieru<fx, fy>(T, x);
-        const uint32_t any = ik | ke1 | ke2 | no | di | to;
+        const uint32_t any = ik | ke1 | ke2 | no | di1 | di2 | to;
         k.m[K_ANY][D][x] = any;
         k.m[K_IK][D][x] = ik;
         k.m[K_KE1][D][x] = ke1;
         k.m[K_KE2][D][x] = ke2;
         k.m[K_NO][D][x] = no;
-        k.m[K_DI][D][x] = di;
+        k.m[K_DI1][D][x] = di1;
+        k.m[K_DI2][D][x] = di2;
         k.all[x] = D == 0 ? any : k.all[x] | any;
     }
 }
 
-// The shifts of a whole row block at once: on a machine with AVX2 eight rows
-// per instruction, else four.
-[[gnu::target_clones("avx2", "default")]] void kouho_masks() {
+// The masks of columns 0 to COLS - 1, which read the sources up to RAND
+// columns either side.
+template <int COLS> [[gnu::always_inline]] inline void kouho_masks_n() {
+    constexpr int J = COLS + 2 * RAND - 1 < SRC - 1 ? COLS + 2 * RAND - 1 : SRC - 1;
     for (int c = 1; c <= 2; c++) {
         const uint32_t* const O = iroRows[3 - c];
-        for (int j = 1; j < SRC - 1; j++) {
+        const uint32_t* const C = iroRows[c];
+        for (int j = 1; j < J; j++) {
             const uint32_t side = O[j - 1] | O[j + 1];
             const uint32_t four = side | O[j] << 1 | O[j] >> 1;
             o4Rows[c][j] = four;
             o8Rows[c][j] = four | side << 1 | side >> 1;
         }
-        kouho_dir<0>(kouho[c], c);
-        kouho_dir<1>(kouho[c], c);
-        kouho_dir<2>(kouho[c], c);
-        kouho_dir<3>(kouho[c], c);
+        for (int j = 0; j < J + 1; j++) {
+            c2Rows[c][j] = C[j] & ~atariRows[c][j];
+            c3Rows[c][j] = C[j] & ~weakRows[c][j];
+        }
+        kouho_dir<0, COLS>(kouho[c], c);
+        kouho_dir<1, COLS>(kouho[c], c);
+        kouho_dir<2, COLS>(kouho[c], c);
+        kouho_dir<3, COLS>(kouho[c], c);
     }
+}
+
+// The shifts of a whole block of columns at once: on a machine with AVX2
+// eight columns per instruction, else four.  The stones of a board of 13
+// lines or fewer lie in columns 1 to 13.
+[[gnu::target_clones("avx2", "default")]] void kouho_masks() {
+    if (banSize <= 14)
+        kouho_masks_n<16>();
+    else
+        kouho_masks_n<ROWS>();
 }
 
 // The colours of column x from its packed bytes (colour in the low two
@@ -557,7 +568,6 @@ inline void kouho_weak(const GrupRec& s, int c) {
 // packed: the cluster build may take the colours from the influence pass.
 void kouho_build([[maybe_unused]] bool packed) {
     kouho_size();
-    std::memset(iroRows, 0, sizeof iroRows);
     std::memset(atariRows, 0, sizeof atariRows);
     std::memset(weakRows, 0, sizeof weakRows);
     const int last = grupMax < GRUP_MAX ? grupMax : GRUP_MAX - 1;
@@ -569,12 +579,13 @@ void kouho_build([[maybe_unused]] bool packed) {
     SeiryokuRetu retu;
     if (packed && (seiryoku_retu(0, retu) || seiryoku_retu(1, retu))) {
         static_assert(RETU_HABA == 32, "a column of packed colours is two vectors");
-        const __m128i one = _mm_set1_epi8(1), two = _mm_set1_epi8(2), zero = _mm_setzero_si128();
+        const __m128i one = _mm_set1_epi8(1), two = _mm_set1_epi8(2);
         for (int x = 1; x <= banSize; x++) {
             const i8* col = retu.iro + x * RETU_HABA;
-            iroRows[0][x + RAND] = retu_bits(col, zero) & line;
-            iroRows[1][x + RAND] = retu_bits(col, one) & line;
-            iroRows[2][x + RAND] = retu_bits(col, two) & line;
+            const uint32_t kuro = retu_bits(col, one) & line, siro = retu_bits(col, two) & line;
+            iroRows[0][x + RAND] = line & ~(kuro | siro);
+            iroRows[1][x + RAND] = kuro;
+            iroRows[2][x + RAND] = siro;
         }
         for (int g = 1; g <= last; g++) {
             const GrupRec& s = Grup[g];
@@ -587,6 +598,7 @@ void kouho_build([[maybe_unused]] bool packed) {
         return;
     }
 #endif
+    std::memset(iroRows, 0, sizeof iroRows);
     for (int g = 1; g <= last; g++) {
         if (!grupValid[g]) continue;
         const GrupRec& s = Grup[g];
@@ -602,22 +614,30 @@ void kouho_build([[maybe_unused]] bool packed) {
     kouho_masks();
 }
 
-// aki() where the masks allow it: b is S's bit in column sx.
+// aki() where the masks of S's colour decide: b is S's bit in column sx.  A
+// bit says that the rule's tests of colours, lines, liberties and opponent
+// neighbours pass, so that only what the masks cannot know is asked: for
+// one- and two-point jumps and knight's moves whether the partner is g's own
+// string; the diagonal rules make their own tests.
 template <int D>
 [[gnu::always_inline]] inline void aki_k(const Ren& r, const Kouho& k, int sx, int sy, uint32_t b) {
     using W = Waku<D>;
     const int i = ban_index(sx, sy);
-    const BanRec& n = ban0[i + W::F];
-    if (k.m[K_IK][D][sx] & b) ikken<D>(r, sx, sy);
+    if ((k.m[K_IK][D][sx] & b) && ban0[i + 2 * W::F].grupNo != r.g) ikken_tuzuki<D>(r, sx, sy);
     if (r.aki >= 3) {
-        if (k.m[K_KE1][D][sx] & b) keima<D, 1>(r, sx, sy);
-        if (k.m[K_KE2][D][sx] & b) keima<D, 2>(r, sx, sy);
+        if ((k.m[K_KE1][D][sx] & b) && ban0[i + 2 * W::F + W::s[1]].grupNo != r.g)
+            keima_tuzuki<D, 1>(r, sx, sy);
+        if ((k.m[K_KE2][D][sx] & b) && ban0[i + 2 * W::F + W::s[2]].grupNo != r.g)
+            keima_tuzuki<D, 2>(r, sx, sy);
     }
-    if ((k.m[K_NO][D][sx] & b) && ((n.mawari_iroC[r.o] == 0) & (ban0[i + 2 * W::F].iro == 0)))
-        niken_ogeima<D>(r, sx, sy);
-    if (!(k.m[K_DI][D][sx] & b)) return;
-    const int h1 = naname(r, ban0[i + W::F + W::s[1]]);
-    const int h2 = naname(r, ban0[i + W::F + W::s[2]]);
+    if (k.m[K_NO][D][sx] & b) niken_ogeima<D>(r, sx, sy);
+    // The diagonal partners, naname() with its colour and liberty tests
+    // made by the masks.
+    const bool d1 = (k.m[K_DI1][D][sx] & b) != 0, d2 = (k.m[K_DI2][D][sx] & b) != 0;
+    if (!(d1 | d2)) return;
+    const int g1 = ban0[i + W::F + W::s[1]].grupNo, g2 = ban0[i + W::F + W::s[2]].grupNo;
+    const int h1 = d1 & (g1 != r.g) ? g1 : -1;
+    const int h2 = d2 & (g2 != r.g) ? g2 : -1;
     if ((h1 & h2) < 0 || settled(r, sx + W::fx, sy + W::fy)) return;
     kosumi_d<D>(r, sx, sy, h1, h2);
     // S is next to N: with g at 2 liberties or fewer sityou_check gives 0.
@@ -643,15 +663,23 @@ inline void tori(const Ren& r, int T) {
     if (Grup[T].G_aki < 2) tori_tuzuki(r, T);
 }
 
-// One neighbour Q of stone S of the string, in direction D, where the masks
-// say some rule may start.
-template <int D>
-inline void tonari(const Ren& r, const Kouho& k, int o, int sx, int sy, uint32_t b) {
+// One neighbour Q of stone S of the string, in direction D.
+template <int D> inline void tonari(const Ren& r, int o, int sx, int sy) {
+    const BanRec& q = ban0[ban_index(sx, sy) + dirStep[D]];
+    if (q.iro == 0)
+        aki<D>(r, sx, sy);
+    else if ((q.iro == o) & (libs(q.grupNo) < 2))
+        tori_tuzuki(r, q.grupNo);
+}
+
+// The same where the masks decide: some rule starts at Q.  Only the capture
+// rule starts at a stone, an opponent stone in atari.
+template <int D> inline void tonari_k(const Ren& r, const Kouho& k, int sx, int sy, uint32_t b) {
     if (!(k.m[K_ANY][D][sx] & b)) return;
     const BanRec& q = ban0[ban_index(sx, sy) + dirStep[D]];
     if (q.iro == 0)
         aki_k<D>(r, k, sx, sy, b);
-    else if ((q.iro == o) & (libs(q.grupNo) < 2))
+    else
         tori_tuzuki(r, q.grupNo);
 }
 
@@ -698,17 +726,28 @@ int renraku_set(int c, int g) {
     const Ren r{g, s.G_iro, 3 - s.G_iro, s.G_aki};
     const int o = 3 - c;
     // The masks of colour c hold the tests of both the rules (r.c) and the
-    // atari test (o): a string asked about with another colour asks every rule.
+    // atari test (o): a string asked about with another colour reads the
+    // board at every stone.
+    if (c != r.c || (c != 1 && c != 2)) {
+        for (int i = 1; i <= s.G_kazu; i++) {
+            const int sx = s.G_isiX[i], sy = s.G_isiY[i];
+            tonari<0>(r, o, sx, sy);
+            tonari<1>(r, o, sx, sy);
+            tonari<2>(r, o, sx, sy);
+            tonari<3>(r, o, sx, sy);
+        }
+        return renrakuGkazu[g];
+    }
     if (!kouhoReady) kouho_build(false);
-    const Kouho& k = c == r.c && (c == 1 || c == 2) ? kouho[c] : kouhoAll;
+    const Kouho& k = kouho[c];
     for (int i = 1; i <= s.G_kazu; i++) {
         const int sx = s.G_isiX[i], sy = s.G_isiY[i];
         const uint32_t b = 1u << sy;
         if (!(k.all[sx] & b)) continue;
-        tonari<0>(r, k, o, sx, sy, b);
-        tonari<1>(r, k, o, sx, sy, b);
-        tonari<2>(r, k, o, sx, sy, b);
-        tonari<3>(r, k, o, sx, sy, b);
+        tonari_k<0>(r, k, sx, sy, b);
+        tonari_k<1>(r, k, sx, sy, b);
+        tonari_k<2>(r, k, sx, sy, b);
+        tonari_k<3>(r, k, sx, sy, b);
     }
     return renrakuGkazu[g];
 }
