@@ -636,8 +636,8 @@ template <int D>
     const bool d1 = (k.m[K_DI1][D][sx] & b) != 0, d2 = (k.m[K_DI2][D][sx] & b) != 0;
     if (!(d1 | d2)) return;
     const int g1 = ban0[i + W::F + W::s[1]].grupNo, g2 = ban0[i + W::F + W::s[2]].grupNo;
-    const int h1 = d1 & (g1 != r.g) ? g1 : -1;
-    const int h2 = d2 & (g2 != r.g) ? g2 : -1;
+    const int h1 = (d1 & (g1 != r.g)) ? g1 : -1;
+    const int h2 = (d2 & (g2 != r.g)) ? g2 : -1;
     if ((h1 & h2) < 0 || settled(r, sx + W::fx, sy + W::fy)) return;
     kosumi_d<D>(r, sx, sy, h1, h2);
     // S is next to N: with g at 2 liberties or fewer sityou_check gives 0.
