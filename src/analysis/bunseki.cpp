@@ -256,6 +256,7 @@ void bunseki_hozon(BunsekiHozon& h) {
     utusu(h.ban, Ban);
     utusu(h.grup, Grup);
     utusu(h.grupValid, grupValid);
+    utusu(h.grupIro, grupIro);
     h.grupMax = grupMax;
     utusu(h.irome, Irome);
     utusu(h.meninaruTen, meninaruTen_C);
@@ -279,6 +280,7 @@ void bunseki_modosu(const BunsekiHozon& h) {
     utusu(Ban, h.ban);
     utusu(Grup, h.grup);
     utusu(grupValid, h.grupValid);
+    utusu(grupIro, h.grupIro);
     grupMax = h.grupMax;
     utusu(Irome, h.irome);
     utusu(meninaruTen_C, h.meninaruTen);

@@ -32,6 +32,7 @@ struct BunsekiHozon {
     BanRec ban[BAN_DIM][BAN_DIM];
     GrupRec grup[GRUP_MAX];
     i8 grupValid[GRUP_MAX];
+    i8 grupIro[GRUP_MAX];
     i32 grupMax;
     IromeRec irome[GRUP_MAX];
     i32 meninaruTen[GRUP_MAX];

@@ -227,7 +227,7 @@ void grup_zi_set() {
     i32 no = ziMarkNo;
     for (int g = 1; g < grupMax; g++) {
         GrupRec& r = Grup[g];
-        const int c = grupValid[g] ? r.G_iro : 0;
+        const int c = grupIro[g];
         if (c == 0) {
             r.G_zikazu = 0;
             continue;
@@ -261,10 +261,9 @@ void aiteG_set() {
     // The mark number stays in a register for the walk.
     i32 mark = aiteMarkNo;
     for (int g = grupMax - 1; g >= 1; g--) {
-        if (!grupValid[g]) continue;
-        GrupRec& r = Grup[g];
-        const int c = r.G_iro;
+        const int c = grupIro[g];
         if (c == 0) continue;
+        GrupRec& r = Grup[g];
         next_mark(mark, aiteMark, GRUP_MAX);
         aiteMark[0] = mark;
         const int teki = 3 - c;

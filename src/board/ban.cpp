@@ -5,6 +5,7 @@ i32 banSize = 19;
 BanRec Ban[BAN_DIM][BAN_DIM];
 GrupRec Grup[GRUP_MAX];
 i8 grupValid[GRUP_MAX];
+i8 grupIro[GRUP_MAX];
 i32 grupMax = 1;
 IromeRec Irome[GRUP_MAX];
 

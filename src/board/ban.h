@@ -94,6 +94,7 @@ extern i32 banSize;                  // lines of the board: 9, 13 or 19 (new gam
 extern BanRec Ban[BAN_DIM][BAN_DIM]; // [x][y], x left to right, y top to bottom, 1..banSize
 extern GrupRec Grup[GRUP_MAX];       // the regions by number, 1..grupMax - 1 (grup_set)
 extern i8 grupValid[GRUP_MAX];       // 1 for a number grup_set handed out and used
+extern i8 grupIro[GRUP_MAX];         // G_iro of a number in use, 0 for any other (grup_set)
 extern i32 grupMax;                  // one past the last region number (grup_set)
 extern IromeRec Irome[GRUP_MAX];     // the eye regions by G_iromeNo (irome_set)
 

@@ -76,6 +76,10 @@ int ban_check(char* why, int cap) {
             }
             count[g]++;
         }
+    for (int g = 1; g <= grupMax; g++) {
+        const int c = g < grupMax && grupValid[g] ? Grup[g].G_iro : 0;
+        if (grupIro[g] != c) return fail(why, cap, "grupIro of region %d", g);
+    }
     for (int g = 1; g < grupMax; g++) {
         if (!grupValid[g]) {
             if (count[g]) return fail(why, cap, "region %d in use but not valid", g);

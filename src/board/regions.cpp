@@ -30,7 +30,7 @@ struct HeldRegions {
     // not in use: the take-back compares the board with it.
     i8 iroAt[BAN_DIM][BAN_DIM];
     i8 valid[GRUP_MAX];
-    i8 iro[GRUP_MAX];
+    i8 iro[GRUP_MAX]; // grupIro
     i32 aki[GRUP_MAX], kazu[GRUP_MAX], akiGkazu[GRUP_MAX], first[GRUP_MAX];
     // The lists of the regions in use, one after another: points, liberties
     // and adjacent empty regions.  A point is listed once, a liberty at most
@@ -78,8 +78,9 @@ void holdRegions() {
         h.aki[g] = r.G_aki;
         h.kazu[g] = r.G_kazu;
         h.akiGkazu[g] = r.G_akiGkazu;
+        // G_iro of a number in use, 0 for any other.
+        h.iro[g] = grupIro[g];
         if (!grupValid[g]) continue;
-        h.iro[g] = r.G_iro;
         h.first[g] = n;
         copyList(&h.list[n], &r.G_isiX[1], r.G_kazu), n += r.G_kazu;
         copyList(&h.list[n], &r.G_isiY[1], r.G_kazu), n += r.G_kazu;
@@ -112,6 +113,7 @@ bool restoreRegions() {
         }
     }
     grupMax = h.max;
+    std::memcpy(grupIro, h.iro, static_cast<size_t>(grupMax) + 1);
     for (int g = 0; g <= grupMax; g++) {
         GrupRec& r = Grup[g];
         grupValid[g] = h.valid[g];
@@ -327,9 +329,11 @@ void numbering() {
         const i32 f = find(g);
         alias[g] = f;
         grupValid[g] = f == g;
+        grupIro[g] = f == g ? newIro[g] : 0;
         if (f == g) Grup[g].G_iro = newIro[g];
     }
     grupValid[grupMax] = 0;
+    grupIro[grupMax] = 0;
     // The ring holds region 0 (as ban_reset leaves it): beside an empty
     // point, a number other than 0 and its own is a string's.
     const int n1 = banSize + 1;
