@@ -2,9 +2,6 @@
 #include "board/legality.h"
 #include <cstdint>
 #include <cstring>
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#endif
 
 i32 meninaruTen_C[GRUP_MAX];
 
@@ -748,37 +745,6 @@ template <int N> void isiBan_yomu() {
     }
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
-#define IGO_ME_PEXT 1
-// With the processor's bit extraction: the colour bytes two bits a point
-// (black in the even bits, white in the odd ones), split once per column.
-// The colours inside the board are 0, 1 and 2: the sums never carry.
-template <int N> __attribute__((target("bmi2"))) void isiBan_yomu_pext() {
-    static_assert(2 * N + 1 < 64, "a column in one word");
-    for (int x = 1; x <= N; x++) {
-        const BanRec* col = ban0 + ban_index(x, 0);
-        // From the last row down, point y in bits 2y - 2 and 2y - 1.
-        uint64_t acc = 0;
-#pragma GCC unroll 19
-        for (int y = N; y >= 1; y--) acc = acc * 4 + static_cast<uint8_t>(col[y].iro);
-        isiBan[1][x + KOL] = static_cast<uint32_t>(_pext_u64(acc, 0x5555555555555555u)) << 1;
-        isiBan[2][x + KOL] = static_cast<uint32_t>(_pext_u64(acc, 0xaaaaaaaaaaaaaaaau)) << 1;
-    }
-}
-bool pextAri() {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("bmi2");
-}
-const bool pextOk = pextAri();
-#endif
-
-template <int N> void isiBan_yomu_n() {
-#if defined(IGO_ME_PEXT)
-    if (pextOk) return isiBan_yomu_pext<N>();
-#endif
-    isiBan_yomu<N>();
-}
-
 // The stones of string e from its point list.
 [[gnu::noinline]] void isiBan_ireru(const GrupRec& e) {
     uint32_t* isi = isiBan[e.G_iro] + KOL;
@@ -1016,11 +982,11 @@ void me_set() {
     }
     if (yomu) {
         if (banSize == 19)
-            isiBan_yomu_n<19>();
+            isiBan_yomu<19>();
         else if (banSize == 13)
-            isiBan_yomu_n<13>();
+            isiBan_yomu<13>();
         else
-            isiBan_yomu_n<9>();
+            isiBan_yomu<9>();
     }
     kohoBan_set();
     kohoG_set();
