@@ -321,14 +321,24 @@ template <int D>
     }
 }
 
-template <int D>
+inline int sityou_nokori(int x, int y, int p, int c);
+int sityou_check_k(int x, int y, int c);
+
+// sityou_check reads only the board, so both partners share one answer.
+// MASKS: asked from the cluster build, whose weak rows tell whether a string
+// of c beside N has 2 liberties or fewer.
+template <int D, bool MASKS = false>
 [[gnu::always_inline]] inline void kosumi_sityou_d(const Ren& r, int sx, int sy, int h1, int h2) {
     using W = Waku<D>;
-    const int hk[3] = {0, h1, h2};
-    for (int k = 1; k <= 2; k++) {
-        const int h = hk[k];
-        if (h < 0 || !sinki(r, h)) continue;
-        if (sityou_check(sx + W::fx, sy + W::fy, r.c)) append(r, h);
+    const int nx = sx + W::fx, ny = sy + W::fy;
+    int ans = -1;
+    if (h1 >= 0 && sinki(r, h1)) {
+        ans = MASKS ? sityou_check_k(nx, ny, r.c) : sityou_check(nx, ny, r.c);
+        if (ans) append(r, h1);
+    }
+    if (h2 >= 0 && sinki(r, h2)) {
+        if (ans < 0) ans = MASKS ? sityou_check_k(nx, ny, r.c) : sityou_check(nx, ny, r.c);
+        if (ans) append(r, h2);
     }
 }
 
@@ -641,7 +651,7 @@ template <int D>
     if ((h1 & h2) < 0 || settled(r, sx + W::fx, sy + W::fy)) return;
     kosumi_d<D>(r, sx, sy, h1, h2);
     // S is next to N: with g at 2 liberties or fewer sityou_check gives 0.
-    if (r.aki > 2) kosumi_sityou_d<D>(r, sx, sy, h1, h2);
+    if (r.aki > 2) kosumi_sityou_d<D, true>(r, sx, sy, h1, h2);
 }
 
 // T is in atari.
@@ -828,10 +838,31 @@ namespace {
 
 } // namespace
 
+namespace {
+
+// sityou_check in a cluster build: a string of c with 2 liberties or fewer
+// beside (x, y) is a stone of c's weak rows on one of its four sides.
+int sityou_check_k(int x, int y, int c) {
+    const uint32_t* const w = weakRows[c] + RAND;
+    const uint32_t near = w[x - 1] | w[x + 1] | w[x] << 1 | w[x] >> 1;
+    if ((near >> y) & 1) return 0;
+    return sityou_nokori(x, y, ban_index(x, y), c);
+}
+
+} // namespace
+
 int sityou_check(int x, int y, int c) {
-    const int o = 3 - c;
     const int p = ban_index(x, y);
     if (aki_ika2(p, c)) return 0;
+    return sityou_nokori(x, y, p, c);
+}
+
+namespace {
+
+// sityou_check at p = (x, y) once no string of c beside it has 2 liberties
+// or fewer.
+inline int sityou_nokori(int x, int y, int p, int c) {
+    const int o = 3 - c;
     // jisatu(p, o), now that no string of c beside p is short of liberties:
     // no empty side and no stone of o on one.
     const BanRec& b = ban0[p];
@@ -850,6 +881,8 @@ int sityou_check(int x, int y, int c) {
     if (dx == 0 || dy == 0) return 0;
     return sityou_kaidan(x, y, p, dx, dy, c);
 }
+
+} // namespace
 
 int sityou_ten(int x, int y, int c) {
     return sityou_ten_p(ban_index(x, y), c);
