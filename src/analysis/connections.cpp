@@ -325,19 +325,58 @@ inline int sityou_nokori(int x, int y, int p, int c);
 int sityou_check_k(int x, int y, int c);
 
 // sityou_check reads only the board, so both partners share one answer.
-// MASKS: asked from the cluster build, whose weak rows tell whether a string
-// of c beside N has 2 liberties or fewer.
-template <int D, bool MASKS = false>
+template <int D>
 [[gnu::always_inline]] inline void kosumi_sityou_d(const Ren& r, int sx, int sy, int h1, int h2) {
     using W = Waku<D>;
     const int nx = sx + W::fx, ny = sy + W::fy;
     int ans = -1;
     if (h1 >= 0 && sinki(r, h1)) {
-        ans = MASKS ? sityou_check_k(nx, ny, r.c) : sityou_check(nx, ny, r.c);
+        ans = sityou_check(nx, ny, r.c);
         if (ans) append(r, h1);
     }
     if (h2 >= 0 && sinki(r, h2)) {
-        if (ans < 0) ans = MASKS ? sityou_check_k(nx, ny, r.c) : sityou_check(nx, ny, r.c);
+        if (ans < 0) ans = sityou_check(nx, ny, r.c);
+        if (ans) append(r, h2);
+    }
+}
+
+// kosumi_d and then kosumi_sityou_d in a cluster build: the second rule
+// keeps what the first found of its partners (a partner new to g's list
+// stays new until it is appended), and the weak rows tell sityou_check
+// whether a string of c beside N has 2 liberties or fewer.
+template <int D>
+[[gnu::always_inline]] inline void kosumi_k(const Ren& r, int sx, int sy, int h1, int h2) {
+    using W = Waku<D>;
+    const int nx = sx + W::fx, ny = sy + W::fy;
+    const int i = ban_index(sx, sy);
+    bool n1 = h1 >= 0 && sinki(r, h1);
+    bool n2 = false, asked2 = false;
+    if (n1) {
+        if (deai(h1) >= 2 || sen_ue(nx, ny, 1)) {
+            append(r, h1);
+            goto sityou;
+        }
+        if (ban0[i + W::s[1]].iro != 0 && kiken_ten(nx, ny, r.o)) append(r, h1);
+    }
+    asked2 = true;
+    n2 = h2 >= 0 && sinki(r, h2);
+    if (n2) {
+        if (deai(h2) >= 2 || sen_ue(nx, ny, 1)) {
+            append(r, h2);
+            goto sityou;
+        }
+        if (ban0[i + W::s[2]].iro != 0 && kiken_ten(nx, ny, r.o)) append(r, h2);
+    }
+sityou:
+    // S is next to N: with g at 2 liberties or fewer sityou_check gives 0.
+    if (r.aki <= 2) return;
+    int ans = -1;
+    if (n1 && inListPass[h1] != renPass) {
+        ans = sityou_check_k(nx, ny, r.c);
+        if (ans) append(r, h1);
+    }
+    if (asked2 ? n2 && inListPass[h2] != renPass : h2 >= 0 && sinki(r, h2)) {
+        if (ans < 0) ans = sityou_check_k(nx, ny, r.c);
         if (ans) append(r, h2);
     }
 }
@@ -649,9 +688,7 @@ template <int D>
     const int h1 = (d1 & (g1 != r.g)) ? g1 : -1;
     const int h2 = (d2 & (g2 != r.g)) ? g2 : -1;
     if ((h1 & h2) < 0 || settled(r, sx + W::fx, sy + W::fy)) return;
-    kosumi_d<D>(r, sx, sy, h1, h2);
-    // S is next to N: with g at 2 liberties or fewer sityou_check gives 0.
-    if (r.aki > 2) kosumi_sityou_d<D, true>(r, sx, sy, h1, h2);
+    kosumi_k<D>(r, sx, sy, h1, h2);
 }
 
 // T is in atari.
