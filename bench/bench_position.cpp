@@ -1,5 +1,6 @@
 #include "bench_position.h"
 #include "board/ban.h"
+#include "board/legality.h"
 #include "analysis/bunseki.h"
 #include "game/game.h"
 #include "reference.h"
@@ -63,4 +64,14 @@ void quiet_runs(benchmark::State& state, void (*f)()) {
     state.counters["quiet_us"] = q > 0 ? quiet[q / 2] * 1e6 : 0;
     state.counters["quiet_share"] = n > 0 ? static_cast<double>(q) / n : 0;
     state.counters["top_adds"] = top;
+}
+
+void bench_test_point(i8& tx, i8& ty) {
+    int best = 1 << 30;
+    for (int x = 1; x <= banSize; x++)
+        for (int y = 1; y <= banSize; y++) {
+            const int c = banSize / 2 + 1, d = (x - c) * (x - c) + (y - c) * (y - c);
+            if (d < best && utu_kanou(x, y, 1))
+                best = d, tx = static_cast<i8>(x), ty = static_cast<i8>(y);
+        }
 }

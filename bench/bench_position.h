@@ -1,5 +1,6 @@
 // What every benchmark on the fixed positions does first.
 #pragma once
+#include "board/ban.h"
 #include "support/positions.h"
 #include <benchmark/benchmark.h>
 
@@ -12,5 +13,7 @@ void positionArgs(benchmark::internal::Benchmark* b);
 // f in slices between slices of a yardstick (reference.h); the counter
 // quiet_us is the median time of a run while the core ran at its full rate.
 void quiet_runs(benchmark::State& state, void (*f)());
+// The empty point nearest the centre that black may play.
+void bench_test_point(i8& x, i8& y);
 // Allocations made by the program so far (operator new is counted).
 long bench_allocations();

@@ -19,13 +19,7 @@ constexpr int MIDDLE9 = 1, MIDDLE13 = 4, MIDDLE19 = 7;
 // The test point: the empty point nearest the centre that black may play.
 i8 tx, ty;
 void testPoint() {
-    int best = 1 << 30;
-    for (int x = 1; x <= banSize; x++)
-        for (int y = 1; y <= banSize; y++) {
-            const int c = banSize / 2 + 1, d = (x - c) * (x - c) + (y - c) * (y - c);
-            if (d < best && utu_kanou(x, y, 1))
-                best = d, tx = static_cast<i8>(x), ty = static_cast<i8>(y);
-        }
+    bench_test_point(tx, ty);
     teban = 1;
 }
 
