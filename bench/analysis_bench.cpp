@@ -139,15 +139,7 @@ void BM_bunseki_zi_quiet(benchmark::State& state) {
 BENCHMARK(BM_bunseki)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_bunseki_zi)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_bunseki_sakiyomi)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_bunseki_quiet)
-    ->Apply(positionArgs)
-    ->UseManualTime()
-    ->MinTime(0.05)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_bunseki_zi_quiet)
-    ->Apply(positionArgs)
-    ->UseManualTime()
-    ->MinTime(0.05)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_bunseki_quiet)->Apply(positionArgs)->Apply(quietSettings);
+BENCHMARK(BM_bunseki_zi_quiet)->Apply(positionArgs)->Apply(quietSettings);
 
 } // namespace

@@ -75,3 +75,7 @@ void bench_test_point(i8& tx, i8& ty) {
                 best = d, tx = static_cast<i8>(x), ty = static_cast<i8>(y);
         }
 }
+
+void quietSettings(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->MinTime(0.05)->Unit(benchmark::kMicrosecond);
+}

@@ -9,6 +9,9 @@
 const TestPosition& bench_position(benchmark::State& state);
 // One benchmark argument per fixed position.
 void positionArgs(benchmark::internal::Benchmark* b);
+// The settings of every quiet benchmark: the time quiet_runs reports, in
+// microseconds, over at least 0.05 s.
+void quietSettings(benchmark::internal::Benchmark* b);
 // Times f on the benchmark's position while the core is not shared: runs of
 // f in slices between slices of a yardstick (reference.h); the counter
 // quiet_us is the median time of a run while the core ran at its full rate.

@@ -102,11 +102,7 @@ BENCHMARK(BM_sakiyomi_half)
     ->Args({MIDDLE19, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_tameshi_te_quiet)
-    ->Arg(MIDDLE19)
-    ->UseManualTime()
-    ->MinTime(0.05)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_tameshi_te_quiet)->Arg(MIDDLE19)->Apply(quietSettings);
 BENCHMARK(BM_te_kime)->Apply(middleGames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_te_kime_quiet)
     ->Apply(middleGames)

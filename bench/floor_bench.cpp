@@ -32,15 +32,7 @@ void BM_floor_stencil_quiet(benchmark::State& state) {
 
 BENCHMARK(BM_floor_pass)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_floor_stencil)->Apply(positionArgs)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_floor_pass_quiet)
-    ->Apply(positionArgs)
-    ->UseManualTime()
-    ->MinTime(0.05)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_floor_stencil_quiet)
-    ->Apply(positionArgs)
-    ->UseManualTime()
-    ->MinTime(0.05)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_floor_pass_quiet)->Apply(positionArgs)->Apply(quietSettings);
+BENCHMARK(BM_floor_stencil_quiet)->Apply(positionArgs)->Apply(quietSettings);
 
 } // namespace

@@ -105,11 +105,6 @@ void BM_kiken_ten_bunseki_quiet(benchmark::State& state) {
     state.counters["questions"] = toiKazu;
     quiet_runs(state, toi_again);
 }
-BENCHMARK(BM_kiken_ten_bunseki_quiet)
-    ->Arg(4)
-    ->Arg(7)
-    ->UseManualTime()
-    ->MinTime(0.05)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_kiken_ten_bunseki_quiet)->Arg(4)->Arg(7)->Apply(quietSettings);
 
 } // namespace

@@ -52,19 +52,7 @@ void BM_test_move_regions_quiet(benchmark::State& state) {
     quiet_runs(state, testMoveRegions);
 }
 
-BENCHMARK(BM_grup_set_quiet)
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(7)
-    ->UseManualTime()
-    ->MinTime(0.05)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_test_move_regions_quiet)
-    ->Arg(1)
-    ->Arg(4)
-    ->Arg(7)
-    ->UseManualTime()
-    ->MinTime(0.05)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_grup_set_quiet)->Arg(1)->Arg(4)->Arg(7)->Apply(quietSettings);
+BENCHMARK(BM_test_move_regions_quiet)->Arg(1)->Arg(4)->Arg(7)->Apply(quietSettings);
 
 } // namespace
